@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Point.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/MainThreadTaskQueue.h"
+#include "engine/platform/RandomGenerator.h"
+
+class Window;
+
+// The engine's global services and state. All are defined in EngineServices.cpp, in dependency
+// order; none does work in its constructor that needs another.
+
+// The wall clock the game reads; the system clock unless a test installs another.
+extern Clock* GameClock;
+// Every random choice of the game rules and effects comes from here.
+extern RandomGenerator GameRandom;
+extern MainThreadTaskQueue MainThreadQueue;
+
+extern std::string DataFolderPath;
+extern std::string UserFolderPath;
+
+// Window input state: the last mouse position in client pixels, whether the left button is held
+// since a press inside the window, and the count of 'q' typed in a row.
+extern Point LastTouchPosition;
+extern bool MouseButtonDown;
+extern int CursorKeyCount;
+
+// Returns every engine global to its just-constructed state.
+void ResetEngineServices();

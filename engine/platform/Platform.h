@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/WindowEvent.h"
+
+struct DisplayMode {
+  int BitsPerPixel = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// Left, top, right, bottom in screen pixels.
+struct IntRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+};
+
+enum class WindowShow { Normal, Minimised, Maximised, Restored };
+
+// Cursor handles: 0 is no cursor.
+using CursorHandle = int;
+
+// The operating-system services of the one top-level window. Failures are logged by the
+// implementation ("Window: ..."), and the caller carries on.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The primary display: its current size and every mode it offers.
+  virtual void ScreenSize(int& width, int& height) = 0;
+  virtual std::vector<DisplayMode> DisplayModes() = 0;
+
+  // Creates the hidden window with an OpenGL-capable surface (double-buffered, 32-bit colour,
+  // 16-bit depth) at an outer rectangle. False when no window could be made.
+  virtual bool CreateMainWindow(const IntRect& outerRect) = 0;
+  virtual void DestroyMainWindow() = 0;
+  virtual void ShowMainWindow(WindowShow how) = 0;
+  virtual void SetWindowTitle(const std::u16string& title) = 0;
+  // The outer rectangle of a windowed-mode window (caption, no sizing border) around a client rect.
+  virtual IntRect OuterRectForClient(const IntRect& client) = 0;
+  // Switches the display to the mode and covers it with the window, topmost.
+  virtual void EnterFullscreen(const DisplayMode& mode) = 0;
+  // Returns the display to its usual mode and the window to a captioned window at the rect.
+  virtual void LeaveFullscreen(const IntRect& outerRect) = 0;
+
+  virtual CursorHandle ArrowCursor() = 0;
+  // Loads a cursor file scaled to size by size pixels; 0 when the file is missing or unreadable.
+  virtual CursorHandle LoadCursorFile(const std::string& path, int size) = 0;
+  virtual void DestroyCursor(CursorHandle cursor) = 0;
+  // The cursor shown over the window from now on, shown at once.
+  virtual void SetWindowCursor(CursorHandle cursor) = 0;
+
+  // Takes the next waiting event without blocking; false when none waits.
+  virtual bool PollEvent(WindowEvent& event) = 0;
+  // Waits for the next event; false when no event can come any more.
+  virtual bool WaitEvent(WindowEvent& event) = 0;
+  // Queues the quit event behind the waiting ones.
+  virtual void PostQuit() = 0;
+
+  virtual void SwapBuffers() = 0;
+
+  // The OpenGL context on the window, for the renderer; null on failure.
+  virtual void* CreateGLContext() = 0;
+  virtual bool MakeGLContextCurrent(void* context) = 0;
+  virtual void DeleteGLContext(void* context) = 0;
+  virtual void* GetGLProcAddress(const char* name) = 0;
+
+  // A modal message box (UTF-8 texts).
+  virtual void ShowMessageBox(const std::string& title, const std::string& text) = 0;
+};

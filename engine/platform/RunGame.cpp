@@ -1,0 +1,146 @@
+#include "engine/platform/RunGame.h"
+
+#include "engine/EngineServices.h"
+#include "engine/platform/FolderPaths.h"
+#include "engine/platform/SceneInput.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+constexpr int CursorKeysToSwitchOff = 5;
+constexpr float WheelPressPosition = -100.0f;
+
+void SceneTouchDownAtCursor(GameFunctions& game) {
+  if (SceneInput* scene = game.CurrentScene()) scene->OnTouchDown(LastTouchPosition.x, LastTouchPosition.y);
+}
+
+void SceneTouchMoveAtCursor(GameFunctions& game) {
+  if (SceneInput* scene = game.CurrentScene()) scene->OnTouchMove(LastTouchPosition.x, LastTouchPosition.y);
+}
+
+void OnActivate(bool active, GameFunctions& game) {
+  if (!MainWindow) return;
+  MainWindow->Active = active;
+  if (active) {
+    if (MainWindow->Fullscreen) MainWindow->Host.ShowMainWindow(WindowShow::Maximised);
+    return;
+  }
+  if (MainWindow->Fullscreen) MainWindow->Host.ShowMainWindow(WindowShow::Minimised);
+  if (SceneInput* scene = game.CurrentScene()) scene->OnPause();
+}
+
+// A wheel turn becomes a short drag that starts outside every button and ends with a cancel, so
+// it scrolls what follows the pointer and can never click.
+void OnWheel(int delta, GameFunctions& game) {
+  LastTouchPosition = {WheelPressPosition, WheelPressPosition};
+  SceneTouchDownAtCursor(game);
+  LastTouchPosition.y += static_cast<float>(delta);
+  SceneTouchMoveAtCursor(game);
+  if (SceneInput* scene = game.CurrentScene()) scene->OnTouchCancel();
+  CursorKeyCount = 0;
+}
+
+void OnCharacter(char32_t character, GameFunctions& game) {
+  if (character != U'q' && character != U'Q') {
+    CursorKeyCount = 0;
+    return;
+  }
+  if (++CursorKeyCount < CursorKeysToSwitchOff) return;
+  game.ClearCustomCursorSetting();
+  if (MainWindow) MainWindow->SetCustomCursor(false);
+  CursorKeyCount = 0;
+}
+
+void RunFrame(Platform& platform, GameFunctions& game) {
+  if (game.CurrentScene()) {
+    game.UpdateFrame();
+    game.RenderFrame();
+  } else {
+    PumpMainThreadQueue();
+  }
+  platform.SwapBuffers();
+}
+
+void RunMessageLoop(Platform& platform, GameFunctions& game) {
+  for (;;) {
+    WindowEvent event;
+    bool taken = platform.PollEvent(event);
+    // An inactive window draws nothing, so it sleeps until the next event instead of spinning.
+    if (!taken && MainWindow && !MainWindow->Active) {
+      if (!platform.WaitEvent(event)) return;
+      taken = true;
+    }
+    if (!taken) {
+      RunFrame(platform, game);
+      continue;
+    }
+    if (event.Type == WindowEvent::Kind::Quit) return;
+    WindowProc(event, game);
+  }
+}
+
+}  // namespace
+
+int RunGame(Platform& platform, GameFunctions& game) {
+  {
+    Window window(platform);
+    MainWindow = &window;
+    platform.ShowMainWindow(WindowShow::Normal);
+
+    DataFolderPath = GetDataFolderPath();
+    UserFolderPath = GetUserFolderPath();
+
+    game.StartGame();
+    RunMessageLoop(platform, game);
+    game.ShutdownGame();
+    MainWindow = nullptr;
+  }
+  return 0;
+}
+
+void WindowProc(const WindowEvent& event, GameFunctions& game) {
+  using Kind = WindowEvent::Kind;
+  SceneInput* scene = game.CurrentScene();
+  switch (event.Type) {
+    case Kind::Activate:
+    case Kind::Deactivate:
+      OnActivate(event.Type == Kind::Activate, game);
+      break;
+    case Kind::Close:
+      QuitGame();
+      break;
+    case Kind::MouseMove:
+      LastTouchPosition = {event.X, event.Y};
+      if (MouseButtonDown && scene) scene->OnTouchMove(event.X, event.Y);
+      break;
+    case Kind::LeftDown:
+      LastTouchPosition = {event.X, event.Y};
+      SceneTouchDownAtCursor(game);
+      MouseButtonDown = true;
+      break;
+    case Kind::LeftUp:
+      LastTouchPosition = {event.X, event.Y};
+      if (scene) scene->OnTouchUp(event.X, event.Y);
+      MouseButtonDown = false;
+      break;
+    case Kind::RightDown:
+      LastTouchPosition = {event.X, event.Y};
+      if (scene) scene->OnTouchCancel();
+      MouseButtonDown = false;
+      break;
+    case Kind::Wheel:
+      OnWheel(event.WheelDelta, game);
+      break;
+    case Kind::Character:
+      OnCharacter(event.Character, game);
+      break;
+    case Kind::Quit:
+      break;
+  }
+}
+
+void QuitGame() {
+  if (MainWindow) MainWindow->Host.PostQuit();
+}
+
+void PumpMainThreadQueue() { MainThreadQueue.PumpOne(); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/platform/GameFunctions.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/WindowEvent.h"
+
+// The whole life of the program: creates the window, sets the folder paths, starts the game, runs
+// the message loop until the quit event and shuts the game down. Returns the exit code, 0.
+int RunGame(Platform& platform, GameFunctions& game);
+
+// Turns one window event into the current scene's touch operations and the window's own state.
+void WindowProc(const WindowEvent& event, GameFunctions& game);
+
+// Posts the quit event; the loop ends when it takes it.
+void QuitGame();
+
+// Completes at most one entry of the main-thread queue.
+void PumpMainThreadQueue();

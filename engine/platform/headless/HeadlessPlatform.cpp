@@ -1,0 +1,89 @@
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include "engine/platform/CursorFile.h"
+
+void HeadlessPlatform::Script(const WindowEvent& event, int afterFrames) {
+  Scripted.push_back({event, afterFrames});
+}
+
+void HeadlessPlatform::ScreenSize(int& width, int& height) {
+  width = InFullscreen ? FullscreenMode.Width : ScreenWidth;
+  height = InFullscreen ? FullscreenMode.Height : ScreenHeight;
+}
+
+bool HeadlessPlatform::CreateMainWindow(const IntRect& outerRect) {
+  if (FailWindowCreation) return false;
+  WindowExists = true;
+  OuterRect = outerRect;
+  return true;
+}
+
+IntRect HeadlessPlatform::OuterRectForClient(const IntRect& client) {
+  return {client.Left - BorderWidth, client.Top - CaptionHeight, client.Right + BorderWidth,
+          client.Bottom + BorderWidth};
+}
+
+void HeadlessPlatform::EnterFullscreen(const DisplayMode& mode) {
+  InFullscreen = true;
+  FullscreenMode = mode;
+  OuterRect = {0, 0, mode.Width, mode.Height};
+}
+
+void HeadlessPlatform::LeaveFullscreen(const IntRect& outerRect) {
+  InFullscreen = false;
+  OuterRect = outerRect;
+}
+
+CursorHandle HeadlessPlatform::LoadCursorFile(const std::string& path, int size) {
+  CursorLoads.push_back({path, size});
+  CursorImage image;
+  if (!LoadCursorImage(path, size, image)) return 0;
+  ++LiveCursors;
+  return NextCursor++;
+}
+
+void HeadlessPlatform::DestroyCursor(CursorHandle cursor) {
+  if (cursor > ArrowHandle) --LiveCursors;
+}
+
+bool HeadlessPlatform::PollEvent(WindowEvent& event) {
+  if (!Posted.empty()) {
+    event = Posted.front();
+    Posted.pop_front();
+    return true;
+  }
+  if (Scripted.empty() || FramesSinceLastEvent < Scripted.front().AfterFrames) return false;
+  event = Scripted.front().Event;
+  Scripted.pop_front();
+  FramesSinceLastEvent = 0;
+  return true;
+}
+
+bool HeadlessPlatform::WaitEvent(WindowEvent& event) {
+  ++WaitCount;
+  if (PollEvent(event)) return true;
+  // Waiting skips the frames a scripted event was meant to follow: none run while waiting.
+  if (Scripted.empty()) return false;
+  FramesSinceLastEvent = Scripted.front().AfterFrames;
+  return PollEvent(event);
+}
+
+void HeadlessPlatform::PostQuit() {
+  WindowEvent quit;
+  quit.Type = WindowEvent::Kind::Quit;
+  Posted.push_back(quit);
+}
+
+void HeadlessPlatform::SwapBuffers() {
+  ++SwapCount;
+  ++FramesSinceLastEvent;
+  if (SwapCount == FrameLimit) {
+    WindowEvent close;
+    close.Type = WindowEvent::Kind::Close;
+    Posted.push_back(close);
+  }
+}
+
+void HeadlessPlatform::ShowMessageBox(const std::string& title, const std::string& text) {
+  MessageBoxes.push_back(title + ": " + text);
+}

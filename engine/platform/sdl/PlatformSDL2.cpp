@@ -1,0 +1,314 @@
+#include "engine/platform/sdl/PlatformSDL2.h"
+
+#include "engine/platform/CursorFile.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/text/StringUtilities.h"
+
+namespace {
+
+constexpr int PrimaryDisplay = 0;
+constexpr int WheelNotch = 120;
+
+void SetPixelFormatAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+}  // namespace
+
+PlatformSDL2::~PlatformSDL2() {
+  for (auto& [handle, cursor] : Cursors) SDL_FreeCursor(cursor);
+  DestroyMainWindow();
+  if (Started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool PlatformSDL2::Init() {
+  // The window's own activation rules minimise a full-screen window; SDL must not do it as well.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, "GlowstoneTrek");
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  Started = true;
+  // Without a display SDL falls back to drivers that show nothing; a player would see no window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && !(asked && SDL_strcmp(asked, driver) == 0)) {
+    SDL_SetError("no display is available");
+    return false;
+  }
+  SDL_DisableScreenSaver();
+  QuitEventType = SDL_RegisterEvents(1);
+  return true;
+}
+
+void PlatformSDL2::ScreenSize(int& width, int& height) {
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(PrimaryDisplay, &mode) != 0) {
+    DebugLog("Window: can't read the display mode: %s\n", SDL_GetError());
+    width = height = 0;
+    return;
+  }
+  width = mode.w;
+  height = mode.h;
+}
+
+std::vector<DisplayMode> PlatformSDL2::DisplayModes() {
+  std::vector<DisplayMode> modes;
+  int count = SDL_GetNumDisplayModes(PrimaryDisplay);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(PrimaryDisplay, i, &mode) != 0) break;
+    modes.push_back({static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.w, mode.h});
+  }
+  return modes;
+}
+
+bool PlatformSDL2::CreateMainWindow(const IntRect& outerRect) {
+  SetPixelFormatAttributes();
+  // Before the window exists its borders are unknown, so the outer rect is taken as the client rect.
+  SdlWindow = SDL_CreateWindow("", outerRect.Left, outerRect.Top, outerRect.Width(), outerRect.Height(),
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!SdlWindow) DebugLog("Window: %s\n", SDL_GetError());
+  return SdlWindow != nullptr;
+}
+
+void PlatformSDL2::DestroyMainWindow() {
+  if (!SdlWindow) return;
+  SDL_DestroyWindow(SdlWindow);
+  SdlWindow = nullptr;
+}
+
+void PlatformSDL2::ShowMainWindow(WindowShow how) {
+  if (!SdlWindow) return;
+  switch (how) {
+    case WindowShow::Normal:
+      SDL_ShowWindow(SdlWindow);
+      break;
+    case WindowShow::Minimised:
+      SDL_MinimizeWindow(SdlWindow);
+      break;
+    case WindowShow::Maximised:
+    case WindowShow::Restored:
+      SDL_ShowWindow(SdlWindow);
+      SDL_RestoreWindow(SdlWindow);
+      SDL_RaiseWindow(SdlWindow);
+      break;
+  }
+}
+
+void PlatformSDL2::SetWindowTitle(const std::u16string& title) {
+  if (SdlWindow) SDL_SetWindowTitle(SdlWindow, WideToUtf8(title).c_str());
+}
+
+PlatformSDL2::Borders PlatformSDL2::WindowBorders() {
+  Borders borders;
+  if (SdlWindow) SDL_GetWindowBordersSize(SdlWindow, &borders.Top, &borders.Left, &borders.Bottom, &borders.Right);
+  return borders;
+}
+
+IntRect PlatformSDL2::OuterRectForClient(const IntRect& client) {
+  Borders borders = WindowBorders();
+  return {client.Left - borders.Left, client.Top - borders.Top, client.Right + borders.Right,
+          client.Bottom + borders.Bottom};
+}
+
+void PlatformSDL2::EnterFullscreen(const DisplayMode& wanted) {
+  if (!SdlWindow) return;
+  int count = SDL_GetNumDisplayModes(PrimaryDisplay);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(PrimaryDisplay, i, &mode) != 0) break;
+    if (static_cast<int>(SDL_BITSPERPIXEL(mode.format)) == wanted.BitsPerPixel && mode.w == wanted.Width &&
+        mode.h == wanted.Height) {
+      SDL_SetWindowDisplayMode(SdlWindow, &mode);
+      break;
+    }
+  }
+  if (SDL_SetWindowFullscreen(SdlWindow, SDL_WINDOW_FULLSCREEN) != 0) {
+    DebugLog("Window: can't switch to full screen: %s\n", SDL_GetError());
+  }
+}
+
+void PlatformSDL2::LeaveFullscreen(const IntRect& outerRect) {
+  if (!SdlWindow) return;
+  SDL_SetWindowFullscreen(SdlWindow, 0);
+  Borders borders = WindowBorders();
+  SDL_SetWindowSize(SdlWindow, outerRect.Width() - borders.Left - borders.Right,
+                    outerRect.Height() - borders.Top - borders.Bottom);
+  SDL_SetWindowPosition(SdlWindow, outerRect.Left + borders.Left, outerRect.Top + borders.Top);
+}
+
+CursorHandle PlatformSDL2::ArrowCursor() {
+  if (Arrow != 0) return Arrow;
+  SDL_Cursor* cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  if (!cursor) return 0;
+  Arrow = NextCursor++;
+  Cursors[Arrow] = cursor;
+  return Arrow;
+}
+
+CursorHandle PlatformSDL2::LoadCursorFile(const std::string& path, int size) {
+  CursorImage image;
+  if (!LoadCursorImage(path, size, image)) return 0;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.Pixels.data(), image.Width, image.Height, 32,
+                                                            image.Width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return 0;
+  SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.HotspotX, image.HotspotY);
+  SDL_FreeSurface(surface);
+  if (!cursor) {
+    DebugLog("Window: can't make a cursor of %s: %s\n", path.c_str(), SDL_GetError());
+    return 0;
+  }
+  CursorHandle handle = NextCursor++;
+  Cursors[handle] = cursor;
+  return handle;
+}
+
+void PlatformSDL2::DestroyCursor(CursorHandle cursor) {
+  auto found = Cursors.find(cursor);
+  if (found == Cursors.end() || cursor == Arrow) return;
+  if (SDL_GetCursor() == found->second && Arrow != 0) SDL_SetCursor(Cursors[Arrow]);
+  SDL_FreeCursor(found->second);
+  Cursors.erase(found);
+}
+
+void PlatformSDL2::SetWindowCursor(CursorHandle cursor) {
+  auto found = Cursors.find(cursor);
+  if (found != Cursors.end()) SDL_SetCursor(found->second);
+}
+
+void PlatformSDL2::QueueCharacters(const char* utf8) {
+  // Only ASCII characters matter to the window; any other character counts as one that is not 'q'.
+  for (const char* at = utf8; *at != '\0'; ++at) {
+    auto byte = static_cast<unsigned char>(*at);
+    bool continuation = (byte & 0xC0) == 0x80;
+    if (continuation) continue;
+    WindowEvent event;
+    event.Type = WindowEvent::Kind::Character;
+    event.Character = byte < 0x80 ? byte : U'\uFFFD';
+    PendingCharacters.push_back(event);
+  }
+}
+
+bool PlatformSDL2::Translate(const SDL_Event& sdlEvent, WindowEvent& event) {
+  using Kind = WindowEvent::Kind;
+  switch (sdlEvent.type) {
+    case SDL_QUIT:
+      event.Type = Kind::Close;
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (sdlEvent.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          event.Type = Kind::Close;
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          event.Type = Kind::Activate;
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          event.Type = Kind::Deactivate;
+          return true;
+        default:
+          return false;
+      }
+    case SDL_MOUSEMOTION:
+      event.Type = Kind::MouseMove;
+      event.X = static_cast<float>(sdlEvent.motion.x);
+      event.Y = static_cast<float>(sdlEvent.motion.y);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = sdlEvent.type == SDL_MOUSEBUTTONDOWN;
+      if (sdlEvent.button.button == SDL_BUTTON_LEFT) {
+        event.Type = down ? Kind::LeftDown : Kind::LeftUp;
+      } else if (sdlEvent.button.button == SDL_BUTTON_RIGHT && down) {
+        event.Type = Kind::RightDown;
+      } else {
+        return false;
+      }
+      event.X = static_cast<float>(sdlEvent.button.x);
+      event.Y = static_cast<float>(sdlEvent.button.y);
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      int notches = sdlEvent.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdlEvent.wheel.y : sdlEvent.wheel.y;
+      if (notches == 0) return false;
+      event.Type = Kind::Wheel;
+      event.WheelDelta = notches * WheelNotch;
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      QueueCharacters(sdlEvent.text.text);
+      return false;
+    default:
+      if (sdlEvent.type == QuitEventType) {
+        event.Type = Kind::Quit;
+        return true;
+      }
+      return false;
+  }
+}
+
+bool PlatformSDL2::PollEvent(WindowEvent& event) {
+  for (;;) {
+    if (!PendingCharacters.empty()) {
+      event = PendingCharacters.front();
+      PendingCharacters.pop_front();
+      return true;
+    }
+    SDL_Event sdlEvent;
+    if (!SDL_PollEvent(&sdlEvent)) return false;
+    event = WindowEvent();
+    if (Translate(sdlEvent, event)) return true;
+  }
+}
+
+bool PlatformSDL2::WaitEvent(WindowEvent& event) {
+  for (;;) {
+    if (PollEvent(event)) return true;
+    if (!SDL_WaitEvent(nullptr)) {
+      DebugLog("Window: waiting for events failed: %s\n", SDL_GetError());
+      return false;
+    }
+  }
+}
+
+void PlatformSDL2::PostQuit() {
+  SDL_Event quit{};
+  quit.type = QuitEventType;
+  SDL_PushEvent(&quit);
+}
+
+void PlatformSDL2::SwapBuffers() {
+  if (SdlWindow) SDL_GL_SwapWindow(SdlWindow);
+}
+
+void* PlatformSDL2::CreateGLContext() {
+  if (!SdlWindow) return nullptr;
+  SDL_GLContext context = SDL_GL_CreateContext(SdlWindow);
+  if (!context) DebugLog("Window: %s\n", SDL_GetError());
+  return context;
+}
+
+bool PlatformSDL2::MakeGLContextCurrent(void* context) {
+  return SdlWindow && SDL_GL_MakeCurrent(SdlWindow, static_cast<SDL_GLContext>(context)) == 0;
+}
+
+void PlatformSDL2::DeleteGLContext(void* context) {
+  if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+}
+
+void* PlatformSDL2::GetGLProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+void PlatformSDL2::ShowMessageBox(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), SdlWindow);
+}

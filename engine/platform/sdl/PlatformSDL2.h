@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <map>
+
+#include "engine/platform/Platform.h"
+
+// The platform on SDL2: a real window with an OpenGL compatibility context, its input and cursors.
+class PlatformSDL2 : public Platform {
+ public:
+  PlatformSDL2() = default;
+  ~PlatformSDL2() override;
+
+  // Starts SDL's video; false (with the reason in Error) when there is no display to open.
+  bool Init();
+  const char* Error() const { return SDL_GetError(); }
+
+  void ScreenSize(int& width, int& height) override;
+  std::vector<DisplayMode> DisplayModes() override;
+  bool CreateMainWindow(const IntRect& outerRect) override;
+  void DestroyMainWindow() override;
+  void ShowMainWindow(WindowShow how) override;
+  void SetWindowTitle(const std::u16string& title) override;
+  IntRect OuterRectForClient(const IntRect& client) override;
+  void EnterFullscreen(const DisplayMode& mode) override;
+  void LeaveFullscreen(const IntRect& outerRect) override;
+
+  CursorHandle ArrowCursor() override;
+  CursorHandle LoadCursorFile(const std::string& path, int size) override;
+  void DestroyCursor(CursorHandle cursor) override;
+  void SetWindowCursor(CursorHandle cursor) override;
+
+  bool PollEvent(WindowEvent& event) override;
+  bool WaitEvent(WindowEvent& event) override;
+  void PostQuit() override;
+  void SwapBuffers() override;
+
+  void* CreateGLContext() override;
+  bool MakeGLContextCurrent(void* context) override;
+  void DeleteGLContext(void* context) override;
+  void* GetGLProcAddress(const char* name) override;
+
+  void ShowMessageBox(const std::string& title, const std::string& text) override;
+
+ private:
+  struct Borders {
+    int Top = 0, Left = 0, Bottom = 0, Right = 0;
+  };
+  Borders WindowBorders();
+  bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
+  void QueueCharacters(const char* utf8);
+
+  bool Started = false;
+  SDL_Window* SdlWindow = nullptr;
+  Uint32 QuitEventType = 0;
+  std::map<CursorHandle, SDL_Cursor*> Cursors;
+  CursorHandle NextCursor = 1;
+  CursorHandle Arrow = 0;
+  std::deque<WindowEvent> PendingCharacters;
+};

@@ -1,0 +1,5 @@
+#include "tests/support/ResetAllGlobals.h"
+
+#include "engine/EngineServices.h"
+
+void ResetAllGlobals() { ResetEngineServices(); }

@@ -1,0 +1,31 @@
+#include "tests/support/TemporaryFolder.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "glowstonetrek-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("can't make a temporary folder");
+  FolderPath = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(FolderPath, ignored);
+}
+
+void TemporaryFolder::WriteFile(const std::string& name, const std::string& bytes) const {
+  std::filesystem::path path = std::filesystem::path(FolderPath) / name;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+}
+
+std::string TemporaryFolder::ReadFile(const std::string& name) const {
+  std::ifstream file(std::filesystem::path(FolderPath) / name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
