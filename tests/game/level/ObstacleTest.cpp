@@ -1,0 +1,154 @@
+#include "game/level/Obstacle.h"
+
+#include <gtest/gtest.h>
+
+#include "game/GameServices.h"
+#include "game/level/DescObstacle.h"
+#include "game/level/Level.h"
+#include "game/level/TileGrid.h"
+#include "tests/game/level/TestObstacles.h"
+#include "tests/game/state/RecordingHooks.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class ObstacleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterCellCodeObstacles();
+    level.Subset = {"1", "2"};
+    level.Random = {1, 1};
+    level.PrepareLevel();
+  }
+
+  // Starts the obstacle of `from` moving to `to`, as the field does when its timer runs out.
+  static void StartMove(Tile& from, Tile& to) {
+    from.Obstacle->Target = &to;
+    from.Obstacle->Moving = 1;
+    from.Obstacle->MoveAnim = static_cast<float>(from.Obstacle->Type->MoveTime);
+    from.Obstacle->MoveTimer = static_cast<float>(from.Obstacle->Period);
+  }
+
+  Level level;
+  TileGrid grid;
+};
+
+TEST_F(ObstacleTest, HitsPlayTheirSoundAndEffectAndCountTheDestruction) {
+  RecordingPresentation presentation;
+  RecordingStatistics statistics;
+  RecordingAchievements achievements;
+  Tile& tile = grid[9];
+  tile.Parse("1g2", level);
+  tile.Position = {120, 80};
+  tile.Obstacle->Hit();
+  EXPECT_EQ(tile.Obstacle->HitPoints, 1);
+  EXPECT_EQ(presentation.Events, (Events{"sound lock_a_hit.ogg", "particles hit_obstacle at 120,80 layer 3"}));
+  EXPECT_TRUE(statistics.Events.empty());
+  presentation.Events.clear();
+  tile.Obstacle->Hit();
+  EXPECT_EQ(tile.Obstacle->HitPoints, 0);
+  EXPECT_EQ(presentation.Events, (Events{"sound lock_a_die.ogg", "particles lock_a_die at 120,80 layer 3"}));
+  EXPECT_EQ(statistics.Events, (Events{"obstacle 1 1"}));
+  EXPECT_EQ(achievements.Events, (Events{"obstacles"}));
+}
+
+TEST_F(ObstacleTest, TimedObstacleCountsDownOnlyWhileWaiting) {
+  Tile& tile = grid[0];
+  tile.Parse("1h1t2", level);
+  tile.Update(500.0f, 0.0f);
+  EXPECT_EQ(tile.Obstacle->MoveTimer, 1500.0f);
+  StartMove(tile, grid[1]);
+  tile.Update(100.0f, 0.0f);
+  EXPECT_EQ(tile.Obstacle->MoveTimer, 2000.0f) << "the timer rests during a move";
+}
+
+TEST_F(ObstacleTest, MoveHandsTheObstacleOverHalfWayAndEndsOnTheTarget) {
+  Tile& from = grid[0];
+  Tile& to = grid[1];
+  from.Parse("1n1m3", level);
+  to.Parse("2", level);
+  Obstacle* moving = from.Obstacle.get();
+  StartMove(from, to);
+  EXPECT_FALSE(from.Update(400.0f, 0.0f)) << "600 of 1000 ms left";
+  EXPECT_EQ(from.Obstacle.get(), moving);
+  EXPECT_TRUE(from.Update(200.0f, 0.0f)) << "past half-way the target takes it";
+  EXPECT_EQ(from.Obstacle, nullptr);
+  EXPECT_EQ(to.Obstacle.get(), moving);
+  EXPECT_EQ(moving->Owner, &from) << "the owner changes when the move ends";
+  EXPECT_FALSE(to.Update(400.0f, 0.0f));
+  EXPECT_EQ(moving->Owner, &to);
+  EXPECT_EQ(moving->Target, nullptr);
+  EXPECT_EQ(moving->Moving, 0);
+  EXPECT_EQ(moving->MoveTimer, 3.0f);
+  EXPECT_EQ(moving->MoveAnim, 1000.0f);
+}
+
+TEST_F(ObstacleTest, MovingObstacleLeavesItsChildBehind) {
+  Tile& from = grid[0];
+  Tile& to = grid[8];
+  from.Parse("1i3m2", level);
+  to.Parse("1", level);
+  StartMove(from, to);
+  from.Update(600.0f, 0.0f);
+  ASSERT_NE(to.Obstacle, nullptr);
+  EXPECT_EQ(to.Obstacle->Type->Name, "dynamic3_a");
+  EXPECT_EQ(to.Obstacle->HitPoints, 3);
+  ASSERT_NE(from.Obstacle, nullptr);
+  EXPECT_EQ(from.Obstacle->Type->Name, "static_a");
+  EXPECT_EQ(from.Obstacle->HitPoints, 1) << "the child has its type's default hit points";
+  EXPECT_EQ(from.Obstacle->Owner, &from);
+}
+
+TEST_F(ObstacleTest, InstantMoveTimeStillHandsOver) {
+  auto instant = std::make_unique<DescObstacle>();
+  instant->Name = "dynamic1_a";
+  instant->Type = DynamicObstacle;
+  instant->MoveTime = 0;
+  ObstacleTypes.DeleteObstacleTypes();
+  ObstacleTypes.Register(std::move(instant));
+  Tile& from = grid[0];
+  Tile& to = grid[1];
+  from.Parse("1h1m1", level);
+  Obstacle* moving = from.Obstacle.get();
+  StartMove(from, to);
+  EXPECT_TRUE(from.Update(16.0f, 0.0f));
+  EXPECT_EQ(to.Obstacle.get(), moving);
+  EXPECT_EQ(moving->Owner, &to);
+}
+
+TEST(DescObstacle, SpriteStepsChooseBySpareHitPoints) {
+  DescObstacle type;
+  type.Sprite = "plain";
+  EXPECT_EQ(type.SpriteNameFor(5), "plain");
+  EXPECT_EQ(type.DefaultHitPoints(), 1);
+  type.AddSpriteStep("cracked", 1);
+  type.AddSpriteStep("whole", 3);
+  struct Case {
+    int HitPoints;
+    const char* Sprite;
+  };
+  const Case cases[] = {{1, "cracked"}, {2, "whole"}, {3, "whole"}, {4, ""}, {0, "cracked"}};
+  for (const Case& c : cases) EXPECT_EQ(type.SpriteNameFor(c.HitPoints), c.Sprite) << c.HitPoints << " hit points";
+  EXPECT_EQ(type.FirstSpriteName(), "cracked");
+  EXPECT_EQ(type.DefaultHitPoints(), 2);
+}
+
+TEST(DescObstacle, EqualHitPointsGoBeforeEarlierSteps) {
+  DescObstacle type;
+  type.AddSpriteStep("first", 2);
+  type.AddSpriteStep("second", 2);
+  EXPECT_EQ(type.SpriteNameFor(2), "second");
+}
+
+TEST(ObstacleTypes, FirstDefinitionOfANameWins) {
+  RegisterTestObstacle("rock", StaticObstacle);
+  RegisterTestObstacle("rock", LockObstacle);
+  RegisterTestObstacle("bush", DynamicObstacle);
+  ASSERT_NE(ObstacleTypes.Find("rock"), nullptr);
+  EXPECT_EQ(ObstacleTypes.Find("rock")->Type, StaticObstacle);
+  EXPECT_EQ(ObstacleTypes.Find("bush")->Type, DynamicObstacle);
+  EXPECT_EQ(ObstacleTypes.Find("Rock"), nullptr);
+}
+
+}  // namespace
