@@ -94,3 +94,12 @@ TEST(CursorFile, MissingFileIsNotLoaded) {
   CursorImage image;
   EXPECT_FALSE(LoadCursorImage("/nonexistent/cursor.cur", 32, image));
 }
+
+TEST(CursorFile, TheGameCursorReadsAtEveryCursorSize) {
+  for (int size : {32, 48, 64, 96, 128}) {
+    CursorImage image;
+    ASSERT_TRUE(LoadCursorImage(GLOWSTONETREK_SOURCE_DATA_DIR "/cursor.cur", size, image)) << size;
+    EXPECT_EQ(image.Width, size);
+    EXPECT_LT(image.HotspotX, size / 8) << "the hot spot is the arrow's tip, top left";
+  }
+}
