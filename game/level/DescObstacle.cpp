@@ -2,8 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/files/DescDocument.h"
+#include "engine/platform/DebugLog.h"
+
 namespace {
 const std::string NoSprite;
+}
+
+void DescObstacle::Read(const DescDocument& block) {
+  block.GetString("Name", Name);
+  block.GetString("Child", Child);
+  block.GetString("DieFX", DieFX);
+  block.GetInt("Type", Type);
+  block.GetInt("MoveTime", MoveTime);
+  block.GetString("Sprite", Sprite);
+  block.GetString("HitSound", HitSound);
+  block.GetString("DieSound", DieSound);
+  block.GetString("MoveSound", MoveSound);
+  std::vector<std::string> sprites;
+  std::vector<int> hitPoints;
+  block.GetStringList("Sprites", sprites);
+  block.GetIntList("SpritesHP", hitPoints);
+  if (sprites.size() != hitPoints.size()) {
+    DebugLog("DescObstacle: \"%s\" has %zu Sprites for %zu SpritesHP; it shows its plain Sprite\n", Name.c_str(),
+             sprites.size(), hitPoints.size());
+    return;
+  }
+  for (std::size_t i = 0; i < sprites.size(); ++i) AddSpriteStep(sprites[i], hitPoints[i]);
 }
 
 void DescObstacle::AddSpriteStep(const std::string& spriteName, int hitPoints) {

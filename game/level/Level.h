@@ -64,6 +64,8 @@ class Level {
   // that is not "<Level>" or spawn weights that cannot draw a colour. The caller then does not
   // start the level.
   bool LoadLevel(const std::string& fileName);
+  // The same over a level file's text.
+  bool ReadLevelText(const std::string& fileName, const std::string& text);
   void ReadLevelSection(const DescDocument& block);
   void ClearLevelKeys();
   void ResetLevel();
@@ -112,7 +114,7 @@ class Level {
   void ReadFieldRows(const std::string& value);
   void ReadTutorialLists(const DescDocument& block, const std::string& prefix, std::vector<std::vector<int>>& steps);
   void ReadInGameActionKeys(const DescDocument& block);
-  void LogUnusableData(const std::string& fileName) const;
+  bool CheckPlayable(const std::string& fileName) const;
   float TileLayersProgress(const TileGrid& grid) const;
   float CollectProgress() const;
   float ClearChipsProgress(const TileGrid& grid) const;

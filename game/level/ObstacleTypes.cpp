@@ -2,8 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/files/DescDocument.h"
+
 namespace {
+const std::string ObstacleTag = "<DescObstacle>";
 auto ByName = [](const std::unique_ptr<DescObstacle>& type, const std::string& name) { return type->Name < name; };
+}
+
+void ObstacleTypeRegistry::ReadObstacleDescriptors(const std::string& text) {
+  DescDocument document(text);
+  DescDocument block;
+  while (const TextPair* entry = document.NextBlock()) {
+    if (entry->First != ObstacleTag) continue;
+    block.SetText(entry->Second);
+    RegisterObstacleType(block);
+  }
+}
+
+const DescObstacle* ObstacleTypeRegistry::RegisterObstacleType(const DescDocument& block) {
+  auto type = std::make_unique<DescObstacle>();
+  type->Read(block);
+  return Register(std::move(type));
 }
 
 const DescObstacle* ObstacleTypeRegistry::Register(std::unique_ptr<DescObstacle> type) {

@@ -13,6 +13,8 @@ class ObstacleTypeRegistry {
  public:
   // Reads every "<DescObstacle>" block of the data file in order; a missing file registers nothing.
   void LoadObstacleDescriptors(const std::string& fileName);
+  // The same over the file's text.
+  void ReadObstacleDescriptors(const std::string& text);
   // Reads one block's body; returns the type registered under its name.
   const DescObstacle* RegisterObstacleType(const DescDocument& block);
   // Takes a type already built (tests, and the reader above).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
 #include "engine/platform/DebugLog.h"
 #include "game/level/BonusKind.h"
 #include "game/state/Booster.h"
@@ -52,7 +53,99 @@ constexpr int TutorialBooster = BoosterLightningHW;
 
 int HoursToSeconds(float hours) { return static_cast<int>(static_cast<double>(hours) * SecondsPerHour); }
 
+// The lists a rule divides by: an entry of 0 or less selects nothing.
+constexpr IntList DivisorLists[] = {&Table::ScorePerWildcard, &Table::TilesPerLightning, &Table::TilesPerBomb};
+constexpr const char* DivisorListNames[] = {"ScorePerWildcard", "TilesPerLightning", "TilesPerBomb"};
+
 }  // namespace
+
+void GameplaySettingsTable::Read(const DescDocument& document) {
+  ReadScoring(document);
+  ReadPricesAndRewards(document);
+  ReadEnergyAndRequests(document);
+  ReadTutorialsAndMap(document);
+  LogUnusableData();
+}
+
+void GameplaySettingsTable::ReadScoring(const DescDocument& document) {
+  document.GetIntList("ScorePerTile", ScorePerTile.Values);
+  document.GetFloatList("SelectedTilesMultiplier", SelectedTilesMultiplier);
+  document.GetIntList("ScorePerWildcard", ScorePerWildcard.Values);
+  document.GetIntList("TilesPerLightning", TilesPerLightning.Values);
+  document.GetIntList("LightningBonus", LightningBonus.Values);
+  document.GetIntList("TilesPerBomb", TilesPerBomb.Values);
+  document.GetIntList("BombBonus", BombBonus.Values);
+  document.GetIntList("BombChain", BombChain.Values);
+  document.GetFloatList("LevelTimeAdd", LevelTimeAdd.Values);
+  document.GetIntList("WildcardAtStart", WildcardAtStart.Values);
+  document.GetIntList("BombAtStart", BombAtStart.Values);
+  document.GetIntList("LightningAtStart", LightningAtStart.Values);
+  document.GetFloat("EndLevelBonusTimeStep", EndLevelBonusTimeStep);
+  document.GetInt("EndLevelBonusScoreStep", EndLevelBonusScoreStep);
+}
+
+void GameplaySettingsTable::ReadPricesAndRewards(const DescDocument& document) {
+  document.GetIntList("InGameActionPrice", InGameActionPrice);
+  document.GetIntList("BoosterPrice", BoosterPrice);
+  document.GetIntList("BoosterSet1", BoosterSet1);
+  document.GetIntList("BoosterSet2", BoosterSet2);
+  document.GetInt("ExtraTimeInGamePrice", ExtraTimeInGamePrice);
+  document.GetInt("ExtraTimeLevelFailedPrice", ExtraTimeLevelFailedPrice);
+  document.GetInt("ExtraTimeValue", ExtraTimeValue);
+  document.GetInt("ExtraTimeForVideoValue", ExtraTimeForVideoValue);
+  document.GetInt("ExtraMovesInGamePrice", ExtraMovesInGamePrice);
+  document.GetInt("ExtraMovesLevelFailedPrice", ExtraMovesLevelFailedPrice);
+  document.GetInt("ExtraMovesValue", ExtraMovesValue);
+  document.GetInt("ExtraMovesForVideoValue", ExtraMovesForVideoValue);
+  document.GetInt("FirstTimePayerBonusGold", FirstTimePayerBonusGold);
+  document.GetIntList("EndLevelMoney", EndLevelMoney);
+}
+
+void GameplaySettingsTable::ReadEnergyAndRequests(const DescDocument& document) {
+  document.GetInt("EnergyMaxValue", EnergyMaxValue);
+  document.GetInt("EnergyRefillTime", EnergyRefillTime);
+  document.GetInt("EnergyFullRefillPrice", EnergyFullRefillPrice);
+  document.GetFloat("SendEnergyRequestCooldown", SendEnergyRequestCooldown);
+  document.GetFloat("AskEnergyRequestCooldown", AskEnergyRequestCooldown);
+  document.GetFloat("AskEnergyWhenFullRequestCooldown", AskEnergyWhenFullRequestCooldown);
+  document.GetFloat("SendBoosterRequestCooldown", SendBoosterRequestCooldown);
+  document.GetFloat("RemotePushCooldown", RemotePushCooldown);
+  document.GetFloatList("BoosterFromFriendsRefillTime", BoosterFromFriendsRefillTime);
+  document.GetInt("PlayerSleepTime", PlayerSleepTime);
+}
+
+void GameplaySettingsTable::ReadTutorialsAndMap(const DescDocument& document) {
+  document.GetStringList("BoosterTutorialLevel", BoosterTutorialLevel);
+  document.GetInt("FirstBoosterTutorialLevel", FirstBoosterTutorialLevel);
+  document.GetInt("BoosterFromFriendsTutorialLevel", BoosterFromFriendsTutorialLevel);
+  document.GetInt("InGameActionTutorialLevel", InGameActionTutorialLevel);
+  document.GetInt("InGameActionFireballTutorialLevel", InGameActionFireballTutorialLevel);
+  document.GetInt("NonFlyingBirdsMinStage", NonFlyingBirdsMinStage);
+  document.GetInt("NonFlyingBirdsMaxStage", NonFlyingBirdsMaxStage);
+}
+
+void GameplaySettingsTable::LogUnusableData() const {
+  if (SelectedTilesMultiplier.empty()) {
+    DebugLog("GameplaySettings: SelectedTilesMultiplier is empty; chains score without a multiplier\n");
+  }
+  for (std::size_t list = 0; list < std::size(DivisorLists); ++list) {
+    const std::vector<int>& values = (this->*DivisorLists[list]).Values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i] <= 0) {
+        DebugLog("GameplaySettings: %s entry %zu is %d; a level selecting it earns nothing from it\n",
+                 DivisorListNames[list], i, values[i]);
+      }
+    }
+  }
+  if (BoosterPrice.size() < BoosterCount) {
+    DebugLog("GameplaySettings: BoosterPrice has %zu of %d prices; boosters without one are not offered\n",
+             BoosterPrice.size(), BoosterCount);
+  }
+  if (InGameActionPrice.size() < InGameActionCount) {
+    DebugLog("GameplaySettings: InGameActionPrice has %zu of %d prices; actions without one are not offered\n",
+             InGameActionPrice.size(), InGameActionCount);
+  }
+}
 
 void GameplaySettingsTable::ResetBoosterEffects() {
   for (IntList list : {&Table::ScorePerTile, &Table::ScorePerWildcard, &Table::TilesPerLightning,

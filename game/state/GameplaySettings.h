@@ -119,5 +119,9 @@ class GameplaySettingsTable {
   BoosterOffer GetBoosterOffer(int levelNumber, int tries, int slot) const;
 
  private:
+  void ReadScoring(const DescDocument& document);
+  void ReadPricesAndRewards(const DescDocument& document);
+  void ReadEnergyAndRequests(const DescDocument& document);
+  void ReadTutorialsAndMap(const DescDocument& document);
   void LogUnusableData() const;
 };

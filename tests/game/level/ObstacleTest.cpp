@@ -152,3 +152,41 @@ TEST(ObstacleTypes, FirstDefinitionOfANameWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ObstacleTypes, ReadsEveryDescObstacleBlockInOrder) {
+  ObstacleTypes.ReadObstacleDescriptors(
+      "<DescObstacle>\n{\n   Name=rock\n   Type=0\n   Sprite=rock_sprite\n   DieFX=rock_break\n}\n"
+      "<Other>\n{\n   Name=ignored\n}\n"
+      "<DescObstacle>\n{\n   Name=vine\n   Type=2\n   MoveTime=600\n   Child=rock\n"
+      "   Sprites={vine1, vine3}\n   SpritesHP={1, 3}\n   MoveSound=vine.ogg\n}\n"
+      "<DescObstacle>\n{\n   Name=rock\n   Type=1\n}\n");
+  const DescObstacle* rock = ObstacleTypes.Find("rock");
+  const DescObstacle* vine = ObstacleTypes.Find("vine");
+  ASSERT_NE(rock, nullptr);
+  ASSERT_NE(vine, nullptr);
+  EXPECT_EQ(ObstacleTypes.Find("ignored"), nullptr);
+  EXPECT_EQ(rock->Type, StaticObstacle) << "the first definition wins";
+  EXPECT_EQ(rock->Sprite, "rock_sprite");
+  EXPECT_EQ(rock->DieFX, "rock_break");
+  EXPECT_EQ(rock->MoveTime, 1000);
+  EXPECT_EQ(vine->Type, DynamicObstacle);
+  EXPECT_EQ(vine->MoveTime, 600);
+  EXPECT_EQ(vine->Child, "rock");
+  EXPECT_EQ(vine->MoveSound, "vine.ogg");
+  EXPECT_EQ(vine->DefaultHitPoints(), 2);
+  EXPECT_EQ(vine->SpriteNameFor(2), "vine3");
+}
+
+TEST(ObstacleTypes, MismatchedSpriteListsGiveNoSteps) {
+  ObstacleTypes.ReadObstacleDescriptors(
+      "<DescObstacle>\n{\n   Name=ice\n   Sprite=ice\n   Sprites={a, b, c}\n   SpritesHP={1, 2}\n}\n");
+  const DescObstacle* ice = ObstacleTypes.Find("ice");
+  ASSERT_NE(ice, nullptr);
+  EXPECT_TRUE(ice->SpriteSteps.empty());
+  EXPECT_EQ(ice->DefaultHitPoints(), 1);
+  EXPECT_EQ(ice->SpriteNameFor(1), "ice");
+}
+
+}  // namespace

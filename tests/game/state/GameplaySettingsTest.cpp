@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
 #include "game/GameServices.h"
 #include "game/state/Booster.h"
 
@@ -244,6 +245,44 @@ TEST(GameplaySettings, BoosterTutorialIndexIsOneBased) {
   table.BoosterTutorialLevel = {"level005.lvl", "level009.lvl"};
   EXPECT_EQ(table.BoosterTutorialIndex("level009.lvl"), 2);
   EXPECT_EQ(table.BoosterTutorialIndex("Level009.lvl"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameplaySettingsFile, KeysPresentReplaceTheirValues) {
+  GameplaySettingsTable table;
+  table.Read(DescDocument(
+      "ScorePerTile = {100, 125}\n"
+      "SelectedTilesMultiplier = {1, 1, 1, 1.0, 1.25}\n"
+      "LevelTimeAdd = {0, 20}\n"
+      "EndLevelBonusTimeStep = 1.5\n"
+      "EnergyMaxValue = 7\n"
+      "EnergyRefillTime =\n"
+      "SendEnergyRequestCooldown = 0.5\n"
+      "BoosterTutorialLevel = {level005.lvl, level009.lvl}\n"
+      "BoosterSet1 = { }\n"
+      "UnknownKey = 12\n"));
+  EXPECT_EQ(table.ScorePerTile.Values, (std::vector<int>{100, 125}));
+  EXPECT_EQ(table.SelectedTilesMultiplier.back(), 1.25f);
+  EXPECT_EQ(table.LevelTimeAdd.Values, (std::vector<float>{0, 20}));
+  EXPECT_EQ(table.EndLevelBonusTimeStep, 1.5f);
+  EXPECT_EQ(table.EnergyMaxValue, 7);
+  EXPECT_EQ(table.EnergyRefillTime, 3600) << "an empty scalar keeps its value";
+  EXPECT_EQ(table.SendEnergyRequestCooldown, 0.5f);
+  EXPECT_EQ(table.BoosterTutorialLevel, (std::vector<std::string>{"level005.lvl", "level009.lvl"}));
+  EXPECT_TRUE(table.BoosterSet1.empty());
+  EXPECT_EQ(table.ExtraMovesValue, 5) << "a missing key keeps its default";
+}
+
+TEST(GameplaySettingsFile, PresentListReplacesTheWholeList) {
+  GameplaySettingsTable table;
+  table.EndLevelMoney = {1, 2, 3, 4};
+  table.Read(DescDocument("EndLevelMoney = {9}\n"));
+  EXPECT_EQ(table.EndLevelMoney, (std::vector<int>{9}));
+  table.Read(DescDocument("EndLevelMoney =\n"));
+  EXPECT_TRUE(table.EndLevelMoney.empty());
 }
 
 }  // namespace
