@@ -292,10 +292,13 @@ void SoundHostImpl_SDLMixer::StopPlayingMusic() {
   }
 }
 
-// Runs on the mixer's thread; the stream holds silence when it is called.
+// Runs on the mixer's thread. Whatever the hook leaves in the stream is heard under the samples.
 void SoundHostImpl_SDLMixer::RenderModule(void* output, unsigned char* stream, int length) {
   auto* hook = static_cast<ModuleOutput*>(output);
-  if (hook->Paused || !hook->Module) return;
+  if (hook->Paused || !hook->Module) {
+    SDL_memset(stream, 0, static_cast<std::size_t>(length));
+    return;
+  }
   hook->Module->Render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / BytesPerStereoFrame,
                        hook->Rate, hook->Volume);
 }
