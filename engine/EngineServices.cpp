@@ -14,6 +14,10 @@ MainThreadTaskQueue MainThreadQueue;
 std::string DataFolderPath;
 std::string UserFolderPath;
 
+FileSystem FileSystemInstance;
+
+SoundHost SoundHostInstance;
+
 Window* MainWindow = nullptr;
 Point LastTouchPosition;
 bool MouseButtonDown = false;
@@ -24,6 +28,8 @@ void ResetEngineServices() {
   MouseButtonDown = false;
   LastTouchPosition = {};
   MainWindow = nullptr;
+  SoundHostInstance.Reset();
+  FileSystemInstance.Reset();
   UserFolderPath.clear();
   DataFolderPath.clear();
   MainThreadQueue.Clear();
