@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/text/StringUtilities.h"
@@ -11,6 +12,18 @@
 
 namespace {
 const std::string LevelTag = "<Level>";
+}
+
+bool Level::LoadLevel(const std::string& fileName) {
+  std::string text;
+  if (!FileSystemInstance.ReadTextFile(fileName, text, true)) {
+    ResetLevel();
+    Session.LevelName = fileName;
+    Session.Boosters.clear();
+    DebugLog("Level: no level file %s; it cannot be played\n", fileName.c_str());
+    return false;
+  }
+  return ReadLevelText(fileName, text);
 }
 
 bool Level::ReadLevelText(const std::string& fileName, const std::string& text) {

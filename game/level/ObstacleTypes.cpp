@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
+#include "engine/platform/DebugLog.h"
 
 namespace {
 const std::string ObstacleTag = "<DescObstacle>";
 auto ByName = [](const std::unique_ptr<DescObstacle>& type, const std::string& name) { return type->Name < name; };
+}
+
+void ObstacleTypeRegistry::LoadObstacleDescriptors(const std::string& fileName) {
+  std::string text;
+  if (!FileSystemInstance.ReadTextFile(fileName, text, true)) {
+    DebugLog("ObstacleTypes: no %s; no obstacle types are known\n", fileName.c_str());
+    return;
+  }
+  ReadObstacleDescriptors(text);
 }
 
 void ObstacleTypeRegistry::ReadObstacleDescriptors(const std::string& text) {

@@ -59,6 +59,15 @@ constexpr const char* DivisorListNames[] = {"ScorePerWildcard", "TilesPerLightni
 
 }  // namespace
 
+void GameplaySettingsTable::Load(const std::string& fileName) {
+  std::string text;
+  if (!FileSystemInstance.ReadTextFile(fileName, text, true)) {
+    DebugLog("GameplaySettings: no %s; the defaults stay\n", fileName.c_str());
+    return;
+  }
+  Read(DescDocument(text));
+}
+
 void GameplaySettingsTable::Read(const DescDocument& document) {
   ReadScoring(document);
   ReadPricesAndRewards(document);

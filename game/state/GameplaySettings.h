@@ -76,6 +76,8 @@ class GameplaySettingsTable {
   int NonFlyingBirdsMinStage = 3;
   int NonFlyingBirdsMaxStage = 5;
 
+  // Reads the data file ("gameplay.desc") over the current values; a missing file changes nothing.
+  void Load(const std::string& fileName);
   // Takes over every key present in the document; a missing key, or a scalar key with an empty
   // value, keeps its value. Logs the data that later readers treat as "none".
   void Read(const DescDocument& document);
