@@ -12,8 +12,10 @@ AchievementHooks* GameAchievements = &NoAchievements;
 
 GameplaySettingsTable GameplaySettings;
 ObstacleTypeRegistry ObstacleTypes;
+Level CurrentLevel;
 
 void ResetGameServices() {
+  CurrentLevel = Level();
   ObstacleTypes.DeleteObstacleTypes();
   GameplaySettings = GameplaySettingsTable();
   GameAchievements = &NoAchievements;

@@ -3,6 +3,7 @@
 // The game's global state and services, all defined in GameServices.cpp in dependency order. None
 // does work in its constructor that needs another; loading happens in explicit start-up steps.
 
+#include "game/level/Level.h"
 #include "game/level/ObstacleTypes.h"
 #include "game/state/AchievementHooks.h"
 #include "game/state/GameplaySettings.h"
@@ -17,6 +18,8 @@ extern AchievementHooks* GameAchievements;
 
 extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;
+// The level being played, with the live counters of the attempt.
+extern Level CurrentLevel;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

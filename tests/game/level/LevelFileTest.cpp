@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/Scrambler.h"
 #include "game/GameServices.h"
 #include "game/level/Level.h"
+#include "tests/support/MountedFolders.h"
 
 namespace {
 
@@ -122,6 +124,39 @@ TEST_F(LevelFileTest, AFailedReadKeepsThePreviousDescription) {
   EXPECT_FALSE(level.ReadLevelText("level002.lvl", "<Other>\n{\n}\n"));
   EXPECT_EQ(level.FullMoves, 20);
   EXPECT_EQ(level.Score, 0) << "the counters are reset anyway";
+}
+
+}  // namespace
+
+namespace {
+
+std::string Scrambled(std::string text) {
+  ScrambleText(text);
+  return text;
+}
+
+TEST(LevelFiles, LoadLevelReadsTheScrambledFileByName) {
+  MountedFolders folders;
+  folders.Data.WriteFile("levels/level001.lvl", Scrambled(FirstLevel));
+  folders.Mount();
+  ASSERT_TRUE(CurrentLevel.LoadLevel("level001.lvl"));
+  EXPECT_EQ(CurrentLevel.FullMoves, 20);
+  EXPECT_FALSE(CurrentLevel.LoadLevel("level002.lvl"));
+  EXPECT_EQ(CurrentLevel.Session.LevelName, "level002.lvl");
+  EXPECT_EQ(CurrentLevel.FullMoves, 20) << "a missing file keeps the description";
+}
+
+TEST(LevelFiles, ObstacleTypesAndGameplaySettingsLoadFromTheDataFolder) {
+  MountedFolders folders;
+  folders.Data.WriteFile("obstacles.desc", Scrambled("<DescObstacle>\n{\n   Name=rock\n}\n"));
+  folders.Data.WriteFile("gameplay.desc", Scrambled("EnergyMaxValue=8\n"));
+  folders.Mount();
+  ObstacleTypes.LoadObstacleDescriptors("obstacles.desc");
+  GameplaySettings.Load("gameplay.desc");
+  EXPECT_NE(ObstacleTypes.Find("rock"), nullptr);
+  EXPECT_EQ(GameplaySettings.EnergyMaxValue, 8);
+  GameplaySettings.Load("missing.desc");
+  EXPECT_EQ(GameplaySettings.EnergyMaxValue, 8);
 }
 
 }  // namespace
