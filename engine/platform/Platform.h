@@ -47,8 +47,10 @@ class Platform {
   virtual IntRect OuterRectForClient(const IntRect& client) = 0;
   // Switches the display to the mode and covers it with the window, topmost.
   virtual void EnterFullscreen(const DisplayMode& mode) = 0;
-  // Returns the display to its usual mode and the window to a captioned window at the rect.
-  virtual void LeaveFullscreen(const IntRect& outerRect) = 0;
+  // Returns the display to its usual mode and the window to a captioned window.
+  virtual void LeaveFullscreen() = 0;
+  // Places the windowed-mode window at an outer rectangle.
+  virtual void MoveMainWindow(const IntRect& outerRect) = 0;
 
   virtual CursorHandle ArrowCursor() = 0;
   // Loads a cursor file scaled to size by size pixels; 0 when the file is missing or unreadable.

@@ -70,8 +70,9 @@ void Window::SetFullscreen(bool fullscreen) {
     EnterFullscreenMode();
     Host.ShowMainWindow(WindowShow::Maximised);
   } else {
+    Host.LeaveFullscreen();
     ComputeWindowedRect();
-    Host.LeaveFullscreen(WindowedRect);
+    Host.MoveMainWindow(WindowedRect);
     Host.ShowMainWindow(WindowShow::Restored);
   }
 }

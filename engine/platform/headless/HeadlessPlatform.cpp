@@ -29,11 +29,6 @@ void HeadlessPlatform::EnterFullscreen(const DisplayMode& mode) {
   OuterRect = {0, 0, mode.Width, mode.Height};
 }
 
-void HeadlessPlatform::LeaveFullscreen(const IntRect& outerRect) {
-  InFullscreen = false;
-  OuterRect = outerRect;
-}
-
 CursorHandle HeadlessPlatform::LoadCursorFile(const std::string& path, int size) {
   CursorLoads.push_back({path, size});
   CursorImage image;

@@ -51,7 +51,8 @@ class HeadlessPlatform : public Platform {
   void SetWindowTitle(const std::u16string& title) override { Title = title; }
   IntRect OuterRectForClient(const IntRect& client) override;
   void EnterFullscreen(const DisplayMode& mode) override;
-  void LeaveFullscreen(const IntRect& outerRect) override;
+  void LeaveFullscreen() override { InFullscreen = false; }
+  void MoveMainWindow(const IntRect& outerRect) override { OuterRect = outerRect; }
 
   CursorHandle ArrowCursor() override { return ArrowHandle; }
   CursorHandle LoadCursorFile(const std::string& path, int size) override;

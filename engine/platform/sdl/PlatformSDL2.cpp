@@ -139,9 +139,12 @@ void PlatformSDL2::EnterFullscreen(const DisplayMode& wanted) {
   }
 }
 
-void PlatformSDL2::LeaveFullscreen(const IntRect& outerRect) {
+void PlatformSDL2::LeaveFullscreen() {
+  if (SdlWindow) SDL_SetWindowFullscreen(SdlWindow, 0);
+}
+
+void PlatformSDL2::MoveMainWindow(const IntRect& outerRect) {
   if (!SdlWindow) return;
-  SDL_SetWindowFullscreen(SdlWindow, 0);
   Borders borders = WindowBorders();
   SDL_SetWindowSize(SdlWindow, outerRect.Width() - borders.Left - borders.Right,
                     outerRect.Height() - borders.Top - borders.Bottom);

@@ -25,7 +25,8 @@ class PlatformSDL2 : public Platform {
   void SetWindowTitle(const std::u16string& title) override;
   IntRect OuterRectForClient(const IntRect& client) override;
   void EnterFullscreen(const DisplayMode& mode) override;
-  void LeaveFullscreen(const IntRect& outerRect) override;
+  void LeaveFullscreen() override;
+  void MoveMainWindow(const IntRect& outerRect) override;
 
   CursorHandle ArrowCursor() override;
   CursorHandle LoadCursorFile(const std::string& path, int size) override;

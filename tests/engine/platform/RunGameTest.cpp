@@ -1,0 +1,92 @@
+#include "engine/platform/RunGame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/EngineServices.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "tests/support/RecordingGame.h"
+
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+WindowEvent Event(Kind kind) {
+  WindowEvent event;
+  event.Type = kind;
+  return event;
+}
+
+// Counts how often it runs.
+class CountingTask : public MainThreadTask {
+ public:
+  explicit CountingTask(int& runs) : Runs(runs) {}
+  void Run() override { ++Runs; }
+
+ private:
+  int& Runs;
+};
+
+}  // namespace
+
+TEST(RunGame, RunsFramesUntilTheWindowIsClosed) {
+  HeadlessPlatform platform;
+  RecordingGame game;
+  platform.Script(Event(Kind::Close), 5);
+  EXPECT_EQ(RunGame(platform, game), 0);
+  EXPECT_EQ(game.Frames, 5);
+  EXPECT_EQ(platform.SwapCount, 5);
+  EXPECT_EQ(game.Calls, (std::vector<std::string>{"start", "shutdown"}));
+  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_FALSE(platform.WindowExists) << "the window is destroyed at the end";
+  EXPECT_EQ(platform.Shows.front(), WindowShow::Normal);
+}
+
+TEST(RunGame, SetsTheFolderPaths) {
+  HeadlessPlatform platform;
+  RecordingGame game;
+  platform.Script(Event(Kind::Close));
+  RunGame(platform, game);
+  EXPECT_EQ(DataFolderPath, std::filesystem::current_path().string() + "/data");
+  EXPECT_EQ(UserFolderPath, std::string(std::getenv("XDG_DATA_HOME")) + "/Brightwerk/GlowstoneTrek");
+}
+
+TEST(RunGame, WithoutASceneOnlyTheQueueRunsOneEntryAFrame) {
+  HeadlessPlatform platform;
+  RecordingGame game;
+  game.HasScene = false;
+  int runs = 0;
+  for (int i = 0; i < 3; ++i) {
+    MainThreadQueue.Enqueue(std::make_unique<CountingTask>(runs), std::make_unique<CountingTask>(runs));
+  }
+  platform.Script(Event(Kind::Close), 2);
+  RunGame(platform, game);
+  EXPECT_EQ(game.Frames, 0);
+  EXPECT_EQ(platform.SwapCount, 2) << "buffers are still swapped";
+  EXPECT_EQ(runs, 4) << "two entries of two tasks";
+  EXPECT_EQ(MainThreadQueue.Count(), 1u);
+}
+
+TEST(RunGame, AnInactiveWindowWaitsAndRunsNoFrames) {
+  HeadlessPlatform platform;
+  RecordingGame game;
+  platform.Script(Event(Kind::Deactivate), 2);
+  platform.Script(Event(Kind::Activate), 50);
+  platform.Script(Event(Kind::Close), 3);
+  RunGame(platform, game);
+  EXPECT_EQ(game.Frames, 5) << "two frames before, three after, none while inactive";
+  EXPECT_EQ(platform.WaitCount, 1);
+}
+
+TEST(RunGame, AWindowThatCannotBeMadeStillEndsCleanly) {
+  HeadlessPlatform platform;
+  platform.FailWindowCreation = true;
+  RecordingGame game;
+  platform.Script(Event(Kind::Close), 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunGame(platform, game), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(game.Calls.back(), "shutdown");
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineServices.h"
+#include "engine/platform/RunGame.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "tests/support/RecordingGame.h"
+
+namespace {
+
+using Kind = WindowEvent::Kind;
+using Calls = std::vector<std::string>;
+
+WindowEvent Event(Kind kind, float x = 0, float y = 0) {
+  WindowEvent event;
+  event.Type = kind;
+  event.X = x;
+  event.Y = y;
+  return event;
+}
+
+WindowEvent Wheel(int delta) {
+  WindowEvent event = Event(Kind::Wheel);
+  event.WheelDelta = delta;
+  return event;
+}
+
+WindowEvent Typed(char32_t character) {
+  WindowEvent event = Event(Kind::Character);
+  event.Character = character;
+  return event;
+}
+
+class WindowProcTest : public testing::Test {
+ protected:
+  void SetUp() override { MainWindow = &TheWindow; }
+  void Send(const WindowEvent& event) { WindowProc(event, Game); }
+
+  HeadlessPlatform Platform;
+  Window TheWindow{Platform};
+  RecordingGame Game;
+};
+
+}  // namespace
+
+TEST_F(WindowProcTest, DragReachesTheSceneUntilReleaseOrCancel) {
+  Send(Event(Kind::MouseMove, 5, 5));
+  Send(Event(Kind::LeftDown, 10, 20));
+  Send(Event(Kind::MouseMove, 30, 40));
+  Send(Event(Kind::LeftUp, 31, 41));
+  Send(Event(Kind::MouseMove, 50, 50));
+  Send(Event(Kind::LeftDown, 1, 2));
+  Send(Event(Kind::RightDown, 3, 4));
+  Send(Event(Kind::MouseMove, 60, 60));
+  EXPECT_EQ(Game.Calls, (Calls{"down 10,20", "move 30,40", "up 31,41", "down 1,2", "cancel"}));
+  EXPECT_FALSE(MouseButtonDown);
+  EXPECT_EQ(LastTouchPosition.x, 60);
+}
+
+TEST_F(WindowProcTest, WheelIsAShortDragThatNeverClicks) {
+  Send(Event(Kind::LeftDown, 10, 20));
+  Send(Wheel(-240));
+  EXPECT_EQ(Game.Calls, (Calls{"down 10,20", "down -100,-100", "move -100,-340", "cancel"}));
+  EXPECT_TRUE(MouseButtonDown) << "the wheel leaves the button state alone";
+}
+
+TEST_F(WindowProcTest, FiveQsInARowSwitchTheCustomCursorOff) {
+  struct Case {
+    const char* Label;
+    std::u32string Typed;
+    int SwitchOffs;
+  } cases[] = {
+      {"five", U"qqqqq", 1},
+      {"upper and lower case", U"qQqQq", 1},
+      {"four", U"qqqq", 0},
+      {"another key resets", U"qqqqxq", 0},
+      {"a wheel turn resets", U"qq\1qqq", 0},
+      {"a sixth starts a new count", U"qqqqqqqqqq", 2},
+      {"a sixth alone does nothing more", U"qqqqqq", 1},
+  };
+  for (const Case& c : cases) {
+    Game.Calls.clear();
+    CursorKeyCount = 0;
+    for (char32_t character : c.Typed) Send(character == U'\1' ? Wheel(120) : Typed(character));
+    int switchOffs = 0;
+    for (const std::string& call : Game.Calls) switchOffs += call == "cursor setting off";
+    EXPECT_EQ(switchOffs, c.SwitchOffs) << c.Label;
+  }
+}
+
+TEST_F(WindowProcTest, SwitchingTheCursorOffShowsTheArrow) {
+  Platform.ShownCursor = 99;
+  for (int i = 0; i < 5; ++i) Send(Typed(U'q'));
+  EXPECT_EQ(Platform.ShownCursor, Platform.ArrowCursor());
+}
+
+TEST_F(WindowProcTest, DeactivationPausesTheSceneAndMinimisesAFullScreenWindow) {
+  Send(Event(Kind::Deactivate));
+  EXPECT_FALSE(TheWindow.Active);
+  EXPECT_EQ(Game.Calls, (Calls{"pause"}));
+  EXPECT_TRUE(Platform.Shows.empty()) << "a window that is not full screen stays as it is";
+  Send(Event(Kind::Activate));
+  EXPECT_TRUE(TheWindow.Active);
+
+  TheWindow.SetFullscreen(true);
+  Platform.Shows.clear();
+  Send(Event(Kind::Deactivate));
+  Send(Event(Kind::Activate));
+  EXPECT_EQ(Platform.Shows, (std::vector<WindowShow>{WindowShow::Minimised, WindowShow::Maximised}));
+}
+
+TEST_F(WindowProcTest, WithoutASceneInputGoesNowhere) {
+  Game.HasScene = false;
+  Send(Event(Kind::LeftDown, 1, 1));
+  Send(Event(Kind::MouseMove, 2, 2));
+  Send(Event(Kind::LeftUp, 3, 3));
+  Send(Wheel(120));
+  Send(Event(Kind::Deactivate));
+  EXPECT_TRUE(Game.Calls.empty());
+  EXPECT_EQ(LastTouchPosition.y, 20) << "the wheel still moves the position";
+}
