@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Point.h"
+#include "engine/graphics/SpriteRegistry.h"
+#include "engine/graphics/TextureManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
@@ -26,6 +29,14 @@ extern std::string UserFolderPath;
 extern Point LastTouchPosition;
 extern bool MouseButtonDown;
 extern int CursorKeyCount;
+
+// Graphics: the drawing layer with its renderer, the textures and atlases, the sprites, and the
+// field cell size and border width in pixels (78 and 8 until ChooseTileSize).
+extern GraphicsLayer Graphics;
+extern TextureManager TextureManagerInstance;
+extern SpriteRegistry SpriteRegistryInstance;
+extern float TileSize;
+extern float TileBorderWidth;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();

@@ -5,6 +5,7 @@
 #include "engine/EngineServices.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureManager.h"
+#include "engine/graphics/TextureWrap.h"
 #include "engine/graphics/null/NullRenderer.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/EngineServices.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/graphics/PowerOfTwoSize.h"
 #include "engine/graphics/decoders/ImageDecoders.h"
 #include "engine/text/StringUtilities.h"
@@ -162,3 +163,5 @@ void TextureManager::Reset() {
   Atlases.clear();
   AtlasSetName = InitialAtlasSet;
 }
+
+void TextureManager::LoadTexture(Texture* texture) { (void)texture; }  // PENDING file system

@@ -41,7 +41,7 @@ void RendererGLSDL2::LookUpFramebufferEntryPoints() {
 }
 
 void RendererGLSDL2::Shutdown() {
-  if (MainWindow && MainWindow->Fullscreen) MainWindow->Host.LeaveFullscreen(MainWindow->WindowedRect);
+  if (MainWindow && MainWindow->Fullscreen) MainWindow->Host.LeaveFullscreen();
   if (!Context) return;
   if (!ContextHost->MakeGLContextCurrent(nullptr)) DebugLog("RendererGLSDL2: Release Of DC And RC Failed!\n");
   ContextHost->DeleteGLContext(Context);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/graphics/ScissorBox.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureAtlas.h"
+#include "engine/graphics/TextureWrap.h"
 
 namespace {
 
@@ -252,10 +254,8 @@ void RendererOpenGL::SetState(RenderState state, bool on) {
 
 void RendererOpenGL::SetScissor(const Rect& rect) {
   glEnable(GL_SCISSOR_TEST);
-  // Screen rectangles have their origin top left, the scissor box bottom left.
-  float height = rect.Height();
-  glScissor(static_cast<GLint>(rect.left), static_cast<GLint>(static_cast<float>(GetHeight()) - rect.top - height),
-            static_cast<GLsizei>(rect.Width()), static_cast<GLsizei>(height));
+  ScissorBox box = ScissorBox::FromScreenRect(rect, GetHeight());
+  glScissor(box.X, box.Y, box.Width, box.Height);
 }
 
 void RendererOpenGL::DisableScissor() { glDisable(GL_SCISSOR_TEST); }
