@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/files/FileSystem.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Point.h"
 #include "engine/graphics/SpriteRegistry.h"
@@ -23,6 +24,10 @@ extern MainThreadTaskQueue MainThreadQueue;
 
 extern std::string DataFolderPath;
 extern std::string UserFolderPath;
+
+// Files: every file the game reads or writes goes through the one file system, mounted from the
+// two folders above at start-up.
+extern FileSystem FileSystemInstance;
 
 // Window input state: the last mouse position in client pixels, whether the left button is held
 // since a press inside the window, and the count of 'q' typed in a row.

@@ -112,8 +112,11 @@ void GraphicsLayer::BindTexture(Texture* texture) {
     CurrentTexture = nullptr;
     return;
   }
-  if (texture == CurrentTexture) return;
-  if (texture->BoundRendererId() == Texture::NotUploaded) TextureManagerInstance.LoadTexture(texture);
+  bool uploaded = texture->BoundRendererId() != Texture::NotUploaded;
+  // The current texture is bound already, unless its upload was deleted since; then it must be
+  // loaded again, or the next draws would use a texture that is gone.
+  if (texture == CurrentTexture && uploaded) return;
+  if (!uploaded) TextureManagerInstance.LoadTexture(texture);
   CurrentTexture = texture;
   Renderer->BindTexture(texture);
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 
 namespace {
+
+constexpr const char* SpriteTag = "<Sprite>";
 
 auto LowerBound(const std::vector<std::unique_ptr<Sprite>>& sprites, const std::string& name) {
   return std::lower_bound(sprites.begin(), sprites.end(), name,
@@ -12,6 +15,18 @@ auto LowerBound(const std::vector<std::unique_ptr<Sprite>>& sprites, const std::
 }
 
 }  // namespace
+
+void SpriteRegistry::LoadSprites(const std::string& fileName) {
+  std::string text;
+  if (!FileSystemInstance.ReadTextFile(fileName, text, true)) return;
+  DescDocument document(text);
+  DescDocument block;
+  for (const TextPair& pair : document.Blocks) {
+    if (pair.First != SpriteTag) continue;
+    block.SetText(pair.Second);
+    RegisterSprite(block);
+  }
+}
 
 Sprite* SpriteRegistry::RegisterSprite(const DescDocument& block) {
   auto sprite = std::make_unique<Sprite>();

@@ -15,7 +15,8 @@ constexpr const char* RegionTag = "<Sprite>";
 
 // Atlas files are plain text.
 bool ReadAtlasFile(const std::string& name, std::string& text) {
-  (void)name; (void)text; return false;  // PENDING file system
+  FileNode* file = FileSystemInstance.FindFile(name);
+  return file && file->ReadText(text, false);
 }
 
 // Pixel position to image share; 0 while the atlas image has no size yet.

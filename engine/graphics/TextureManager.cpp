@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/graphics/PowerOfTwoSize.h"
 #include "engine/graphics/decoders/ImageDecoders.h"
@@ -19,6 +20,12 @@ auto LowerBoundByName(const std::vector<std::unique_ptr<Record>>& records, const
 }
 
 }  // namespace
+
+void TextureManager::RegisterAllTextures() {
+  std::vector<std::string> names;
+  FileSystemInstance.ListImageFiles(names);
+  for (const std::string& name : names) GetOrCreateTexture(name);
+}
 
 Texture* TextureManager::GetOrCreateTexture(const std::string& name) {
   auto at = LowerBoundByName(Textures, name);
@@ -68,11 +75,25 @@ bool TextureManager::Decode(const std::string& name, const std::uint8_t* bytes, 
   return false;
 }
 
+void TextureManager::LoadTexture(Texture* texture) {
+  if (!texture) return;
+  if (Texture* source = texture->Source()) {
+    std::size_t size = 0;
+    if (const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(source->Name, size)) {
+      UploadFromBytes(*source, bytes, size);
+      // The pixels are on the renderer now; the file's bytes would only take memory.
+      FileSystemInstance.ReleaseFile(source->Name);
+    }
+  }
+  texture->UpdateUV();
+}
+
 void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size) {
+  if (!bytes) return;
   DecodedImage image;
   image.Width = source.ImageWidth;
   image.Height = source.ImageHeight;
-  if (bytes && !Decode(source.Name, bytes, size, image)) {
+  if (!Decode(source.Name, bytes, size, image)) {
     DebugLog("TextureManager: can't decode %s\n", source.Name.c_str());
   }
   source.ImageWidth = image.Width;
@@ -142,6 +163,19 @@ void TextureManager::RemoveAtlas(TextureAtlas* atlas) {
   Atlases.erase(found);
 }
 
+void TextureManager::SwitchAtlasSet(const std::string& set, const std::string& fallback) {
+  if (set == AtlasSetName) return;
+  std::vector<std::string> names;
+  std::string text;
+  if (FileSystemInstance.ReadTextFile(AtlasListFile, text, false)) {
+    // The list is read as one line, as it always was: a "//" comment ends the whole list.
+    BlankControlChars(text);
+    DescDocument(text).GetStringList("TextureAtlases", names);
+  }
+  LoadAtlasSet(names, set, fallback);
+  AtlasSetName = set;
+}
+
 void TextureManager::LoadAtlasSet(const std::vector<std::string>& names, const std::string& set,
                                   const std::string& fallback) {
   for (const std::string& name : names) {
@@ -163,5 +197,3 @@ void TextureManager::Reset() {
   Atlases.clear();
   AtlasSetName = InitialAtlasSet;
 }
-
-void TextureManager::LoadTexture(Texture* texture) { (void)texture; }  // PENDING file system
