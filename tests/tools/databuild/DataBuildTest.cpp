@@ -1,5 +1,3 @@
-#include "tools/databuild/DataBuild.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "engine/files/TextDecoding.h"
 #include "engine/text/StringUtilities.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/databuild/DataBuild.h"
 #include "tools/databuild/DataFileRules.h"
 
 namespace fs = std::filesystem;
@@ -122,7 +121,9 @@ TEST_F(DataBuildTest, BuildsEveryKindOfFileAndDropsStaleOnes) {
   sources.WriteFile("textures.atlases", "TextureAtlases={ chips.desc }\n");
   sources.WriteFile("atlases/chips.desc", "<TextureAtlas>\n{\n}\n");
   sources.WriteFile("levels/level001.lvl", "<Level>\n{\n}\n");
-  sources.WriteFile("strings.txt", "\xEF\xBB\xBF" "credits=Glühwürmchen ✨\r\n");
+  sources.WriteFile("strings.txt",
+                    "\xEF\xBB\xBF"
+                    "credits=Glühwürmchen ✨\r\n");
   sources.WriteFile("credits.txt", "Made by us\n");
   sources.WriteFile("picture.png", std::string("\x89PNG\0\xFF", 6));
   sources.WriteFile("CMakeLists.txt", "not data");
@@ -137,7 +138,9 @@ TEST_F(DataBuildTest, BuildsEveryKindOfFileAndDropsStaleOnes) {
   ASSERT_TRUE(BuildDataFolder(inputs, data, error)) << error;
   ExpectBuiltFromSources(inputs, data);
   EXPECT_NE(output.ReadFile("data/gameplay.desc").substr(0, 12), "ScorePerTile") << "stored scrambled";
-  EXPECT_EQ(output.ReadFile("data/strings.txt").substr(0, 4), std::string("\xFF\xFE" "c\0", 4));
+  EXPECT_EQ(output.ReadFile("data/strings.txt").substr(0, 4), std::string("\xFF\xFE"
+                                                                          "c\0",
+                                                                          4));
 }
 
 TEST_F(DataBuildTest, RefusesBrokenSourcesAndOverlappingFolders) {
@@ -165,7 +168,8 @@ TEST_F(DataBuildTest, RefusesBrokenSourcesAndOverlappingFolders) {
 TEST_F(DataBuildTest, UnscramblesSaveFilesForAPerson) {
   Mount(User.Path());
   ASSERT_TRUE(FileSystemInstance.UserRoot.WriteTextFile("settings.txt", "Sound=1\nMusic=0\n", true));
-  ASSERT_TRUE(FileSystemInstance.UserRoot.WriteWideTextFile("players.txt", u"<UserPlayer>\n{\n   FirstName=J\u00fcrgen\n}\n"));
+  ASSERT_TRUE(
+      FileSystemInstance.UserRoot.WriteWideTextFile("players.txt", u"<UserPlayer>\n{\n   FirstName=J\u00fcrgen\n}\n"));
   std::string readable;
   std::string error;
   ASSERT_TRUE(UnscrambleSaveFile(User.Path() + "/settings.txt", readable, error)) << error;

@@ -1,10 +1,10 @@
-#include "tools/databuild/DataFileRules.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tools/databuild/DataFileRules.h"
 
 TEST(DataFileRules, DecidesHowEveryKindOfGameFileIsStored) {
   // The naming files as a data folder holds them; atlases and the particle file have names that
@@ -24,17 +24,38 @@ TEST(DataFileRules, DecidesHowEveryKindOfGameFileIsStored) {
   };
   using enum DataTreatment;
   const std::vector<Case> cases = {
-      {"gameplay.desc", Scramble},   {"levelpacks.desc", Scramble}, {"obstacles.desc", Scramble},
-      {"effects.desc", Copy},        {"fonts.desc", Scramble},      {"ar.desc", Scramble},
-      {"comics.desc", Scramble},     {"offers.desc", Scramble},     {"mapscene.desc", Scramble},
-      {"gamescene_h.desc", Scramble}, {"comics12.desc", Scramble},  {"Level001.LVL", Scramble},
-      {"sounds.preload", Scramble},  {"textures.preload", Scramble}, {"sprites.preload", Scramble},
-      {"chips.sprites", Scramble},   {"bonus.desc", Scramble},      {"autotests.desc", Copy},
-      {"textures.atlases", Copy},    {"chips_78.desc", Copy},       {"map.atlas", Copy},
-      {"strings.txt", WideText},     {"strings_de.txt", WideText},  {"credits.txt", WideText},
-      {"achievements.txt", WideText}, {"cursor.cur", Copy},         {"button.png", Copy},
-      {"music_menu.ogg", Copy},      {"DejaVuSans.ttf", Copy},      {"CMakeLists.txt", Omit},
-      {".gitkeep", Omit},            {"noextension", Copy},
+      {"gameplay.desc", Scramble},
+      {"levelpacks.desc", Scramble},
+      {"obstacles.desc", Scramble},
+      {"effects.desc", Copy},
+      {"fonts.desc", Scramble},
+      {"ar.desc", Scramble},
+      {"comics.desc", Scramble},
+      {"offers.desc", Scramble},
+      {"mapscene.desc", Scramble},
+      {"gamescene_h.desc", Scramble},
+      {"comics12.desc", Scramble},
+      {"Level001.LVL", Scramble},
+      {"sounds.preload", Scramble},
+      {"textures.preload", Scramble},
+      {"sprites.preload", Scramble},
+      {"chips.sprites", Scramble},
+      {"bonus.desc", Scramble},
+      {"autotests.desc", Copy},
+      {"textures.atlases", Copy},
+      {"chips_78.desc", Copy},
+      {"map.atlas", Copy},
+      {"strings.txt", WideText},
+      {"strings_de.txt", WideText},
+      {"credits.txt", WideText},
+      {"achievements.txt", WideText},
+      {"cursor.cur", Copy},
+      {"button.png", Copy},
+      {"music_menu.ogg", Copy},
+      {"DejaVuSans.ttf", Copy},
+      {"CMakeLists.txt", Omit},
+      {".gitkeep", Omit},
+      {"noextension", Copy},
   };
   for (const Case& row : cases) EXPECT_EQ(rules.TreatmentOf(row.Name), row.Expected) << row.Name;
 }
