@@ -16,6 +16,8 @@ std::string UserFolderPath;
 
 FileSystem FileSystemInstance;
 
+SoundHost SoundHostInstance;
+
 Window* MainWindow = nullptr;
 Point LastTouchPosition;
 bool MouseButtonDown = false;
@@ -42,6 +44,7 @@ void ResetEngineServices() {
   MouseButtonDown = false;
   LastTouchPosition = {};
   MainWindow = nullptr;
+  SoundHostInstance.Reset();
   FileSystemInstance.Reset();
   UserFolderPath.clear();
   DataFolderPath.clear();
