@@ -23,7 +23,23 @@ Point LastTouchPosition;
 bool MouseButtonDown = false;
 int CursorKeyCount = 0;
 
+namespace {
+constexpr float InitialTileSize = 78;
+constexpr float InitialTileBorderWidth = 8;
+}  // namespace
+
+GraphicsLayer Graphics;
+TextureManager TextureManagerInstance;
+SpriteRegistry SpriteRegistryInstance;
+float TileSize = InitialTileSize;
+float TileBorderWidth = InitialTileBorderWidth;
+
 void ResetEngineServices() {
+  TileBorderWidth = InitialTileBorderWidth;
+  TileSize = InitialTileSize;
+  SpriteRegistryInstance.ClearSprites();
+  TextureManagerInstance.Reset();
+  Graphics.Reset();
   CursorKeyCount = 0;
   MouseButtonDown = false;
   LastTouchPosition = {};

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/files/FileSystem.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Point.h"
+#include "engine/graphics/SpriteRegistry.h"
+#include "engine/graphics/TextureManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
@@ -36,6 +39,14 @@ extern SoundHost SoundHostInstance;
 extern Point LastTouchPosition;
 extern bool MouseButtonDown;
 extern int CursorKeyCount;
+
+// Graphics: the drawing layer with its renderer, the textures and atlases, the sprites, and the
+// field cell size and border width in pixels (78 and 8 until ChooseTileSize).
+extern GraphicsLayer Graphics;
+extern TextureManager TextureManagerInstance;
+extern SpriteRegistry SpriteRegistryInstance;
+extern float TileSize;
+extern float TileBorderWidth;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();

@@ -1,6 +1,7 @@
 #include "engine/platform/RunGame.h"
 
 #include "engine/EngineServices.h"
+#include "engine/platform/ChooseLanguage.h"
 #include "engine/platform/FolderPaths.h"
 #include "engine/platform/SceneInput.h"
 #include "engine/platform/Window.h"
@@ -93,6 +94,7 @@ int RunGame(Platform& platform, GameFunctions& game) {
     UserFolderPath = GetUserFolderPath();
 
     game.StartGame();
+    ChooseLanguage();
     RunMessageLoop(platform, game);
     game.ShutdownGame();
     MainWindow = nullptr;

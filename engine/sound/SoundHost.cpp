@@ -50,7 +50,9 @@ void SoundHost::Init(std::unique_ptr<SoundHostImpl> backEnd) {
   Impl = std::move(backEnd);
   Impl->Init();
   Impl->SetVolumes(FullVolume, FullVolume, FullVolume);
+  // Starts taken on the old clock would hold their names back until the new one caught up.
   Clock = 0;
+  LastStarts.clear();
 }
 
 void SoundHost::LoadSound(const std::string& name) {

@@ -309,3 +309,15 @@ TEST_F(SoundHostTest, ResetDropsEverything) {
   EXPECT_TRUE(fresh->SamplePlays.empty() && fresh->MusicStarts.empty()) << "nothing delayed was kept";
   EXPECT_EQ(Sound.MusicHandle("music_menu.ogg"), NoHandle);
 }
+
+TEST_F(SoundHostTest, ASecondInitStartsAfreshOnTheNewBackEnd) {
+  LoadAndPlay("click.ogg");
+  Sound.PlayMusic(LoadedMusic("music_menu.ogg"), false, 1);
+  RunFrames({66, 66, 66});
+  auto backEnd = std::make_unique<SoundHostImpl_Recording>();
+  SoundHostImpl_Recording* fresh = backEnd.get();
+  Sound.Init(std::move(backEnd));
+  EXPECT_NE(LoadAndPlay("click.ogg"), NoHandle) << "loaded anew and not held back by the old clock";
+  EXPECT_EQ(fresh->PlayedSampleBytes(), Names{"click.ogg"});
+  EXPECT_EQ(Sound.CurrentMusic, NoHandle);
+}
