@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Rect.h"
+
 class DescDocument;
+class Sprite;
+class Texture;
 
 // The kinds of obstacle (`DescObstacle::Type`); also the index of the statistics counter.
 enum ObstacleKind : int {
@@ -14,12 +18,13 @@ enum ObstacleKind : int {
   DynamicObstacle = 2,
 };
 
-// One obstacle type, read from a "<DescObstacle>" block of "obstacles.desc".
+// One obstacle type, read from a "<DescObstacle>" block of "obstacles.desc". Its sprites are
+// looked up in the sprite registry when the block is read; an empty or unknown name is none.
 class DescObstacle {
  public:
   // The sprite shown while an obstacle has at most HitPoints hits left.
   struct SpriteStep {
-    std::string SpriteName;
+    const ::Sprite* StepSprite = nullptr;
     int HitPoints = 0;
   };
 
@@ -29,7 +34,8 @@ class DescObstacle {
   std::string DieFX;  // particle emitter played where it is destroyed
   int Type = StaticObstacle;
   int MoveTime = 1000;  // ms of one move animation
-  std::string Sprite;   // the sprite without hit-point steps
+  // The sprite without hit-point steps.
+  const ::Sprite* Sprite = nullptr;
   std::string HitSound;
   std::string DieSound;
   std::string MoveSound;
@@ -38,12 +44,17 @@ class DescObstacle {
 
   void Read(const DescDocument& block);
   // Adds a step before the steps of equal hit points already there.
-  void AddSpriteStep(const std::string& spriteName, int hitPoints);
+  void AddSpriteStep(const ::Sprite* sprite, int hitPoints);
   // The sprite for an obstacle with that many hits left: Sprite without steps, otherwise the first
-  // step that covers the hit points; empty when no step does.
-  const std::string& SpriteNameFor(int hitPoints) const;
+  // step that covers the hit points; none when no step does.
+  const ::Sprite* SpriteFor(int hitPoints) const;
   // The sprite a new obstacle of this type starts with.
-  const std::string& FirstSpriteName() const;
+  const ::Sprite* FirstSprite() const;
   // Hit points of a new obstacle: one per sprite step, at least 1.
   int DefaultHitPoints() const;
+  // The texture and frame rectangle to draw for that many hits left at a time (ms); null, and out
+  // unchanged, when there is no sprite or it has no texture.
+  Texture* FrameUV(int hitPoints, int timeMs, Rect& out) const;
+  // Whether some step covers that many hit points (always, without steps).
+  bool CoversHitPoints(int hitPoints) const;
 };

@@ -1,6 +1,7 @@
 #include "game/level/Obstacle.h"
 
 #include "engine/EngineServices.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/DebugLog.h"
 #include "game/GameServices.h"
 #include "game/level/DescObstacle.h"
@@ -23,8 +24,10 @@ void Obstacle::Init(const DescObstacle& type, Tile& owner) {
   Owner = &owner;
   Target = nullptr;
   // Obstacles of one type should not animate in step.
-  int period = GamePresentation->SpritePeriodMs(type.FirstSpriteName());
-  if (period > 0) Phase = static_cast<float>(GameRandom.Next()) * static_cast<float>(period) / RandomGenerator::RandomMax;
+  const Sprite* sprite = type.FirstSprite();
+  if (sprite && sprite->Time > 0) {
+    Phase = static_cast<float>(GameRandom.Next()) * static_cast<float>(sprite->Time) / RandomGenerator::RandomMax;
+  }
 }
 
 void Obstacle::Hit() {

@@ -4,10 +4,9 @@
 
 #include "engine/graphics/Point.h"
 
-// What game state asks of the presentation: sounds, effects and sprite timing. Game rules never
-// play or draw anything themselves; the play layer installs an implementation over the sound
-// manager, the effect host and the sprite registry. This base plays and shows nothing and knows no
-// sprite, which is all there is until those are in.
+// The sounds and effects game state asks for. Game rules never play or show anything themselves:
+// the play layer installs an implementation over the sound manager and the effect host. This base
+// plays and shows nothing, which is all there is until those are in.
 class PresentationHooks {
  public:
   virtual ~PresentationHooks() = default;
@@ -18,6 +17,4 @@ class PresentationHooks {
   virtual void SpawnCellParticles(const std::string& /*emitterName*/, Point /*position*/, int /*layer*/) {}
   // The effect of a star (1..3) being reached, on the in-level score bar.
   virtual void SpawnFieldStarFX(int /*star*/) {}
-  // The animation period of a sprite in ms; 0 when there is no such sprite.
-  virtual int SpritePeriodMs(const std::string& /*spriteName*/) { return 0; }
 };

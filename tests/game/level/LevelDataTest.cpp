@@ -124,7 +124,7 @@ class LevelDataTest : public testing::Test {
     if (type.Type == DynamicObstacle && code.find_first_of("mt") == std::string::npos) {
       problems << where.str() << "gives its moving obstacle no period\n";
     }
-    if (type.SpriteNameFor(tile.Obstacle->HitPoints).empty()) {
+    if (!type.CoversHitPoints(tile.Obstacle->HitPoints)) {
       problems << where.str() << "gives its obstacle more hit points than it has sprites for\n";
     }
   }
@@ -191,11 +191,17 @@ TEST_F(LevelDataTest, TheLevelsCoverEveryGoalLimitLayerObstacleAndBonus) {
 namespace {
 
 TEST(ObstacleData, DefinesTheCellCodeTypesWithWhatTheyShowAndPlay) {
-  ObstacleTypes.ReadObstacleDescriptors(ReadDataSource("obstacles.desc"));
+  std::string text = ReadDataSource("obstacles.desc");
+  ObstacleTypes.ReadObstacleDescriptors(text);
+  DescDocument document(text);
+  std::string sprite;
+  for (const TextPair& block : document.Blocks) {
+    DescDocument body(block.Second);
+    EXPECT_TRUE(body.GetString("Sprite", sprite) || body.GetString("Sprites", sprite)) << block.Second;
+  }
   for (const char* name : {"static_a", "lock_a", "dynamic0_a", "dynamic1_a", "dynamic3_a"}) {
     const DescObstacle* type = ObstacleTypes.Find(name);
     ASSERT_NE(type, nullptr) << name;
-    EXPECT_FALSE(type->FirstSpriteName().empty()) << name;
     EXPECT_FALSE(type->HitSound.empty()) << name;
     EXPECT_FALSE(type->DieSound.empty()) << name;
     EXPECT_FALSE(type->DieFX.empty()) << name;

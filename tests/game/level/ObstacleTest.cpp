@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/GameServices.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "game/level/DescObstacle.h"
 #include "game/level/Level.h"
 #include "game/level/TileGrid.h"
@@ -119,26 +121,55 @@ TEST_F(ObstacleTest, InstantMoveTimeStillHandsOver) {
 
 TEST(DescObstacle, SpriteStepsChooseBySpareHitPoints) {
   DescObstacle type;
-  type.Sprite = "plain";
-  EXPECT_EQ(type.SpriteNameFor(5), "plain");
+  const Sprite* plain = RegisterTestSprite("plain");
+  const Sprite* cracked = RegisterTestSprite("cracked");
+  const Sprite* whole = RegisterTestSprite("whole");
+  type.Sprite = plain;
+  EXPECT_EQ(type.SpriteFor(5), plain);
   EXPECT_EQ(type.DefaultHitPoints(), 1);
-  type.AddSpriteStep("cracked", 1);
-  type.AddSpriteStep("whole", 3);
+  type.AddSpriteStep(cracked, 1);
+  type.AddSpriteStep(whole, 3);
   struct Case {
     int HitPoints;
-    const char* Sprite;
+    const Sprite* Expected;
   };
-  const Case cases[] = {{1, "cracked"}, {2, "whole"}, {3, "whole"}, {4, ""}, {0, "cracked"}};
-  for (const Case& c : cases) EXPECT_EQ(type.SpriteNameFor(c.HitPoints), c.Sprite) << c.HitPoints << " hit points";
-  EXPECT_EQ(type.FirstSpriteName(), "cracked");
+  const Case cases[] = {{1, cracked}, {2, whole}, {3, whole}, {4, nullptr}, {0, cracked}};
+  for (const Case& c : cases) EXPECT_EQ(type.SpriteFor(c.HitPoints), c.Expected) << c.HitPoints << " hit points";
+  EXPECT_EQ(type.FirstSprite(), cracked);
   EXPECT_EQ(type.DefaultHitPoints(), 2);
+  EXPECT_TRUE(type.CoversHitPoints(3));
+  EXPECT_FALSE(type.CoversHitPoints(4));
 }
 
 TEST(DescObstacle, EqualHitPointsGoBeforeEarlierSteps) {
   DescObstacle type;
-  type.AddSpriteStep("first", 2);
-  type.AddSpriteStep("second", 2);
-  EXPECT_EQ(type.SpriteNameFor(2), "second");
+  type.AddSpriteStep(RegisterTestSprite("first"), 2);
+  type.AddSpriteStep(RegisterTestSprite("second"), 2);
+  EXPECT_EQ(type.SpriteFor(2)->Name, "second");
+}
+
+TEST(DescObstacle, FramesRunThroughTheSpriteGridOverItsPeriod) {
+  Texture texture("rock.png");
+  Sprite* rock = RegisterTestSprite("rock", 800, 4, 2);
+  DescObstacle type;
+  type.AddSpriteStep(rock, 2);
+  Rect frame;
+  EXPECT_EQ(type.FrameUV(1, 0, frame), nullptr) << "a sprite without texture draws nothing";
+  rock->SpriteTexture = &texture;
+  struct Case {
+    int TimeMs;
+    Rect Expected;
+  };
+  const Case cases[] = {
+      {0, {0, 0, 0.25f, 0.5f}}, {500, {0.25f, 0.5f, 0.5f, 1}}, {1300, {0.25f, 0.5f, 0.5f, 1}}, {799, {0.75f, 0.5f, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(type.FrameUV(2, c.TimeMs, frame), &texture) << c.TimeMs;
+    EXPECT_EQ(frame, c.Expected) << c.TimeMs;
+  }
+  frame = {9, 9, 9, 9};
+  EXPECT_EQ(type.FrameUV(3, 0, frame), nullptr) << "no step covers 3 hit points";
+  EXPECT_EQ(frame, (Rect{9, 9, 9, 9}));
 }
 
 TEST(ObstacleTypes, FirstDefinitionOfANameWins) {
@@ -156,6 +187,8 @@ TEST(ObstacleTypes, FirstDefinitionOfANameWins) {
 namespace {
 
 TEST(ObstacleTypes, ReadsEveryDescObstacleBlockInOrder) {
+  RegisterTestSprite("rock_sprite");
+  RegisterTestSprite("vine3");
   ObstacleTypes.ReadObstacleDescriptors(
       "<DescObstacle>\n{\n   Name=rock\n   Type=0\n   Sprite=rock_sprite\n   DieFX=rock_break\n}\n"
       "<Other>\n{\n   Name=ignored\n}\n"
@@ -168,7 +201,8 @@ TEST(ObstacleTypes, ReadsEveryDescObstacleBlockInOrder) {
   ASSERT_NE(vine, nullptr);
   EXPECT_EQ(ObstacleTypes.Find("ignored"), nullptr);
   EXPECT_EQ(rock->Type, StaticObstacle) << "the first definition wins";
-  EXPECT_EQ(rock->Sprite, "rock_sprite");
+  ASSERT_NE(rock->Sprite, nullptr);
+  EXPECT_EQ(rock->Sprite->Name, "rock_sprite");
   EXPECT_EQ(rock->DieFX, "rock_break");
   EXPECT_EQ(rock->MoveTime, 1000);
   EXPECT_EQ(vine->Type, DynamicObstacle);
@@ -176,17 +210,19 @@ TEST(ObstacleTypes, ReadsEveryDescObstacleBlockInOrder) {
   EXPECT_EQ(vine->Child, "rock");
   EXPECT_EQ(vine->MoveSound, "vine.ogg");
   EXPECT_EQ(vine->DefaultHitPoints(), 2);
-  EXPECT_EQ(vine->SpriteNameFor(2), "vine3");
+  EXPECT_EQ(vine->SpriteFor(2)->Name, "vine3");
+  EXPECT_EQ(vine->SpriteFor(1), nullptr) << "vine1 is not a known sprite";
 }
 
 TEST(ObstacleTypes, MismatchedSpriteListsGiveNoSteps) {
   ObstacleTypes.ReadObstacleDescriptors(
       "<DescObstacle>\n{\n   Name=ice\n   Sprite=ice\n   Sprites={a, b, c}\n   SpritesHP={1, 2}\n}\n");
+  RegisterTestSprite("ice");
   const DescObstacle* ice = ObstacleTypes.Find("ice");
   ASSERT_NE(ice, nullptr);
   EXPECT_TRUE(ice->SpriteSteps.empty());
   EXPECT_EQ(ice->DefaultHitPoints(), 1);
-  EXPECT_EQ(ice->SpriteNameFor(1), "ice");
+  EXPECT_EQ(ice->SpriteFor(1), nullptr) << "the sprite was not known when the block was read";
 }
 
 }  // namespace

@@ -3,7 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
 #include "game/GameServices.h"
+
+// Registers a sprite as a sprites file would describe it.
+inline Sprite* RegisterTestSprite(const std::string& name, int timeMs = Sprite::DefaultTime, int columns = 1,
+                                  int rows = 1) {
+  return SpriteRegistryInstance.RegisterSprite(DescDocument("Name=" + name + "\nTime=" + std::to_string(timeMs) +
+                                                            "\nSizeX=" + std::to_string(columns) +
+                                                            "\nSizeY=" + std::to_string(rows) + "\n"));
+}
 
 // Registers an obstacle type the way "obstacles.desc" would describe it.
 inline const DescObstacle* RegisterTestObstacle(const std::string& name, int type, const std::string& child = "") {

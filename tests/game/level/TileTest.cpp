@@ -154,12 +154,10 @@ TEST_F(TileTest, ParsingAgainReplacesEverything) {
 }
 
 TEST_F(TileTest, ChipPhaseStartsAtRandomAndObstacleSpriteToo) {
-  RecordingPresentation presentation;
-  presentation.SpritePeriod = 600;
   ObstacleTypes.DeleteObstacleTypes();
   auto rockType = std::make_unique<DescObstacle>();
   rockType->Name = "static_a";
-  rockType->Sprite = "rock";
+  rockType->Sprite = RegisterTestSprite("rock", 600);
   ObstacleTypes.Register(std::move(rockType));
   Tile chip, rock;
   chip.Parse("1", level);

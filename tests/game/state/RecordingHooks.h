@@ -18,10 +18,8 @@ class RecordingPresentation : public PresentationHooks {
                      std::to_string(static_cast<int>(position.y)) + " layer " + std::to_string(layer));
   }
   void SpawnFieldStarFX(int star) override { Events.push_back("star " + std::to_string(star)); }
-  int SpritePeriodMs(const std::string& spriteName) override { return spriteName.empty() ? 0 : SpritePeriod; }
 
   std::vector<std::string> Events;
-  int SpritePeriod = 0;
 
  private:
   PresentationHooks* Previous = GamePresentation;
