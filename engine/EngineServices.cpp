@@ -1,10 +1,12 @@
 #include "engine/EngineServices.h"
 
+#include "engine/fx/FXHost.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
 
 namespace {
 SystemClock TheSystemClock;
+FXHost EngineFXHost;
 }
 
 Clock* GameClock = &TheSystemClock;
@@ -19,7 +21,16 @@ Point LastTouchPosition;
 bool MouseButtonDown = false;
 int CursorKeyCount = 0;
 
+int FrameTimeMs = 0;
+float FrameDeltaMs = 0;
+
+FXHost* FXHostInstance = &EngineFXHost;
+
 void ResetEngineServices() {
+  EngineFXHost.Reset();
+  FXHostInstance = &EngineFXHost;
+  FrameDeltaMs = 0;
+  FrameTimeMs = 0;
   CursorKeyCount = 0;
   MouseButtonDown = false;
   LastTouchPosition = {};

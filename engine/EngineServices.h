@@ -7,6 +7,7 @@
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
 
+class FXHost;
 class Window;
 
 // The engine's global services and state. All are defined in EngineServices.cpp, in dependency
@@ -26,6 +27,14 @@ extern std::string UserFolderPath;
 extern Point LastTouchPosition;
 extern bool MouseButtonDown;
 extern int CursorKeyCount;
+
+// The frame clock, set by the game's frame update: whole milliseconds since the previous frame
+// (1 to 10000), and the delta every animation and effect timer counts down by (at most 66).
+extern int FrameTimeMs;
+extern float FrameDeltaMs;
+
+// Effects: the one effect host. The engine's own until the game installs its host at start-up.
+extern FXHost* FXHostInstance;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();

@@ -1,0 +1,16 @@
+#include "engine/fx/FXBase.h"
+
+#include <algorithm>
+
+#include "engine/EngineServices.h"
+
+bool FXBase::IsFinished() { return TimeLeft <= 0; }
+
+void FXBase::Finish() { TimeLeft = -1; }
+
+void FXBase::Update() { TimeLeft = std::max(0.0f, TimeLeft - FrameDeltaMs); }
+
+float FXBase::Progress() const {
+  if (Duration <= 0) return 1;
+  return 1 - TimeLeft / Duration;
+}
