@@ -16,6 +16,8 @@ MainThreadTaskQueue MainThreadQueue;
 std::string DataFolderPath;
 std::string UserFolderPath;
 
+FileSystem FileSystemInstance;
+
 Window* MainWindow = nullptr;
 Point LastTouchPosition;
 bool MouseButtonDown = false;
@@ -35,6 +37,7 @@ void ResetEngineServices() {
   MouseButtonDown = false;
   LastTouchPosition = {};
   MainWindow = nullptr;
+  FileSystemInstance.Reset();
   UserFolderPath.clear();
   DataFolderPath.clear();
   MainThreadQueue.Clear();

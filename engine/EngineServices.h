@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/files/FileSystem.h"
 #include "engine/graphics/Point.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MainThreadTaskQueue.h"
@@ -21,6 +22,10 @@ extern MainThreadTaskQueue MainThreadQueue;
 
 extern std::string DataFolderPath;
 extern std::string UserFolderPath;
+
+// Files: every file the game reads or writes goes through the one file system, mounted from the
+// two folders above at start-up.
+extern FileSystem FileSystemInstance;
 
 // Window input state: the last mouse position in client pixels, whether the left button is held
 // since a press inside the window, and the count of 'q' typed in a row.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct openmpt_module;
+
+// A tracker module decoded by libopenmpt, looping forever. libopenmpt keeps its own copy of the
+// file's bytes.
+class OpenMPTModule {
+ public:
+  // Null when libopenmpt can't read the bytes as a module.
+  static std::unique_ptr<OpenMPTModule> Load(const unsigned char* bytes, std::size_t size);
+  ~OpenMPTModule();
+  OpenMPTModule(const OpenMPTModule&) = delete;
+  OpenMPTModule& operator=(const OpenMPTModule&) = delete;
+
+  void Rewind();
+  // Fills frames of interleaved signed 16-bit stereo at the rate, scaled by volume (0..100).
+  void Render(std::int16_t* stereo, std::size_t frames, int rate, int volume);
+
+ private:
+  explicit OpenMPTModule(openmpt_module* module) : Module(module) {}
+
+  openmpt_module* Module;
+};

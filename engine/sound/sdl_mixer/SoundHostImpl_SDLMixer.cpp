@@ -1,0 +1,304 @@
+#include "engine/sound/sdl_mixer/SoundHostImpl_SDLMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <deque>
+
+#include "engine/platform/DebugLog.h"
+#include "engine/sound/sdl_mixer/OpenMPTModule.h"
+
+namespace {
+
+constexpr int OutputRate = 44100;
+constexpr int StereoChannels = 2;
+constexpr int BytesPerStereoFrame = 2 * sizeof(std::int16_t);
+constexpr int BufferFrames = 1024;
+constexpr int InitialMixerChannels = 32;
+constexpr int MaxMixerChannels = 2048;
+constexpr int AnyFreeMixerChannel = -1;
+constexpr int AllMixerChannels = -1;
+constexpr int LoopForever = -1;
+constexpr int PlayOnce = 0;
+constexpr int FullVolume = 100;
+
+int MixerVolume(int percent) { return std::clamp(percent, 0, FullVolume) * MIX_MAX_VOLUME / FullVolume; }
+
+SDL_RWops* ReadOnlyMemory(const unsigned char* bytes, std::size_t size) {
+  if (!bytes || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return nullptr;
+  return SDL_RWFromConstMem(bytes, static_cast<int>(size));
+}
+
+}  // namespace
+
+struct SoundHostImpl_SDLMixer::Sample {
+  explicit Sample(Mix_Chunk* chunk) : Chunk(chunk) {}
+  ~Sample() { Mix_FreeChunk(Chunk); }
+  Sample(const Sample&) = delete;
+  Sample& operator=(const Sample&) = delete;
+
+  Mix_Chunk* Chunk;
+  // Channel handles in start order: the front one has played longest.
+  std::deque<int> Playbacks;
+};
+
+struct SoundHostImpl_SDLMixer::Music {
+  Music() = default;
+  ~Music() {
+    if (Stream) Mix_FreeMusic(Stream);
+  }
+  Music(const Music&) = delete;
+  Music& operator=(const Music&) = delete;
+
+  // SDL_mixer decodes a stream from these bytes while it plays, so they are our own copy.
+  std::vector<unsigned char> Bytes;
+  Mix_Music* Stream = nullptr;
+  std::unique_ptr<OpenMPTModule> Module;
+};
+
+// What the mixer's thread reads while a module is hooked in. Module and Rate change only while
+// nothing is hooked; SDL_mixer takes the device lock around hooking, so the thread never sees a
+// half change.
+struct SoundHostImpl_SDLMixer::ModuleOutput {
+  OpenMPTModule* Module = nullptr;
+  int Rate = OutputRate;
+  std::atomic<int> Volume{FullVolume};
+  std::atomic<bool> Paused{false};
+};
+
+SoundHostImpl_SDLMixer::SoundHostImpl_SDLMixer()
+    : SampleVolume(MIX_MAX_VOLUME), ModuleHook(std::make_unique<ModuleOutput>()) {}
+
+SoundHostImpl_SDLMixer::~SoundHostImpl_SDLMixer() {
+  if (DeviceOpen) {
+    StopPlayingMusic();
+    Mix_HaltChannel(AllMixerChannels);
+    Musics.clear();
+    Samples.clear();
+    Mix_CloseAudio();
+  }
+  if (AudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundHostImpl_SDLMixer::Init() {
+  if (Ready) return;
+  Ready = true;
+  OpenDevice();
+}
+
+void SoundHostImpl_SDLMixer::OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    DebugLog("SoundHostImpl_SDLMixer: no audio, playing nothing: %s\n", SDL_GetError());
+    return;
+  }
+  AudioStarted = true;
+  // No format change allowed: SDL converts to the device, and modules render 16-bit stereo.
+  if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, StereoChannels, BufferFrames, nullptr, 0) != 0) {
+    DebugLog("SoundHostImpl_SDLMixer: can't open the sound device, playing nothing: %s\n", Mix_GetError());
+    return;
+  }
+  DeviceOpen = true;
+  Mix_QuerySpec(&ModuleHook->Rate, nullptr, nullptr);
+  MixerChannelOwners.assign(Mix_AllocateChannels(InitialMixerChannels), NoHandle);
+}
+
+void SoundHostImpl_SDLMixer::SetVolumes(int music, int sample, int stream) {
+  if (!DeviceOpen) return;
+  ModuleHook->Volume = std::clamp(music, 0, FullVolume);
+  SampleVolume = MixerVolume(sample);
+  Mix_Volume(AllMixerChannels, SampleVolume);
+  Mix_VolumeMusic(MixerVolume(stream));
+}
+
+void SoundHostImpl_SDLMixer::Pause() {
+  if (!DeviceOpen) return;
+  OutputPaused = true;
+  Mix_Pause(AllMixerChannels);
+  Mix_PauseMusic();
+  ModuleHook->Paused = true;
+}
+
+void SoundHostImpl_SDLMixer::Resume() {
+  if (!DeviceOpen) return;
+  OutputPaused = false;
+  for (int mixerChannel = 0; mixerChannel < static_cast<int>(MixerChannelOwners.size()); ++mixerChannel) {
+    Playback* playback = FindPlaying(MixerChannelOwners[mixerChannel]);
+    if (!playback || !playback->PausedByCaller) Mix_Resume(mixerChannel);
+  }
+  Mix_ResumeMusic();
+  ModuleHook->Paused = false;
+}
+
+int SoundHostImpl_SDLMixer::LoadSample(const unsigned char* bytes, std::size_t size) {
+  if (!DeviceOpen) return 0;
+  SDL_RWops* source = ReadOnlyMemory(bytes, size);
+  if (!source) return 0;
+  // Decoded whole into the chunk, so the bytes are not needed afterwards.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+  if (!chunk) return 0;
+  int handle = NextHandle++;
+  Samples[handle] = std::make_unique<Sample>(chunk);
+  return handle;
+}
+
+void SoundHostImpl_SDLMixer::FreeSample(int sample) {
+  auto found = Samples.find(sample);
+  if (found == Samples.end()) return;
+  for (int channel : found->second->Playbacks) StopChannel(channel);
+  Samples.erase(found);
+}
+
+int SoundHostImpl_SDLMixer::PlaySample(int sample, bool loop) {
+  auto found = Samples.find(sample);
+  if (found == Samples.end()) return NoHandle;
+  MakeRoomForPlayback(*found->second);
+  int mixerChannel = StartOnFreeMixerChannel(*found->second, loop);
+  if (mixerChannel < 0) return NoHandle;
+  if (OutputPaused) Mix_Pause(mixerChannel);
+  Forget(MixerChannelOwners[mixerChannel]);
+  int channel = NextHandle++;
+  Playbacks[channel] = {mixerChannel, sample, false};
+  MixerChannelOwners[mixerChannel] = channel;
+  found->second->Playbacks.push_back(channel);
+  return channel;
+}
+
+bool SoundHostImpl_SDLMixer::IsChannelActive(int channel) { return FindPlaying(channel) != nullptr; }
+
+void SoundHostImpl_SDLMixer::PauseChannel(int channel, bool pause) {
+  Playback* playback = FindPlaying(channel);
+  if (!playback) return;
+  playback->PausedByCaller = pause;
+  if (pause) {
+    Mix_Pause(playback->MixerChannel);
+  } else if (!OutputPaused) {
+    Mix_Resume(playback->MixerChannel);
+  }
+}
+
+void SoundHostImpl_SDLMixer::StopChannel(int channel) {
+  Playback* playback = FindPlaying(channel);
+  if (!playback) return;
+  Mix_HaltChannel(playback->MixerChannel);
+  Forget(channel);
+}
+
+int SoundHostImpl_SDLMixer::LoadMusic(const unsigned char* bytes, std::size_t size, bool isModule) {
+  if (!DeviceOpen || !bytes || size == 0) return 0;
+  auto music = std::make_unique<Music>();
+  if (isModule) {
+    music->Module = OpenMPTModule::Load(bytes, size);
+    if (!music->Module) return 0;
+  } else {
+    music->Bytes.assign(bytes, bytes + size);
+    SDL_RWops* source = ReadOnlyMemory(music->Bytes.data(), music->Bytes.size());
+    music->Stream = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+    if (!music->Stream) return 0;
+  }
+  int handle = NextHandle++;
+  Musics[handle] = std::move(music);
+  return handle;
+}
+
+void SoundHostImpl_SDLMixer::FreeMusic(int music) {
+  auto found = Musics.find(music);
+  if (found == Musics.end()) return;
+  if (music == PlayingMusic) StopPlayingMusic();
+  Musics.erase(found);
+}
+
+bool SoundHostImpl_SDLMixer::PlayMusic(int music, int) {
+  auto found = Musics.find(music);
+  if (found == Musics.end()) return false;
+  StopPlayingMusic();
+  if (found->second->Module) {
+    StartModule(*found->second);
+  } else if (!StartStream(*found->second)) {
+    return false;
+  }
+  PlayingMusic = music;
+  return true;
+}
+
+void SoundHostImpl_SDLMixer::StopMusic(int music) {
+  if (music != NoHandle && music == PlayingMusic) StopPlayingMusic();
+}
+
+SoundHostImpl_SDLMixer::Playback* SoundHostImpl_SDLMixer::FindPlaying(int channel) {
+  auto found = Playbacks.find(channel);
+  if (found == Playbacks.end()) return nullptr;
+  if (Mix_Playing(found->second.MixerChannel)) return &found->second;
+  Forget(channel);
+  return nullptr;
+}
+
+void SoundHostImpl_SDLMixer::Forget(int channel) {
+  auto found = Playbacks.find(channel);
+  if (found == Playbacks.end()) return;
+  MixerChannelOwners[found->second.MixerChannel] = NoHandle;
+  Playbacks.erase(found);
+}
+
+void SoundHostImpl_SDLMixer::MakeRoomForPlayback(Sample& sample) {
+  std::erase_if(sample.Playbacks, [this](int channel) { return !FindPlaying(channel); });
+  if (static_cast<int>(sample.Playbacks.size()) < MaxPlaybacksPerSample) return;
+  StopChannel(sample.Playbacks.front());
+  sample.Playbacks.pop_front();
+}
+
+int SoundHostImpl_SDLMixer::StartOnFreeMixerChannel(Sample& sample, bool loop) {
+  if (Mix_Playing(AllMixerChannels) >= static_cast<int>(MixerChannelOwners.size()) && !GrowMixerChannels()) {
+    return -1;
+  }
+  return Mix_PlayChannel(AnyFreeMixerChannel, sample.Chunk, loop ? LoopForever : PlayOnce);
+}
+
+bool SoundHostImpl_SDLMixer::GrowMixerChannels() {
+  int count = static_cast<int>(MixerChannelOwners.size());
+  if (count >= MaxMixerChannels) return false;
+  count = Mix_AllocateChannels(std::min(std::max(1, 2 * count), MaxMixerChannels));
+  MixerChannelOwners.resize(count, NoHandle);
+  // New mixer channels start at full volume.
+  Mix_Volume(AllMixerChannels, SampleVolume);
+  return true;
+}
+
+void SoundHostImpl_SDLMixer::StartModule(Music& music) {
+  music.Module->Rewind();
+  ModuleHook->Module = music.Module.get();
+  ModuleHook->Paused = OutputPaused;
+  Mix_HookMusic(&SoundHostImpl_SDLMixer::RenderModule, ModuleHook.get());
+}
+
+bool SoundHostImpl_SDLMixer::StartStream(Music& music) {
+  if (Mix_PlayMusic(music.Stream, LoopForever) != 0) return false;
+  if (OutputPaused) Mix_PauseMusic();
+  return true;
+}
+
+void SoundHostImpl_SDLMixer::StopPlayingMusic() {
+  auto found = Musics.find(PlayingMusic);
+  PlayingMusic = NoHandle;
+  if (found == Musics.end()) return;
+  if (found->second->Module) {
+    Mix_HookMusic(nullptr, nullptr);
+    ModuleHook->Module = nullptr;
+  } else {
+    Mix_HaltMusic();
+  }
+}
+
+// Runs on the mixer's thread. Whatever the hook leaves in the stream is heard under the samples.
+void SoundHostImpl_SDLMixer::RenderModule(void* output, unsigned char* stream, int length) {
+  auto* hook = static_cast<ModuleOutput*>(output);
+  if (hook->Paused || !hook->Module) {
+    SDL_memset(stream, 0, static_cast<std::size_t>(length));
+    return;
+  }
+  hook->Module->Render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / BytesPerStereoFrame,
+                       hook->Rate, hook->Volume);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sound/SoundHostImpl.h"
+
+// The sound back end on SDL2_mixer: samples on mixer channels, streams as SDL_mixer music and
+// tracker modules decoded by libopenmpt into SDL_mixer's music hook, so one music plays at a
+// time. Without a sound device it is ready all the same and every load fails.
+class SoundHostImpl_SDLMixer : public SoundHostImpl {
+ public:
+  SoundHostImpl_SDLMixer();
+  // Frees everything it loaded and closes the device.
+  ~SoundHostImpl_SDLMixer() override;
+  SoundHostImpl_SDLMixer(const SoundHostImpl_SDLMixer&) = delete;
+  SoundHostImpl_SDLMixer& operator=(const SoundHostImpl_SDLMixer&) = delete;
+
+  void Init() override;
+  void SetVolumes(int music, int sample, int stream) override;
+  void Pause() override;
+  void Resume() override;
+  int LoadSample(const unsigned char* bytes, std::size_t size) override;
+  void FreeSample(int sample) override;
+  int PlaySample(int sample, bool loop) override;
+  bool IsChannelActive(int channel) override;
+  void PauseChannel(int channel, bool pause) override;
+  void StopChannel(int channel) override;
+  int LoadMusic(const unsigned char* bytes, std::size_t size, bool isModule) override;
+  void FreeMusic(int music) override;
+  bool PlayMusic(int music, int extra) override;
+  void StopMusic(int music) override;
+
+ private:
+  struct Sample;
+  struct Music;
+  struct Playback {
+    int MixerChannel = 0;
+    int Sample = 0;
+    bool PausedByCaller = false;
+  };
+  struct ModuleOutput;
+
+  void OpenDevice();
+  // The playback of a channel handle that is still playing; forgets it once it has finished.
+  Playback* FindPlaying(int channel);
+  void Forget(int channel);
+  void MakeRoomForPlayback(Sample& sample);
+  // The mixer channel now playing the sample, -1 when every channel is busy.
+  int StartOnFreeMixerChannel(Sample& sample, bool loop);
+  bool GrowMixerChannels();
+  void StartModule(Music& music);
+  bool StartStream(Music& music);
+  void StopPlayingMusic();
+  static void RenderModule(void* output, unsigned char* stream, int length);
+
+  bool Ready = false;
+  bool AudioStarted = false;
+  bool DeviceOpen = false;
+  bool OutputPaused = false;
+  int SampleVolume;
+  int NextHandle = 1;
+  std::map<int, std::unique_ptr<Sample>> Samples;
+  std::unordered_map<int, Playback> Playbacks;
+  // The channel handle each mixer channel last started, or -1.
+  std::vector<int> MixerChannelOwners;
+  std::map<int, std::unique_ptr<Music>> Musics;
+  int PlayingMusic = NoHandle;
+  std::unique_ptr<ModuleOutput> ModuleHook;
+};

@@ -1,0 +1,125 @@
+#include "engine/files/FileNode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
+#include "engine/files/ScrambleKey.h"
+#include "engine/files/Scrambler.h"
+#include "tests/support/MountedFolders.h"
+
+namespace {
+
+class FileNodeTest : public testing::Test {
+ protected:
+  void SetUp() override { Folders.Mount(); }
+
+  std::vector<std::string> UserFolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders.User.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  FileNode& UserRoot() { return FileSystemInstance.UserRoot; }
+
+  MountedFolders Folders;
+};
+
+// The mask the wide scrambler puts on the unit at position i.
+char16_t WideMask(std::size_t i) {
+  auto k = static_cast<std::uint32_t>(static_cast<signed char>(ScrambleKey[i % 36]));
+  return static_cast<char16_t>(((i + 1) * k * 10) & 0xFFFF);
+}
+
+}  // namespace
+
+TEST_F(FileNodeTest, WrittenTextFilesAreScrambledIndexedAndReplaced) {
+  ASSERT_TRUE(UserRoot().WriteTextFile("Settings.txt", "Sound=1\n", true));
+  std::string onDisk = Folders.User.ReadFile("Settings.txt");
+  std::string expected = "Sound=1\n";
+  ScrambleText(expected);
+  EXPECT_EQ(onDisk, expected);
+  EXPECT_EQ(Folders.ReadText("settings.txt", true), "Sound=1\n");
+
+  ASSERT_TRUE(UserRoot().WriteTextFile("SETTINGS.TXT", "Sound=0\n", false)) << "the same file in another case";
+  EXPECT_EQ(Folders.User.ReadFile("Settings.txt"), "Sound=0\n");
+  EXPECT_EQ(UserRoot().Children.size(), 1u);
+  EXPECT_EQ(UserFolderEntries(), std::vector<std::string>{"Settings.txt"}) << "no temporary file is left";
+
+  const std::uint8_t picture[] = {0xFF, 0xD8, 0x00, 0x01};
+  ASSERT_TRUE(UserRoot().WriteFile("42.jpg", picture, sizeof picture));
+  EXPECT_EQ(Folders.User.ReadFile("42.jpg"), std::string("\xFF\xD8\x00\x01", 4));
+  EXPECT_NE(FileSystemInstance.FindFile("42.JPG"), nullptr);
+}
+
+TEST_F(FileNodeTest, WideSavesCarryAPlainMarkAndRoundTripEveryUnit) {
+  // Units chosen so that their scrambled form is a carriage return or a zero unit, which the
+  // reader drops only after unscrambling.
+  std::u16string text = u"Name=J\u00fcrgen\n";
+  text[1] = static_cast<char16_t>(13 ^ WideMask(1));
+  text[2] = WideMask(2);
+  ASSERT_NE(text[2], 0);
+  ASSERT_TRUE(UserRoot().WriteWideTextFile("players.txt", text));
+
+  std::string onDisk = Folders.User.ReadFile("players.txt");
+  ASSERT_EQ(onDisk.size(), 2 + 2 * text.size());
+  EXPECT_EQ(onDisk.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(onDisk[4], '\r');
+  EXPECT_EQ(onDisk[5], '\0');
+  EXPECT_EQ(onDisk[6], '\0');
+  EXPECT_EQ(onDisk[7], '\0');
+
+  std::u16string read;
+  ASSERT_TRUE(FileSystemInstance.FindFile("players.txt")->ReadWideText(read, true));
+  EXPECT_EQ(read, text);
+}
+
+TEST_F(FileNodeTest, RefusesUnsafeNamesAndEmptyWrites) {
+  const std::uint8_t byte = 1;
+  const std::vector<std::string> unsafeNames = {"../escape.txt", "sub/file.txt", "sub\\file.txt", "c:file.txt",
+                                                "..",            std::string("nul\0.txt", 8), "line\nfeed.txt"};
+  for (const std::string& name : unsafeNames) {
+    EXPECT_FALSE(UserRoot().WriteTextFile(name, "x", true)) << name;
+    EXPECT_FALSE(UserRoot().WriteWideTextFile(name, u"x")) << name;
+    EXPECT_FALSE(UserRoot().WriteFile(name, &byte, 1)) << name;
+  }
+  EXPECT_FALSE(UserRoot().WriteTextFile("", "x", true));
+  EXPECT_FALSE(UserRoot().WriteTextFile("empty.txt", "", true));
+  EXPECT_FALSE(UserRoot().WriteWideTextFile("empty.txt", u""));
+  EXPECT_FALSE(UserRoot().WriteFile("empty.jpg", &byte, 0));
+  EXPECT_TRUE(UserFolderEntries().empty());
+  EXPECT_TRUE(FileSystemInstance.Index.empty()) << "refused names are not indexed";
+  EXPECT_FALSE(std::filesystem::exists(Folders.User.Path() + "/../escape.txt"));
+
+  ASSERT_TRUE(UserRoot().WriteTextFile("file.txt", "x", false));
+  FileNode* file = FileSystemInstance.FindFile("file.txt");
+  EXPECT_FALSE(file->WriteTextFile("child.txt", "x", false)) << "a file holds no files";
+}
+
+TEST_F(FileNodeTest, BadFilesReadAsEmptyOrHarmlessText) {
+  Folders.Data.WriteFile("empty.txt", "");
+  Folders.Data.WriteFile("odd.txt", std::string("\xFF\xFE\x41\x00\x42", 5));
+  Folders.Data.WriteFile("garbage.desc", std::string("\x00\xFF{<\x80}=\r\x01[", 11));
+  Folders.Data.WriteFile("plain.desc", "Key=1\n");
+  Folders.Mount();
+  std::u16string wide;
+  EXPECT_FALSE(FileSystemInstance.FindFile("empty.txt")->ReadWideText(wide, false));
+  EXPECT_FALSE(FileSystemInstance.FindFile("odd.txt")->ReadWideText(wide, false));
+  std::string text;
+  EXPECT_FALSE(FileSystemInstance.ReadTextFile("empty.txt", text, true));
+
+  for (const char* name : {"garbage.desc", "plain.desc"}) {
+    ASSERT_TRUE(FileSystemInstance.ReadTextFile(name, text, true)) << name;
+    DescDocument document(text);
+    int value = 7;
+    document.GetInt("Key", value);
+    EXPECT_EQ(value, 7) << name << " read with the wrong scrambling gives no keys";
+  }
+}

@@ -1,0 +1,163 @@
+#include "engine/files/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/EngineServices.h"
+#include "tests/support/MountedFolders.h"
+
+namespace {
+
+class FileSystemTest : public testing::Test {
+ protected:
+  std::string FoundPath(const std::string& name) const {
+    FileNode* file = FileSystemInstance.FindFile(name);
+    return file ? file->FullPath() : "(none)";
+  }
+
+  MountedFolders Folders;
+};
+
+}  // namespace
+
+TEST_F(FileSystemTest, FindsFilesByBareNameInAnyCase) {
+  Folders.Data.WriteFile("Levels/Pack1/Level001.LVL", "level");
+  Folders.Mount();
+  const std::string expected = Folders.Data.Path() + "/Levels/Pack1/Level001.LVL";
+  struct Case {
+    std::string Name;
+    bool Found;
+  };
+  const std::vector<Case> cases = {
+      {"level001.lvl", true},      {"LEVEL001.lvl", true},          {"levels/Level001.lvl", true},
+      {"x/y\\Level001.lvl", true}, {"C:\\any\\level001.lvl", true}, {"level001", false},
+      {"Pack1", false},            {"", false},
+  };
+  for (const Case& row : cases) {
+    EXPECT_EQ(FoundPath(row.Name), row.Found ? expected : "(none)") << row.Name;
+  }
+}
+
+TEST_F(FileSystemTest, PerUserFilesAndNewSavesShadowDataFiles) {
+  Folders.Data.WriteFile("defaults/settings.txt", "data");
+  Folders.Data.WriteFile("scores.txt", "data scores");
+  Folders.User.WriteFile("Settings.TXT", "user");
+  Folders.Mount();
+  EXPECT_EQ(Folders.ReadText("settings.txt", false), "user");
+  EXPECT_EQ(Folders.ReadText("scores.txt", false), "data scores");
+
+  ASSERT_TRUE(FileSystemInstance.UserRoot.WriteTextFile("scores.txt", "saved", false));
+  EXPECT_EQ(Folders.ReadText("SCORES.txt", false), "saved") << "a new save is found at once";
+  Folders.Mount();
+  EXPECT_EQ(Folders.ReadText("scores.txt", false), "saved") << "and after the next start";
+}
+
+TEST_F(FileSystemTest, LeavesThumbnailCachesOut) {
+  Folders.Data.WriteFile("thumbs.db", "x");
+  Folders.Data.WriteFile("Sub/Thumbs.DB", "x");
+  Folders.Data.WriteFile("THUMBS.db/inner.txt", "x");
+  Folders.Data.WriteFile("kept.txt", "x");
+  Folders.Mount();
+  ASSERT_EQ(FileSystemInstance.Index.size(), 1u);
+  EXPECT_EQ(FileSystemInstance.Index[0]->Name, "kept.txt");
+}
+
+TEST_F(FileSystemTest, PrefersTheLocalizedVariantAndFallsBack) {
+  Folders.Data.WriteFile("strings.txt", "plain");
+  Folders.Data.WriteFile("strings_de.txt", "german");
+  Folders.Data.WriteFile("tutorial.txt", "plain tutorial");
+  Folders.Mount();
+  EXPECT_EQ(Folders.ReadText("strings.txt", false), "plain");
+
+  FileSystemInstance.LanguageCode = "de";
+  EXPECT_EQ(Folders.ReadText("strings.txt", false), "german");
+  EXPECT_EQ(Folders.ReadText("tutorial.txt", false), "plain tutorial");
+  EXPECT_EQ(FileSystemInstance.LocalizedFileName("Strings.TXT"), "Strings_de.txt");
+  EXPECT_EQ(FileSystemInstance.LocalizedFileName("readme"), "readme_de.");
+  EXPECT_EQ(FileSystemInstance.FindFile(""), nullptr);
+}
+
+TEST_F(FileSystemTest, EqualNamesResolveTheSameOnEveryMachine) {
+  // Entries are visited in byte order, "B" before "a", and the file met last wins.
+  Folders.Data.WriteFile("a/x.txt", "from a");
+  Folders.Data.WriteFile("B/X.txt", "from B");
+  Folders.Mount();
+  EXPECT_EQ(Folders.ReadText("x.txt", false), "from a");
+
+  Folders.Data.WriteFile("x.TXT", "top");
+  Folders.Mount();
+  EXPECT_EQ(Folders.ReadText("x.txt", false), "top");
+}
+
+TEST_F(FileSystemTest, FollowsLinksToFilesButNotToFolders) {
+  namespace fs = std::filesystem;
+  Folders.Data.WriteFile("real/inner.txt", "inner");
+  fs::create_directory_symlink(Folders.Data.Path() + "/real", Folders.Data.Path() + "/link");
+  fs::create_directory_symlink(Folders.Data.Path(), Folders.Data.Path() + "/real/loop");
+  fs::create_symlink(Folders.Data.Path() + "/real/inner.txt", Folders.Data.Path() + "/alias.txt");
+  fs::create_symlink(Folders.Data.Path() + "/gone.txt", Folders.Data.Path() + "/dangling.txt");
+  Folders.Mount();
+  std::vector<std::string> names;
+  for (const FileNode* file : FileSystemInstance.Index) names.push_back(file->Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"alias.txt", "inner.txt"}));
+  EXPECT_EQ(Folders.ReadText("alias.txt", false), "inner");
+}
+
+TEST_F(FileSystemTest, CachesBytesUntilReleased) {
+  Folders.Data.WriteFile("sound.ogg", "first");
+  Folders.Data.WriteFile("empty.ogg", "");
+  Folders.Mount();
+  std::size_t size = 99;
+  const std::uint8_t* bytes = FileSystemInstance.GetFileBytes("SOUND.ogg", size);
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), size), "first");
+
+  Folders.Data.WriteFile("sound.ogg", "second!");
+  bytes = FileSystemInstance.GetFileBytes("sound.ogg", size);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), size), "first") << "still cached";
+  FileSystemInstance.ReleaseFile("sound.ogg");
+  bytes = FileSystemInstance.GetFileBytes("sound.ogg", size);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), size), "second!");
+
+  EXPECT_EQ(FileSystemInstance.GetFileBytes("empty.ogg", size), nullptr);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(FileSystemInstance.GetFileBytes("absent.ogg", size), nullptr);
+}
+
+TEST_F(FileSystemTest, ListsImageFilesInIndexOrder) {
+  for (const char* name : {"e.pvr", "a.PNG", "c.jpg", "d.jpeg", "b.webp", "f.png.txt", "g", "sub/h.png"}) {
+    Folders.Data.WriteFile(name, "x");
+  }
+  Folders.Mount();
+  std::vector<std::string> images = {"stale"};
+  FileSystemInstance.ListImageFiles(images);
+  EXPECT_EQ(images, (std::vector<std::string>{"a.PNG", "b.webp", "c.jpg", "e.pvr", "h.png"}));
+}
+
+TEST_F(FileSystemTest, MissingFoldersAndVanishedFilesReadAsAbsent) {
+  DataFolderPath = Folders.Data.Path() + "/missing";
+  UserFolderPath = Folders.User.Path();
+  Folders.User.WriteFile("settings.txt", "x");
+  FileSystemInstance.Mount();
+  EXPECT_EQ(FileSystemInstance.Index.size(), 1u);
+
+  std::filesystem::remove(Folders.User.Path() + "/settings.txt");
+  std::string text = "preset";
+  EXPECT_FALSE(FileSystemInstance.ReadTextFile("settings.txt", text, true));
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(FileSystemInstance.ReadTextFile("absent.txt", text, true));
+}
+
+TEST_F(FileSystemTest, ResetForgetsEverything) {
+  Folders.Data.WriteFile("a.txt", "x");
+  Folders.Mount();
+  FileSystemInstance.LanguageCode = "fr";
+  FileSystemInstance.Reset();
+  EXPECT_TRUE(FileSystemInstance.Index.empty());
+  EXPECT_TRUE(FileSystemInstance.DataRoot.Children.empty());
+  EXPECT_TRUE(FileSystemInstance.LanguageCode.empty());
+  EXPECT_TRUE(FileSystemInstance.DataRootPath.empty());
+}

@@ -1,0 +1,46 @@
+#include "engine/sound/sdl_mixer/OpenMPTModule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "tests/engine/sound/SoundFileBuilder.h"
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr std::size_t Frames = 4410;
+
+std::unique_ptr<OpenMPTModule> LoadTinyModule() {
+  std::string bytes = SoundFileBuilder::Module();
+  return OpenMPTModule::Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+int Peak(OpenMPTModule& module, int volume) {
+  module.Rewind();
+  std::vector<std::int16_t> stereo(2 * Frames, 1234);
+  module.Render(stereo.data(), Frames, Rate, volume);
+  int peak = 0;
+  for (std::int16_t level : stereo) peak = std::max(peak, std::abs(static_cast<int>(level)));
+  return peak;
+}
+
+}  // namespace
+
+TEST(OpenMPTModule, LoadsOnlyModules) {
+  std::string notAModule = SoundFileBuilder::Wav(100);
+  EXPECT_FALSE(OpenMPTModule::Load(reinterpret_cast<const unsigned char*>(notAModule.data()), notAModule.size()));
+  EXPECT_FALSE(OpenMPTModule::Load(nullptr, 0));
+  EXPECT_TRUE(LoadTinyModule());
+}
+
+TEST(OpenMPTModule, RendersAtTheGivenVolume) {
+  std::unique_ptr<OpenMPTModule> module = LoadTinyModule();
+  ASSERT_TRUE(module);
+  int full = Peak(*module, 100);
+  EXPECT_GT(full, 1000) << "the tiny module plays its square wave";
+  EXPECT_EQ(Peak(*module, 0), 0) << "volume 0 is silence, also where the buffer held something";
+  EXPECT_NEAR(Peak(*module, 50), full / 2, full / 20);
+}

@@ -1,0 +1,183 @@
+#include "engine/sound/sdl_mixer/SoundHostImpl_SDLMixer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/engine/sound/SoundFileBuilder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const unsigned char* Bytes(const std::string& file) { return reinterpret_cast<const unsigned char*>(file.data()); }
+
+// Polls until the condition holds; the dummy audio driver plays in real time.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3000ms) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+// Sets an environment variable for the life of the object and puts the old value back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value, bool overwrite) : Name(name) {
+    if (const char* old = getenv(name)) Old = old;
+    setenv(name, value, overwrite ? 1 : 0);
+  }
+  ~ScopedEnvironment() {
+    if (Old) {
+      setenv(Name, Old->c_str(), 1);
+    } else {
+      unsetenv(Name);
+    }
+  }
+
+ private:
+  const char* Name;
+  std::optional<std::string> Old;
+};
+
+class SDLMixerBackEnd : public testing::Test {
+ protected:
+  void SetUp() override { BackEnd.Init(); }
+
+  int LoadWav(int milliseconds) {
+    std::string file = SoundFileBuilder::Wav(milliseconds);
+    return BackEnd.LoadSample(Bytes(file), file.size());
+  }
+
+  // Runs on the dummy driver unless the caller chose another.
+  ScopedEnvironment Driver{"SDL_AUDIODRIVER", "dummy", false};
+  SoundHostImpl_SDLMixer BackEnd;
+};
+
+}  // namespace
+
+TEST(SDLMixerWithoutDevice, IsReadyAndPlaysNothing) {
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver", true);
+  SoundHostImpl_SDLMixer backEnd;
+  backEnd.Init();
+  backEnd.SetVolumes(50, 50, 50);
+  backEnd.Pause();
+  backEnd.Resume();
+  std::string wav = SoundFileBuilder::Wav(50);
+  EXPECT_EQ(backEnd.LoadSample(Bytes(wav), wav.size()), 0);
+  EXPECT_EQ(backEnd.LoadMusic(Bytes(wav), wav.size(), false), 0);
+  EXPECT_EQ(backEnd.PlaySample(1, false), SoundHostImpl::NoHandle);
+  EXPECT_FALSE(backEnd.PlayMusic(1, 0));
+  EXPECT_FALSE(backEnd.IsChannelActive(1));
+}
+
+TEST_F(SDLMixerBackEnd, SamplesPlayOnceOrLoopUntilStopped) {
+  int shortSample = LoadWav(30);
+  int longSample = LoadWav(2000);
+  ASSERT_NE(shortSample, 0);
+  ASSERT_NE(longSample, 0);
+  std::string notASound = "not a sound";
+  EXPECT_EQ(BackEnd.LoadSample(Bytes(notASound), notASound.size()), 0);
+  EXPECT_EQ(BackEnd.PlaySample(12345, false), SoundHostImpl::NoHandle);
+
+  int once = BackEnd.PlaySample(shortSample, false);
+  int looped = BackEnd.PlaySample(shortSample, true);
+  int stopped = BackEnd.PlaySample(longSample, false);
+  for (int channel : {once, looped, stopped}) EXPECT_TRUE(BackEnd.IsChannelActive(channel)) << channel;
+
+  BackEnd.StopChannel(stopped);
+  EXPECT_FALSE(BackEnd.IsChannelActive(stopped));
+  EXPECT_TRUE(WaitUntil([&] { return !BackEnd.IsChannelActive(once); })) << "a sample played once ends";
+  EXPECT_TRUE(BackEnd.IsChannelActive(looped)) << "a looped one goes on";
+  BackEnd.StopChannel(looped);
+  EXPECT_FALSE(BackEnd.IsChannelActive(looped));
+
+  int again = BackEnd.PlaySample(shortSample, false);
+  std::set<int> handles{shortSample, longSample, once, looped, stopped, again};
+  EXPECT_EQ(handles.size(), 6u) << "no handle is handed out twice, even after its playback ended";
+  BackEnd.FreeSample(shortSample);
+  EXPECT_FALSE(BackEnd.IsChannelActive(again)) << "freeing a sample ends its playbacks";
+  EXPECT_EQ(BackEnd.PlaySample(shortSample, false), SoundHostImpl::NoHandle);
+}
+
+TEST_F(SDLMixerBackEnd, AtMost256PlaybacksOfOneSampleAndTheLongestPlayingMakesRoom) {
+  int sample = LoadWav(3000);
+  int other = BackEnd.PlaySample(LoadWav(3000), false);
+  std::vector<int> channels;
+  for (int i = 0; i <= SoundHostImpl::MaxPlaybacksPerSample; ++i) channels.push_back(BackEnd.PlaySample(sample, false));
+
+  EXPECT_NE(channels.back(), SoundHostImpl::NoHandle);
+  EXPECT_FALSE(BackEnd.IsChannelActive(channels.front())) << "the first playback gave way";
+  int active = 0;
+  for (int channel : channels) active += BackEnd.IsChannelActive(channel);
+  EXPECT_EQ(active, SoundHostImpl::MaxPlaybacksPerSample);
+  EXPECT_TRUE(BackEnd.IsChannelActive(other)) << "another sample's playback is left alone";
+}
+
+TEST_F(SDLMixerBackEnd, PauseHoldsAllOutputUntilResume) {
+  int sample = LoadWav(30);
+  BackEnd.Pause();
+  int channel = BackEnd.PlaySample(sample, false);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(BackEnd.IsChannelActive(channel)) << "a sample started while paused waits";
+
+  BackEnd.PauseChannel(channel, true);
+  BackEnd.Resume();
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(BackEnd.IsChannelActive(channel)) << "a channel paused on its own stays paused";
+  BackEnd.PauseChannel(channel, false);
+  EXPECT_TRUE(WaitUntil([&] { return !BackEnd.IsChannelActive(channel); }));
+}
+
+TEST_F(SDLMixerBackEnd, StreamPlaysFromItsOwnCopyOfTheBytes) {
+  std::string wav = SoundFileBuilder::Wav(5000, 44100);
+  auto file = std::make_unique<unsigned char[]>(wav.size());
+  std::copy(wav.begin(), wav.end(), file.get());
+  int stream = BackEnd.LoadMusic(file.get(), wav.size(), false);
+  ASSERT_NE(stream, 0);
+  file.reset();  // as the file system may release its cached bytes at any time
+  EXPECT_TRUE(BackEnd.PlayMusic(stream, 1));
+  std::this_thread::sleep_for(200ms);  // the mixer decodes while it plays
+  BackEnd.StopMusic(stream);
+  BackEnd.FreeMusic(stream);
+  EXPECT_FALSE(BackEnd.PlayMusic(stream, 1));
+}
+
+TEST_F(SDLMixerBackEnd, ModulesAndStreamsTakeTurns) {
+  std::string module = SoundFileBuilder::Module();
+  std::string wav = SoundFileBuilder::Wav(1000);
+  std::string garbage = "not music at all";
+  int moduleMusic = BackEnd.LoadMusic(Bytes(module), module.size(), true);
+  int stream = BackEnd.LoadMusic(Bytes(wav), wav.size(), false);
+  ASSERT_NE(moduleMusic, 0);
+  ASSERT_NE(stream, 0);
+  EXPECT_NE(moduleMusic, stream);
+  EXPECT_EQ(BackEnd.LoadMusic(Bytes(garbage), garbage.size(), true), 0);
+  EXPECT_EQ(BackEnd.LoadMusic(Bytes(garbage), garbage.size(), false), 0);
+  EXPECT_FALSE(BackEnd.PlayMusic(SoundHostImpl::NoHandle, 1));
+
+  BackEnd.SetVolumes(50, 50, 50);
+  EXPECT_TRUE(BackEnd.PlayMusic(moduleMusic, 1));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(BackEnd.PlayMusic(stream, 1)) << "the stream takes over from the module";
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(BackEnd.PlayMusic(moduleMusic, 1));
+  BackEnd.Pause();
+  std::this_thread::sleep_for(50ms);
+  BackEnd.Resume();
+  BackEnd.FreeMusic(moduleMusic);  // while it plays
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(BackEnd.PlayMusic(moduleMusic, 1));
+  EXPECT_TRUE(BackEnd.PlayMusic(stream, 1));
+}
