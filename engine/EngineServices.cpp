@@ -1,6 +1,7 @@
 #include "engine/EngineServices.h"
 
 #include "engine/fx/FXHost.h"
+#include "engine/gui/GUIRegistry.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
 
@@ -28,7 +29,14 @@ float FrameDeltaMs = 0;
 
 FXHost* FXHostInstance = &EngineFXHost;
 
+GUIRegistry GUIRegistryInstance;
+BaseScene* CurrentScene = nullptr;
+BaseScene* PendingScene = nullptr;
+
 void ResetEngineServices() {
+  PendingScene = nullptr;
+  CurrentScene = nullptr;
+  GUIRegistryInstance.DeleteAll();
   EngineFXHost.Reset();
   FXHostInstance = &EngineFXHost;
   FrameDeltaMs = 0;

@@ -8,7 +8,9 @@
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
 
+class BaseScene;
 class FXHost;
+class GUIRegistry;
 class Window;
 
 // The engine's global services and state. All are defined in EngineServices.cpp, in dependency
@@ -40,6 +42,12 @@ extern float FrameDeltaMs;
 
 // Effects: the one effect host. The engine's own until the game installs its host at start-up.
 extern FXHost* FXHostInstance;
+
+// Scenes: the GUI elements on screen, the scene shown and fed with input (null until the first
+// switch) and the scene the next hand-over switches to (null when none).
+extern GUIRegistry GUIRegistryInstance;
+extern BaseScene* CurrentScene;
+extern BaseScene* PendingScene;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();
