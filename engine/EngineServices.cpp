@@ -19,6 +19,8 @@ std::string UserFolderPath;
 
 FileSystem FileSystemInstance;
 
+SoundHost SoundHostInstance;
+
 Window* MainWindow = nullptr;
 Point LastTouchPosition;
 bool MouseButtonDown = false;
@@ -45,6 +47,7 @@ void ResetEngineServices() {
   MouseButtonDown = false;
   LastTouchPosition = {};
   MainWindow = nullptr;
+  SoundHostInstance.Reset();
   FileSystemInstance.Reset();
   UserFolderPath.clear();
   DataFolderPath.clear();

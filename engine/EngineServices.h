@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
+#include "engine/sound/SoundHost.h"
 
 class BaseScene;
 class FXHost;
@@ -28,6 +29,10 @@ extern std::string UserFolderPath;
 // Files: every file the game reads or writes goes through the one file system, mounted from the
 // two folders above at start-up.
 extern FileSystem FileSystemInstance;
+
+// Sound: samples and music by file name, read through the file system; no back end until
+// SoundHost::Init.
+extern SoundHost SoundHostInstance;
 
 // Window input state: the last mouse position in client pixels, whether the left button is held
 // since a press inside the window, and the count of 'q' typed in a row.

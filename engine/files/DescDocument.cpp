@@ -21,8 +21,12 @@ void DescDocument::Parse() {
   BlockCursor = 0;
   desc_text::Parse(
       Text, [this](std::string section) { Sections.push_back(std::move(section)); },
-      [this](std::string key, std::string value) { Entries.push_back({std::move(key), std::move(value)}); },
-      [this](std::string tag, std::string body) { Blocks.push_back({std::move(tag), std::move(body)}); });
+      [this](std::string key, std::string value) {
+        Entries.push_back({std::move(key), std::move(value)});
+      },
+      [this](std::string tag, std::string body) {
+        Blocks.push_back({std::move(tag), std::move(body)});
+      });
 }
 
 const std::string* DescDocument::FindValue(const std::string& key) const {

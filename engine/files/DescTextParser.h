@@ -32,8 +32,8 @@ void RemoveCarriageReturnsIfCrLf(std::basic_string<Char>& text) {
 // A block's tag line, the "{" that may follow on a later line, and its body up to the matching
 // "}". Returns the position just after the last brace scanned, or npos when the block is ignored.
 template <typename Char, typename OnBlock>
-std::size_t ParseBlock(const std::basic_string<Char>& text, std::size_t lineStart,
-                       const std::basic_string<Char>& tag, OnBlock& onBlock) {
+std::size_t ParseBlock(const std::basic_string<Char>& text, std::size_t lineStart, const std::basic_string<Char>& tag,
+                       OnBlock& onBlock) {
   using Text = std::basic_string<Char>;
   std::size_t at = text.find(Char('>'), lineStart) + 1;
   while (at < text.size() && IsBlank(text[at])) ++at;

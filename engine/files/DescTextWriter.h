@@ -14,9 +14,7 @@ class DescTextWriter {
  public:
   void WriteInt(const std::string& key, int value) { WriteLine(key, FromNarrow(std::to_string(value))); }
   void WriteUInt(const std::string& key, unsigned value) { WriteLine(key, FromNarrow(std::to_string(value))); }
-  void WriteInt64(const std::string& key, std::int64_t value) {
-    WriteLine(key, FromNarrow(std::to_string(value)));
-  }
+  void WriteInt64(const std::string& key, std::int64_t value) { WriteLine(key, FromNarrow(std::to_string(value))); }
   void WriteString(const std::string& key, const TextType& value) { WriteLine(key, value); }
 
   // Writes the tag line and the "{" line here and makes the child an empty writer one level deeper.
@@ -43,9 +41,7 @@ class DescTextWriter {
     }
   }
 
-  void WriteLine(const std::string& key, const TextType& value) {
-    WriteIndented(FromNarrow(key + "=") + value);
-  }
+  void WriteLine(const std::string& key, const TextType& value) { WriteIndented(FromNarrow(key + "=") + value); }
 
  private:
   static constexpr int BlockIndent = 3;

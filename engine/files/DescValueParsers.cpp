@@ -51,9 +51,7 @@ std::string FormatList(const std::vector<Value>& values, Format format) {
   return text + " }";
 }
 
-std::uint32_t ColorChannel(int value, int shift) {
-  return (static_cast<std::uint32_t>(value) & ColorByte) << shift;
-}
+std::uint32_t ColorChannel(int value, int shift) { return (static_cast<std::uint32_t>(value) & ColorByte) << shift; }
 
 }  // namespace
 
@@ -72,9 +70,7 @@ bool ParseBool(const std::string& text, bool& out) {
 
 bool ParseIntList(const std::string& text, std::vector<int>& out) { return ParseList(text, out, ParseInt); }
 
-bool ParseFloatList(const std::string& text, std::vector<float>& out) {
-  return ParseList(text, out, ParseFloat);
-}
+bool ParseFloatList(const std::string& text, std::vector<float>& out) { return ParseList(text, out, ParseFloat); }
 
 bool ParseStringList(const std::string& text, std::vector<std::string>& out) {
   return ParseList(text, out, [](std::string item) {

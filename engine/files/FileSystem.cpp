@@ -61,8 +61,7 @@ std::vector<FileNode*>::const_iterator FileSystem::LowerBound(const std::string&
 void FileSystem::AddToIndex(FileNode* file) { Index.insert(LowerBound(file->Name), file); }
 
 void FileSystem::RemoveFromIndex(FileNode* file) {
-  for (auto at = LowerBound(file->Name); at != Index.end() && CompareFileNameKeys((*at)->Name, file->Name) == 0;
-       ++at) {
+  for (auto at = LowerBound(file->Name); at != Index.end() && CompareFileNameKeys((*at)->Name, file->Name) == 0; ++at) {
     if (*at != file) continue;
     Index.erase(at);
     return;

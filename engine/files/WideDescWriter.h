@@ -8,7 +8,5 @@
 class WideDescWriter : public DescTextWriter<std::u16string> {
  public:
   // A narrow value widened one unit per byte.
-  void WriteNarrowString(const std::string& key, const std::string& value) {
-    WriteLine(key, FromNarrow(value));
-  }
+  void WriteNarrowString(const std::string& key, const std::string& value) { WriteLine(key, FromNarrow(value)); }
 };

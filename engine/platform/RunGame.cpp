@@ -1,6 +1,7 @@
 #include "engine/platform/RunGame.h"
 
 #include "engine/EngineServices.h"
+#include "engine/platform/ChooseLanguage.h"
 #include "engine/platform/FolderPaths.h"
 #include "engine/platform/SceneInput.h"
 #include "engine/platform/Window.h"
@@ -22,11 +23,13 @@ void OnActivate(bool active, GameFunctions& game) {
   if (!MainWindow) return;
   MainWindow->Active = active;
   if (active) {
+    SoundHostInstance.ResumeOutput();
     if (MainWindow->Fullscreen) MainWindow->Host.ShowMainWindow(WindowShow::Maximised);
     return;
   }
   if (MainWindow->Fullscreen) MainWindow->Host.ShowMainWindow(WindowShow::Minimised);
   if (SceneInput* scene = game.CurrentScene()) scene->OnPause();
+  SoundHostInstance.PauseOutput();
 }
 
 // A wheel turn becomes a short drag that starts outside every button and ends with a cancel, so
@@ -91,6 +94,7 @@ int RunGame(Platform& platform, GameFunctions& game) {
     UserFolderPath = GetUserFolderPath();
 
     game.StartGame();
+    ChooseLanguage();
     RunMessageLoop(platform, game);
     game.ShutdownGame();
     MainWindow = nullptr;
@@ -140,6 +144,7 @@ void WindowProc(const WindowEvent& event, GameFunctions& game) {
 }
 
 void QuitGame() {
+  SoundHostInstance.PauseOutput();
   if (MainWindow) MainWindow->Host.PostQuit();
 }
 

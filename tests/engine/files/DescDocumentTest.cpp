@@ -1,9 +1,9 @@
-#include "engine/files/DescDocument.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/files/DescDocument.h"
 
 namespace {
 

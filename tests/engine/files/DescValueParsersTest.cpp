@@ -1,11 +1,11 @@
-#include "engine/files/DescValueParsers.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/files/DescValueParsers.h"
 
 TEST(DescValueParsers, ListItemsEndAtACommaOrABlank) {
   struct Case {
@@ -55,8 +55,8 @@ TEST(DescValueParsers, ParseBool) {
     bool Value;
   };
   const std::vector<Case> cases = {
-      {"", false, true},      {"0", true, false},     {"false", true, false}, {"1", true, true},
-      {"0 ", true, true},     {"False", true, true},  {"no", true, true},     {"00", true, true},
+      {"", false, true},  {"0", true, false},    {"false", true, false}, {"1", true, true},
+      {"0 ", true, true}, {"False", true, true}, {"no", true, true},     {"00", true, true},
   };
   for (const Case& row : cases) {
     bool value = true;

@@ -1,11 +1,10 @@
-#include "engine/files/DescWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 
 #include "engine/files/DescDocument.h"
+#include "engine/files/DescWriter.h"
 
 TEST(DescWriter, WritesExactBytesWithNestedBlocks) {
   DescWriter writer;

@@ -1,5 +1,3 @@
-#include "engine/files/FileNode.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
+#include "engine/files/FileNode.h"
 #include "engine/files/ScrambleKey.h"
 #include "engine/files/Scrambler.h"
 #include "tests/support/MountedFolders.h"
@@ -83,8 +82,9 @@ TEST_F(FileNodeTest, WideSavesCarryAPlainMarkAndRoundTripEveryUnit) {
 
 TEST_F(FileNodeTest, RefusesUnsafeNamesAndEmptyWrites) {
   const std::uint8_t byte = 1;
-  const std::vector<std::string> unsafeNames = {"../escape.txt", "sub/file.txt", "sub\\file.txt", "c:file.txt",
-                                                "..",            std::string("nul\0.txt", 8), "line\nfeed.txt"};
+  const std::vector<std::string> unsafeNames = {"../escape.txt", "sub/file.txt", "sub\\file.txt",
+                                                "c:file.txt",    "..",           std::string("nul\0.txt", 8),
+                                                "line\nfeed.txt"};
   for (const std::string& name : unsafeNames) {
     EXPECT_FALSE(UserRoot().WriteTextFile(name, "x", true)) << name;
     EXPECT_FALSE(UserRoot().WriteWideTextFile(name, u"x")) << name;

@@ -1,5 +1,3 @@
-#include "engine/files/FileSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/EngineServices.h"
+#include "engine/files/FileSystem.h"
 #include "tests/support/MountedFolders.h"
 
 namespace {
@@ -32,9 +31,14 @@ TEST_F(FileSystemTest, FindsFilesByBareNameInAnyCase) {
     bool Found;
   };
   const std::vector<Case> cases = {
-      {"level001.lvl", true},      {"LEVEL001.lvl", true},          {"levels/Level001.lvl", true},
-      {"x/y\\Level001.lvl", true}, {"C:\\any\\level001.lvl", true}, {"level001", false},
-      {"Pack1", false},            {"", false},
+      {"level001.lvl", true},
+      {"LEVEL001.lvl", true},
+      {"levels/Level001.lvl", true},
+      {"x/y\\Level001.lvl", true},
+      {"C:\\any\\level001.lvl", true},
+      {"level001", false},
+      {"Pack1", false},
+      {"", false},
   };
   for (const Case& row : cases) {
     EXPECT_EQ(FoundPath(row.Name), row.Found ? expected : "(none)") << row.Name;

@@ -1,9 +1,9 @@
-#include "engine/files/SafeFileName.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/files/SafeFileName.h"
 
 TEST(SafeFileName, RefusesNamesThatLeaveTheFolder) {
   struct Case {

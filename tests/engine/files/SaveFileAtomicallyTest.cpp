@@ -1,5 +1,3 @@
-#include "engine/files/SaveFileAtomically.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/EngineServices.h"
+#include "engine/files/SaveFileAtomically.h"
 #include "engine/files/posix/PosixFileSaveOperations.h"
 #include "tests/support/MountedFolders.h"
 
@@ -46,7 +45,8 @@ class FailingSaveOperations : public PosixFileSaveOperations {
 
 std::vector<std::string> Entries(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   return names;
 }
 
@@ -59,9 +59,12 @@ TEST(SaveFileAtomically, AFailureAtAnyStepKeepsTheOldSaveWhole) {
     bool Saved;
   };
   const std::vector<Case> cases = {
-      {"temporary file", Step::CreateTemporary, false}, {"write", Step::WriteAll, false},
-      {"flush", Step::Flush, false},                    {"close", Step::Close, false},
-      {"rename", Step::Rename, false},                  {"folder flush", Step::FlushFolder, true},
+      {"temporary file", Step::CreateTemporary, false},
+      {"write", Step::WriteAll, false},
+      {"flush", Step::Flush, false},
+      {"close", Step::Close, false},
+      {"rename", Step::Rename, false},
+      {"folder flush", Step::FlushFolder, true},
       {"nothing", Step::None, true},
   };
   const std::string oldText = "Money={ 10, 20 }\nSound=1\n";

@@ -1,11 +1,10 @@
-#include "engine/files/Scrambler.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "engine/files/ScrambleKey.h"
+#include "engine/files/Scrambler.h"
 
 TEST(Scrambler, NarrowTextCyclesThroughTheKey) {
   ASSERT_EQ(ScrambleKey.size(), 36u);

@@ -1,5 +1,3 @@
-#include "engine/files/TextDecoding.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/files/Scrambler.h"
+#include "engine/files/TextDecoding.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "engine/files/WideDescDocument.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/files/WideDescDocument.h"
+
 TEST(WideDescDocument, NarrowsKeysAndTagsAndKeepsWideValues) {
-  WideDescDocument document(u"[S\u00e9]\r\nName= J\u00fcrgen \u4e2d // c\r\nK\u00e9y=1\r\n<Pl\u00e4yer>\r\n{\r\n  Id=7\r\n}\r\n");
+  WideDescDocument document(
+      u"[S\u00e9]\r\nName= J\u00fcrgen \u4e2d // c\r\nK\u00e9y=1\r\n<Pl\u00e4yer>\r\n{\r\n  Id=7\r\n}\r\n");
   EXPECT_EQ(document.Sections, std::vector<std::string>{"[S?]"});
   std::u16string name;
   EXPECT_TRUE(document.GetString("Name", name));

@@ -1,10 +1,9 @@
-#include "engine/files/WideDescWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "engine/files/WideDescDocument.h"
+#include "engine/files/WideDescWriter.h"
 
 TEST(WideDescWriter, WritesUtf16LinesAndBlocksThatReadBack) {
   WideDescWriter writer;

@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/EngineServices.h"
 #include "tests/engine/sound/SoundFileBuilder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -180,4 +182,24 @@ TEST_F(SDLMixerBackEnd, ModulesAndStreamsTakeTurns) {
   std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(BackEnd.PlayMusic(moduleMusic, 1));
   EXPECT_TRUE(BackEnd.PlayMusic(stream, 1));
+}
+
+TEST(SDLMixerUnderTheSoundHost, PlaysSoundsAndModulesFromTheDataFolder) {
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy", false);
+  TemporaryFolder data;
+  data.WriteFile("sounds/click.wav", SoundFileBuilder::Wav(50));
+  data.WriteFile("music/theme.mo3", SoundFileBuilder::Module());
+  DataFolderPath = data.Path();
+  FileSystemInstance.Mount();
+
+  SoundHostInstance.Init();
+  SoundHostInstance.LoadSound("click.wav");
+  EXPECT_NE(SoundHostInstance.PlaySound("click.wav"), SoundHostImpl::NoHandle);
+  SoundHostInstance.LoadMusic("theme.mo3");
+  int theme = SoundHostInstance.MusicHandle("theme.mo3");
+  ASSERT_NE(theme, SoundHostImpl::NoHandle);
+  SoundHostInstance.PlayMusic(theme, false, 1);
+  EXPECT_EQ(SoundHostInstance.CurrentMusic, theme);
+  std::this_thread::sleep_for(100ms);
+  SoundHostInstance.Update(16);
 }

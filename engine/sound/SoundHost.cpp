@@ -1,0 +1,216 @@
+#include "engine/sound/SoundHost.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "engine/EngineServices.h"
+#include "engine/sound/sdl_mixer/SoundHostImpl_SDLMixer.h"
+#include "engine/text/StringUtilities.h"
+
+namespace {
+
+constexpr int FullVolume = 100;
+constexpr int MusicExtra = 1;
+constexpr const char* ModuleExtension = "mo3";
+
+bool IsModuleName(const std::string& name) {
+  std::string stem;
+  std::string extension;
+  SplitExtension(name, stem, extension);
+  return extension == ModuleExtension;
+}
+
+// What the back end made of the file's bytes, 0 when the file is absent or empty. The back end
+// keeps its own copy, of a stream too, so the cached file is released: nothing plays from memory
+// that a later release could free.
+template <typename LoadBytes>
+int LoadFromFile(const std::string& name, LoadBytes load) {
+  std::size_t size = 0;
+  const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(name, size);
+  if (!bytes) return 0;
+  int handle = load(bytes, size);
+  FileSystemInstance.ReleaseFile(name);
+  return handle;
+}
+
+}  // namespace
+
+SoundHost::~SoundHost() {
+  UnloadAllSounds();
+  UnloadAllMusic();
+}
+
+void SoundHost::Init() { Init(std::make_unique<SoundHostImpl_SDLMixer>()); }
+
+void SoundHost::Init(std::unique_ptr<SoundHostImpl> backEnd) {
+  // Handles of an earlier back end mean nothing to the new one.
+  UnloadAllSounds();
+  UnloadAllMusic();
+  Impl = std::move(backEnd);
+  Impl->Init();
+  Impl->SetVolumes(FullVolume, FullVolume, FullVolume);
+  // Starts taken on the old clock would hold their names back until the new one caught up.
+  Clock = 0;
+  LastStarts.clear();
+}
+
+void SoundHost::LoadSound(const std::string& name) {
+  if (!Impl || Samples.count(name)) return;
+  int handle = LoadFromFile(name, [this](const std::uint8_t* bytes, std::size_t size) {
+    return Impl->LoadSample(bytes, size);
+  });
+  if (handle != 0) Samples[name] = handle;
+}
+
+int SoundHost::PlaySound(const std::string& name) {
+  if (!SoundOn) return SoundHostImpl::NoHandle;
+  auto lastStart = LastStarts.find(name);
+  bool guarded = lastStart != LastStarts.end() && Clock - lastStart->second < RepeatGuardMs;
+  auto sample = Samples.find(name);
+  if (!Impl || sample == Samples.end() || guarded) return SoundHostImpl::NoHandle;
+  int channel = Impl->PlaySample(sample->second, false);
+  if (channel == SoundHostImpl::NoHandle) return SoundHostImpl::NoHandle;
+  Channels.push_back(channel);
+  LastStarts[name] = Clock;
+  return channel;
+}
+
+void SoundHost::PlaySoundDelayed(const std::string& name, float delayMs) {
+  if (delayMs > 0) {
+    DelayedSounds.push_back({name, delayMs});
+    return;
+  }
+  LoadSound(name);
+  PlaySound(name);
+}
+
+void SoundHost::StopAllSounds() {
+  if (Impl) {
+    for (int channel : Channels) Impl->StopChannel(channel);
+  }
+  Channels.clear();
+}
+
+void SoundHost::UnloadAllSounds() {
+  StopAllSounds();
+  if (Impl) {
+    for (const auto& [name, sample] : Samples) Impl->FreeSample(sample);
+  }
+  Samples.clear();
+}
+
+void SoundHost::LoadMusic(const std::string& name) {
+  if (!Impl || Musics.count(name)) return;
+  bool isModule = IsModuleName(name);
+  int handle = LoadFromFile(name, [this, isModule](const std::uint8_t* bytes, std::size_t size) {
+    return Impl->LoadMusic(bytes, size, isModule);
+  });
+  if (handle != 0) Musics[name] = handle;
+}
+
+int SoundHost::MusicHandle(const std::string& name) const {
+  auto music = Musics.find(name);
+  return music == Musics.end() ? SoundHostImpl::NoHandle : music->second;
+}
+
+void SoundHost::PlayMusic(int handle, bool force, int extra) {
+  RequestedMusic = handle;
+  if (!MusicOn || !Impl || (!force && handle == CurrentMusic)) return;
+  StartRequestedMusic(extra);
+}
+
+void SoundHost::PlayMusicDelayed(const std::string& name, float delayMs) {
+  if (delayMs > 0) {
+    DelayedMusicName = name;
+    DelayedMusicMs = delayMs;
+    return;
+  }
+  PlayLoadedMusic(name);
+}
+
+void SoundHost::SetMusicEnabled(bool on) {
+  MusicOn = on;
+  if (!on) {
+    if (Impl) Impl->StopMusic(CurrentMusic);
+    CurrentMusic = SoundHostImpl::NoHandle;
+    return;
+  }
+  if (Impl) StartRequestedMusic(0);
+}
+
+void SoundHost::UnloadAllMusic() {
+  if (Impl) {
+    Impl->StopMusic(CurrentMusic);
+    for (const auto& [name, music] : Musics) Impl->FreeMusic(music);
+  }
+  CurrentMusic = SoundHostImpl::NoHandle;
+  Musics.clear();
+}
+
+void SoundHost::Update(float frameDeltaMs) {
+  UpdateDelayedSounds(frameDeltaMs);
+  UpdateDelayedMusic(frameDeltaMs);
+  ForgetFinishedChannels();
+  Clock += frameDeltaMs;
+}
+
+void SoundHost::PauseOutput() {
+  if (Impl) Impl->Pause();
+}
+
+void SoundHost::ResumeOutput() {
+  if (Impl) Impl->Resume();
+}
+
+void SoundHost::Reset() {
+  UnloadAllSounds();
+  UnloadAllMusic();
+  Impl.reset();
+  SoundOn = true;
+  MusicOn = true;
+  RequestedMusic = SoundHostImpl::NoHandle;
+  CurrentMusic = SoundHostImpl::NoHandle;
+  Clock = 0;
+  LastStarts.clear();
+  DelayedSounds.clear();
+  DelayedMusicName.clear();
+  DelayedMusicMs = 0;
+}
+
+void SoundHost::StartRequestedMusic(int extra) {
+  Impl->StopMusic(CurrentMusic);
+  CurrentMusic = SoundHostImpl::NoHandle;
+  if (!Impl->PlayMusic(RequestedMusic, extra)) return;
+  CurrentMusic = RequestedMusic;
+  DelayedMusicName.clear();
+}
+
+void SoundHost::PlayLoadedMusic(const std::string& name) {
+  LoadMusic(name);
+  int handle = MusicHandle(name);
+  if (handle != SoundHostImpl::NoHandle) PlayMusic(handle, false, MusicExtra);
+}
+
+// From the last entry to the first, so that removing one doesn't skip the next.
+void SoundHost::UpdateDelayedSounds(float frameDeltaMs) {
+  for (std::size_t i = DelayedSounds.size(); i-- > 0;) {
+    DelayedSounds[i].DelayMs -= frameDeltaMs;
+    if (DelayedSounds[i].DelayMs > 0) continue;
+    PlaySound(DelayedSounds[i].Name);
+    DelayedSounds.erase(DelayedSounds.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void SoundHost::UpdateDelayedMusic(float frameDeltaMs) {
+  if (DelayedMusicName.empty()) return;
+  DelayedMusicMs -= frameDeltaMs;
+  if (DelayedMusicMs > 0) return;
+  std::string name = std::move(DelayedMusicName);
+  DelayedMusicName.clear();
+  PlayLoadedMusic(name);
+}
+
+void SoundHost::ForgetFinishedChannels() {
+  std::erase_if(Channels, [this](int channel) { return !Impl || !Impl->IsChannelActive(channel); });
+}
