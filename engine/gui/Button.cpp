@@ -43,4 +43,7 @@ bool Button::TouchUp(float x, float y) {
   return true;
 }
 
-void Button::PlayClick() {}
+void Button::PlayClick() {
+  SoundHostInstance.LoadSound(ClickSoundName);
+  SoundHostInstance.PlaySound(ClickSoundName);
+}

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/EngineServices.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/gui/StateButton.h"
+#include "engine/sound/recording/SoundHostImpl_Recording.h"
+#include "tests/support/MountedFolders.h"
 
 namespace {
 
@@ -132,4 +135,23 @@ TEST(StateButtonTest, FrozenStateButtonNeverToggles) {
   Play({{Touch::Up, 50, 50}});
   EXPECT_FALSE(toggle->Highlighted) << "pressed before the dialog opened";
   EXPECT_FALSE(toggle->Pressed) << "the release clears the press";
+}
+
+TEST(ButtonTest, OnlyAClickPlaysTheClickSound) {
+  MountedFolders folders;
+  folders.Data.WriteFile(Button::ClickSoundName, "click bytes");
+  folders.Mount();
+  auto backEnd = std::make_unique<SoundHostImpl_Recording>();
+  SoundHostImpl_Recording& sound = *backEnd;
+  SoundHostInstance.Init(std::move(backEnd));
+  MakeButton();
+  StateButton::Create({150, 50}, {20, 20});
+
+  Play({{Touch::Up, 50, 50}, {Touch::Down, 50, 50}, {Touch::Up, 90, 90}});
+  EXPECT_TRUE(sound.PlayedSampleBytes().empty()) << "no click, no sound";
+  Play({{Touch::Down, 50, 50}, {Touch::Up, 50, 50}});
+  EXPECT_EQ((std::vector<std::string>{"click bytes"}), sound.PlayedSampleBytes());
+  SoundHostInstance.Update(100);
+  Play({{Touch::Down, 150, 50}, {Touch::Up, 150, 50}});
+  EXPECT_EQ(2u, sound.PlayedSampleBytes().size()) << "the state button clicks too";
 }
