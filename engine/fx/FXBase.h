@@ -18,6 +18,11 @@ class FXBase {
   // 0 at the start, 1 at the end; an effect without duration is at its end.
   float Progress() const;
 
+ protected:
+  // The count-down of effects that may loop: a looping one starts again instead of stopping at 0.
+  void CountDown(bool loop);
+
+ public:
   float TimeLeft = 0;
   float Duration = 1;
   // Layers 2 to 5 are drawn by the frame; 0 and 1 only by the scenes that use them.

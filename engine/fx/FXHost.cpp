@@ -8,6 +8,16 @@ void FXHost::Update() {
   if (Particles) Particles->Update(FrameDeltaMs);
 }
 
+void FXHost::DrawLayer(int layer) {
+  for (const auto& effect : ActiveFX) {
+    if (effect->Layer == layer) effect->Draw();
+  }
+  if (!Particles) return;
+  Graphics.PushBlendMode(BlendAlpha);
+  Particles->RenderLayer(layer);
+  Graphics.PopBlendMode();
+}
+
 void FXHost::Reset() {
   DelayedFX.clear();
   ActiveFX.clear();

@@ -24,6 +24,10 @@ class FXHost {
   // come started (first updated next frame), then the particles advanced.
   virtual void Update();
 
+  // The effects of the layer in list order, then its particles under the kit's own blends; the
+  // drawing layer's blend mode is as before afterwards.
+  void DrawLayer(int layer);
+
   // Every effect deleted and the particle kit dropped.
   void Reset();
 

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/fx/particles/ParticleAtlas.h"
 #include "engine/fx/particles/ParticleEmitter.h"
+#include "engine/fx/particles/ParticleImage.h"
 #include "engine/platform/RandomGenerator.h"
 
-// The particle kit: every emitter of the loaded effect files and their duplicates. Its random
-// numbers are its own, so what effects do never changes the game's random sequence.
+// The particle kit: every emitter of the loaded effect files and their duplicates, and the atlases
+// of their textures. Its random numbers are its own, so what effects do never changes the game's
+// random sequence. It draws through the drawing layer.
 class ParticleManager {
  public:
+  // Without a loader every particle is drawn as an untextured square.
+  explicit ParticleManager(ParticleImageLoader loader = {});
+
   // Loads every emitter of an effect file's text (ReadParticleEffects); false when it has none.
   bool OpenFromMemory(const std::string& text);
 
@@ -27,11 +34,28 @@ class ParticleManager {
   // Advances every emitter by milliseconds of frame time.
   void Update(float deltaMs);
 
+  // Packs the textures of newly loaded emitters into the atlases and uploads what changed.
+  void RefreshAtlases();
+  // Draws every emitter of the layer that is not idle, each with its own blend, and returns the
+  // number of particles drawn. The caller restores the drawing layer's blend mode afterwards.
+  int RenderLayer(int layer);
+
   const std::vector<std::unique_ptr<ParticleEmitter>>& Emitters() const { return AllEmitters; }
 
  private:
-  std::uint32_t NextSeed();
+  // Where a texture file lies in the atlases; no atlas for one that could not be had.
+  struct TexturePlace {
+    ParticleAtlas* Atlas = nullptr;
+    Rect UV;
+  };
 
+  std::uint32_t NextSeed();
+  TexturePlace PlaceTexture(const std::string& fileName);
+  int RenderEmitter(const ParticleEmitter& emitter);
+
+  ParticleImageLoader LoadImage;
+  std::vector<std::unique_ptr<ParticleAtlas>> Atlases;
+  std::map<std::string, TexturePlace> TexturePlaces;
   std::vector<std::unique_ptr<ParticleEmitter>> AllEmitters;
   RandomGenerator Random;
 };
