@@ -7,7 +7,6 @@
 
 namespace {
 SystemClock TheSystemClock;
-FXHost EngineFXHost;
 }
 
 Clock* GameClock = &TheSystemClock;
@@ -26,9 +25,24 @@ Point LastTouchPosition;
 bool MouseButtonDown = false;
 int CursorKeyCount = 0;
 
+namespace {
+constexpr float InitialTileSize = 78;
+constexpr float InitialTileBorderWidth = 8;
+}  // namespace
+
+GraphicsLayer Graphics;
+TextureManager TextureManagerInstance;
+SpriteRegistry SpriteRegistryInstance;
+float TileSize = InitialTileSize;
+float TileBorderWidth = InitialTileBorderWidth;
+
 int FrameTimeMs = 0;
 float FrameDeltaMs = 0;
 
+namespace {
+// After the drawing layer, as the particle kit frees its textures there when it goes.
+FXHost EngineFXHost;
+}  // namespace
 FXHost* FXHostInstance = &EngineFXHost;
 
 GUIRegistry GUIRegistryInstance;
@@ -43,6 +57,11 @@ void ResetEngineServices() {
   FXHostInstance = &EngineFXHost;
   FrameDeltaMs = 0;
   FrameTimeMs = 0;
+  TileBorderWidth = InitialTileBorderWidth;
+  TileSize = InitialTileSize;
+  SpriteRegistryInstance.ClearSprites();
+  TextureManagerInstance.Reset();
+  Graphics.Reset();
   CursorKeyCount = 0;
   MouseButtonDown = false;
   LastTouchPosition = {};

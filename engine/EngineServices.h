@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/files/FileSystem.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Point.h"
+#include "engine/graphics/SpriteRegistry.h"
+#include "engine/graphics/TextureManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
@@ -39,6 +42,14 @@ extern SoundHost SoundHostInstance;
 extern Point LastTouchPosition;
 extern bool MouseButtonDown;
 extern int CursorKeyCount;
+
+// Graphics: the drawing layer with its renderer, the textures and atlases, the sprites, and the
+// field cell size and border width in pixels (78 and 8 until ChooseTileSize).
+extern GraphicsLayer Graphics;
+extern TextureManager TextureManagerInstance;
+extern SpriteRegistry SpriteRegistryInstance;
+extern float TileSize;
+extern float TileBorderWidth;
 
 // The frame clock, set by the game's frame update: whole milliseconds since the previous frame
 // (1 to 10000), and the delta every animation and effect timer counts down by (at most 66).

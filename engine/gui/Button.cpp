@@ -22,7 +22,12 @@ bool Button::Contains(float x, float y) const {
          y <= CenterY + Height / 2;
 }
 
-void Button::Draw() {}
+void Button::Draw() {
+  Texture* texture = Highlighted ? HighlightedTexture : NormalTexture;
+  if (!texture) return;
+  Graphics.BindTexture(texture);
+  Graphics.DrawQuadCentered({CenterX, CenterY}, {Width, Height}, {0, 0, 1, 1}, Color::White);
+}
 
 bool Button::TouchDown(float x, float y) {
   Pressed = Highlighted = !Frozen && Contains(x, y);

@@ -66,6 +66,10 @@ void SendClose(Display* display, ::Window window) {
   XFlush(display);
 }
 
+// Windows come and go while the tree is walked (other programs' too); a window that vanished
+// between listing and asking is skipped, not a reason to stop.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 bool Exited(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == pid; }
 
 int Fail(const char* why, pid_t pid) {
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "GameWindowProbe: no X display; run under tools/run-tests.sh\n");
     return SkipExitCode;
   }
+  XSetErrorHandler(IgnoreXError);
   char userFolder[] = "/tmp/glowstonetrek-probe-XXXXXX";
   if (!mkdtemp(userFolder)) return Fail("can't make a per-user folder", 0);
   setenv("XDG_DATA_HOME", userFolder, 1);

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int BytesPerPixel = 4;
+constexpr int RgbaBytes = 4;
 // Keeps neighbouring images from bleeding into each other when a quad is filtered.
 constexpr int Gap = 1;
 
 }  // namespace
 
 ParticleAtlas::ParticleAtlas()
-    : Image(std::make_unique<Texture>("particle atlas")), Pixels(static_cast<size_t>(Side) * Side * BytesPerPixel) {
+    : Image(std::make_unique<Texture>("particle atlas")), Pixels(static_cast<size_t>(Side) * Side * RgbaBytes) {
   Image->ImageWidth = Image->ImageHeight = Side;
   Image->TextureWidth = Image->TextureHeight = Side;
 }
@@ -33,9 +33,9 @@ bool ParticleAtlas::Pack(const ParticleImage& image, Rect& out) {
   }
   if (RowY + image.Height > Side) return false;
   for (int row = 0; row < image.Height; ++row) {
-    const std::uint8_t* from = image.Pixels.data() + static_cast<size_t>(row) * image.Width * BytesPerPixel;
-    std::uint8_t* to = Pixels.data() + (static_cast<size_t>(RowY + row) * Side + RowX) * BytesPerPixel;
-    std::memcpy(to, from, static_cast<size_t>(image.Width) * BytesPerPixel);
+    const std::uint8_t* from = image.Pixels.data() + static_cast<size_t>(row) * image.Width * RgbaBytes;
+    std::uint8_t* to = Pixels.data() + (static_cast<size_t>(RowY + row) * Side + RowX) * RgbaBytes;
+    std::memcpy(to, from, static_cast<size_t>(image.Width) * RgbaBytes);
   }
   float side = static_cast<float>(Side);
   out = {RowX / side, RowY / side, (RowX + image.Width) / side, (RowY + image.Height) / side};

@@ -1,0 +1,199 @@
+#include "engine/graphics/TextureManager.h"
+
+#include <algorithm>
+
+#include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/graphics/PowerOfTwoSize.h"
+#include "engine/graphics/decoders/ImageDecoders.h"
+#include "engine/text/StringUtilities.h"
+
+namespace {
+
+constexpr int SmallestFailedSide = 1;
+
+template <typename Record>
+auto LowerBoundByName(const std::vector<std::unique_ptr<Record>>& records, const std::string& name) {
+  return std::lower_bound(records.begin(), records.end(), name,
+                          [](const std::unique_ptr<Record>& record, const std::string& key) { return record->Name < key; });
+}
+
+}  // namespace
+
+void TextureManager::RegisterAllTextures() {
+  std::vector<std::string> names;
+  FileSystemInstance.ListImageFiles(names);
+  for (const std::string& name : names) GetOrCreateTexture(name);
+}
+
+Texture* TextureManager::GetOrCreateTexture(const std::string& name) {
+  auto at = LowerBoundByName(Textures, name);
+  if (at != Textures.end() && (*at)->Name == name) return at->get();
+  return Textures.insert(at, std::make_unique<Texture>(name))->get();
+}
+
+Texture* TextureManager::FindTextureExact(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  auto at = LowerBoundByName(Textures, name);
+  return at != Textures.end() && (*at)->Name == name ? at->get() : nullptr;
+}
+
+Texture* TextureManager::FindTexture(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  if (Texture* webp = FindTextureExact(ReplaceExtension(name, ".webp"))) return webp;
+  if (Texture* pvr = FindTextureExact(ReplaceExtension(name, ".pvr"))) return pvr;
+  return FindTextureExact(name);
+}
+
+Texture* TextureManager::FindTextureWithSuffix(const std::string& name, const std::string& suffix) const {
+  std::string stem;
+  std::string extension;
+  SplitExtension(name, stem, extension);
+  return FindTexture(stem + suffix + "." + extension);
+}
+
+Texture* TextureManager::FindTextureVariant(const std::string& name, const std::string& suffix) const {
+  if (!suffix.empty()) {
+    if (Texture* variant = FindTextureWithSuffix(name, suffix)) return variant;
+  }
+  return FindTexture(name);
+}
+
+int TextureManager::PowerOfTwoSize(int side) const { return ::PowerOfTwoSize(side, Graphics.Renderer->SupportsNpot()); }
+
+bool TextureManager::Decode(const std::string& name, const std::uint8_t* bytes, std::size_t size,
+                            DecodedImage& image) const {
+  bool npot = Graphics.Renderer->SupportsNpot();
+  std::string extension = FileExtension(name);
+  if (extension == "webp") return DecodeWebp(bytes, size, npot, image);
+  if (extension == "jpg") return DecodeJpeg(bytes, size, npot, image);
+  if (extension == "png") return DecodePng(bytes, size, npot, image);
+  if (extension == "pvr") {
+    return IsPvr3(bytes, size) ? DecodePvr3(bytes, size, npot, image) : DecodePvr(bytes, size, npot, image);
+  }
+  return false;
+}
+
+void TextureManager::LoadTexture(Texture* texture) {
+  if (!texture) return;
+  if (Texture* source = texture->Source()) {
+    std::size_t size = 0;
+    if (const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(source->Name, size)) {
+      UploadFromBytes(*source, bytes, size);
+      // The pixels are on the renderer now; the file's bytes would only take memory.
+      FileSystemInstance.ReleaseFile(source->Name);
+    }
+  }
+  texture->UpdateUV();
+}
+
+void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size) {
+  if (!bytes) return;
+  DecodedImage image;
+  image.Width = source.ImageWidth;
+  image.Height = source.ImageHeight;
+  if (!Decode(source.Name, bytes, size, image)) {
+    DebugLog("TextureManager: can't decode %s\n", source.Name.c_str());
+  }
+  source.ImageWidth = image.Width;
+  source.ImageHeight = image.Height;
+  Upload(source, image);
+}
+
+void TextureManager::Upload(Texture& source, DecodedImage& image) {
+  int width = PowerOfTwoSize(source.ImageWidth);
+  int height = PowerOfTwoSize(source.ImageHeight);
+  if (image.Pixels.empty()) {
+    // Nothing decoded: a transparent texture, so the failure shows nothing and is reported once
+    // instead of at every bind. An image too large for any texture stays without one.
+    image.Format = PixelRgba;
+    image.MipmapCount = 0;
+    if (width == 0 && source.ImageWidth == 0) width = PowerOfTwoSize(SmallestFailedSide);
+    if (height == 0 && source.ImageHeight == 0) height = PowerOfTwoSize(SmallestFailedSide);
+    image.Pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(PixelRgba), 0);
+  }
+  int id = Texture::NotUploaded;
+  if (width > 0 && height > 0) {
+    id = Graphics.Renderer->CreateTexture(width, height, image.Pixels.data(), image.Format, Graphics.Wrap,
+                                          image.MipmapCount);
+  }
+  if (id != 0) {
+    source.TextureWidth = width;
+    source.TextureHeight = height;
+    source.RendererId = id;
+    source.BitsPerPixel = BitsPerPixel(image.Format);
+  }
+  if (image.Format == PixelPvrtc2 || image.Format == PixelPvrtc4) source.KeptPixels = std::move(image.Pixels);
+}
+
+void TextureManager::PreloadTextures(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (Texture* texture = FindTexture(name)) Graphics.BindTexture(texture);
+  }
+}
+
+void TextureManager::DeleteTextureIfUploaded(Texture* texture) {
+  if (texture && texture->BoundRendererId() != Texture::NotUploaded) Graphics.Renderer->DeleteTexture(texture);
+}
+
+TextureAtlas* TextureManager::FindAtlas(const std::string& name) const {
+  for (const auto& atlas : Atlases) {
+    if (atlas->Name == name) return atlas.get();
+  }
+  return nullptr;
+}
+
+TextureAtlas* TextureManager::FindAtlasForSet(const std::string& name) const {
+  std::string stem;
+  std::string extension;
+  SplitExtension(name, stem, extension);
+  if (TextureAtlas* atlas = FindAtlas(stem + AtlasSetName)) return atlas;
+  return FindAtlas(stem);
+}
+
+void TextureManager::RemoveAtlas(TextureAtlas* atlas) {
+  if (!atlas) return;
+  for (const auto& texture : Textures) {
+    if (texture->Atlas == atlas) texture->Atlas = nullptr;
+  }
+  auto found = std::find_if(Atlases.begin(), Atlases.end(), [atlas](const auto& kept) { return kept.get() == atlas; });
+  if (found == Atlases.end()) return;
+  DeleteTextureIfUploaded(atlas->ImageTexture);
+  Atlases.erase(found);
+}
+
+void TextureManager::SwitchAtlasSet(const std::string& set, const std::string& fallback) {
+  if (set == AtlasSetName) return;
+  std::vector<std::string> names;
+  std::string text;
+  if (FileSystemInstance.ReadTextFile(AtlasListFile, text, false)) {
+    // The list is read as one line, as it always was: a "//" comment ends the whole list.
+    BlankControlChars(text);
+    DescDocument(text).GetStringList("TextureAtlases", names);
+  }
+  LoadAtlasSet(names, set, fallback);
+  AtlasSetName = set;
+}
+
+void TextureManager::LoadAtlasSet(const std::vector<std::string>& names, const std::string& set,
+                                  const std::string& fallback) {
+  for (const std::string& name : names) {
+    TextureAtlas* old = FindAtlasForSet(name);
+    Atlases.push_back(std::make_unique<TextureAtlas>(name, set, fallback));
+    RemoveAtlas(old);
+  }
+  for (const auto& atlas : Atlases) {
+    for (const AtlasRegion& region : atlas->Regions) GetOrCreateTexture(region.TextureName)->Atlas = atlas.get();
+  }
+}
+
+void TextureManager::DeleteAllTextures() { Textures.clear(); }
+
+void TextureManager::DeleteAtlases() { Atlases.clear(); }
+
+void TextureManager::Reset() {
+  Textures.clear();
+  Atlases.clear();
+  AtlasSetName = InitialAtlasSet;
+}

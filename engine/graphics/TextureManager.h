@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureAtlas.h"
+#include "engine/graphics/decoders/DecodedImage.h"
+
+// Every texture of the game by name, and the atlases of the current size set. Textures are
+// registered for every image file at start-up and decoded and uploaded on their first bind. The
+// one instance is TextureManagerInstance (EngineServices.h).
+class TextureManager {
+ public:
+  static constexpr const char* InitialAtlasSet = "init";
+  static constexpr const char* AtlasListFile = "textures.atlases";
+
+  // A texture for every image file of the file index.
+  void RegisterAllTextures();
+  // The texture of exactly that name, made (not uploaded) when missing.
+  Texture* GetOrCreateTexture(const std::string& name);
+  // Null for an empty or unknown name.
+  Texture* FindTextureExact(const std::string& name) const;
+  // The WebP, then the PVR file of the name's stem, then the name itself; null when none.
+  Texture* FindTexture(const std::string& name) const;
+  // FindTexture of stem + suffix + "." + extension.
+  Texture* FindTextureWithSuffix(const std::string& name, const std::string& suffix) const;
+  // The suffixed texture when there is one, else the plain one.
+  Texture* FindTextureVariant(const std::string& name, const std::string& suffix) const;
+
+  // Decodes the texture's file (the atlas image, for a region) and uploads it. A missing file or
+  // an image too large leaves it not uploaded, to be tried again at its next bind.
+  void LoadTexture(Texture* texture);
+  // The same from a file's bytes; the extension of the source's name picks the decoder.
+  void UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size);
+  // Loads and binds each found texture, as a bind through the drawing layer would.
+  void PreloadTextures(const std::vector<std::string>& names);
+  // Frees the texture's renderer copy when it has one; its next bind loads it again.
+  void DeleteTextureIfUploaded(Texture* texture);
+  // The texture side for an image side with the current renderer.
+  int PowerOfTwoSize(int side) const;
+
+  // Makes the atlases of "textures.atlases" for the size set current; nothing when it already is.
+  void SwitchAtlasSet(const std::string& set, const std::string& fallback);
+  void LoadAtlasSet(const std::vector<std::string>& names, const std::string& set, const std::string& fallback);
+  // The atlas of the name's stem with the current set suffix, else of the plain stem.
+  TextureAtlas* FindAtlasForSet(const std::string& name) const;
+  TextureAtlas* FindAtlas(const std::string& name) const;
+  // Detaches its regions, deletes its uploaded image and drops it; null does nothing.
+  void RemoveAtlas(TextureAtlas* atlas);
+
+  // Shutdown: every record freed (renderer copies are not deleted here).
+  void DeleteAllTextures();
+  void DeleteAtlases();
+  void Reset();
+
+  // Sorted by name, bytewise.
+  std::vector<std::unique_ptr<Texture>> Textures;
+  // In load order.
+  std::vector<std::unique_ptr<TextureAtlas>> Atlases;
+  std::string AtlasSetName = InitialAtlasSet;
+
+ private:
+  bool Decode(const std::string& name, const std::uint8_t* bytes, std::size_t size, DecodedImage& image) const;
+  void Upload(Texture& source, DecodedImage& image);
+};

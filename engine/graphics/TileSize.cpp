@@ -1,0 +1,69 @@
+#include "engine/graphics/TileSize.h"
+
+#include <algorithm>
+
+#include "engine/EngineServices.h"
+
+namespace {
+
+struct TileChoice {
+  float Size;
+  float Border;
+};
+
+constexpr float WideBorder = 16;
+constexpr float UsualBorder = 8;
+constexpr float NarrowBorder = 4;
+
+// m is the smaller screen side, M the larger; the first matching row of the table decides.
+TileChoice ChooseFor(int m, int M) {
+  if (m >= 1440) return {156, WideBorder};
+  if (m >= 1080) return {131, WideBorder};
+  if (m == 1024) return {88, UsualBorder};
+  if (m >= 900) return {98, UsualBorder};
+  if (m == 768) return {M == 1024 ? 78.0f : 88.0f, UsualBorder};
+  if (m == 640 || m == 750) return {78, UsualBorder};
+  if (m >= 720) return {88, UsualBorder};
+  if (m >= 600) return {M == 800 ? 58.0f : 68.0f, UsualBorder};
+  if (m >= 540) return {65.5f, UsualBorder};
+  if (m >= 480) return {M == 640 ? 48.0f : 58.0f, UsualBorder};
+  if (m >= 360) return {44, NarrowBorder};
+  if (m >= 320) return {39, NarrowBorder};
+  return {30, NarrowBorder};
+}
+
+struct Suffix {
+  float Size;
+  const char* Text;
+};
+
+constexpr Suffix TileSuffixes[] = {
+    {156, "_156"}, {131, "_131"}, {98, "_98"}, {88, "_88"}, {78, "_78"}, {68, "_68"},
+    {65.5f, "_65"}, {58, "_58"},  {44, "_44"}, {39, "_39"}, {30, "_30"},
+};
+
+constexpr Suffix BorderSuffixes[] = {{4, "_4"}, {8, "_8"}, {16, "_16"}};
+
+template <std::size_t Count>
+std::string SuffixFor(float size, const Suffix (&suffixes)[Count]) {
+  for (const Suffix& suffix : suffixes) {
+    if (suffix.Size == size) return suffix.Text;
+  }
+  return {};
+}
+
+}  // namespace
+
+void ChooseTileSize() {
+  int width = static_cast<int>(Graphics.ScreenWidth);
+  int height = static_cast<int>(Graphics.ScreenHeight);
+  TileChoice choice = ChooseFor(std::min(width, height), std::max(width, height));
+  TileSize = choice.Size;
+  TileBorderWidth = choice.Border;
+}
+
+std::string TileSizeSuffix() { return SuffixFor(TileSize, TileSuffixes); }
+
+std::string DefaultSizeSuffix() { return "_156"; }
+
+std::string BorderSizeSuffix() { return SuffixFor(TileBorderWidth, BorderSuffixes); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Field cell size and border width in pixels (globals TileSize and TileBorderWidth,
+// EngineServices.h), chosen from the screen size of the drawing layer.
+void ChooseTileSize();
+// The size variant of atlases, textures and sprites for the current tile size: "_156" to "_30",
+// empty for 48 and any size not listed.
+std::string TileSizeSuffix();
+// The variant every size falls back to.
+std::string DefaultSizeSuffix();
+// "_4", "_8" or "_16" for the current border width; empty otherwise.
+std::string BorderSizeSuffix();

@@ -1,0 +1,132 @@
+#include <cstring>
+
+#include "engine/graphics/decoders/ImageDecoders.h"
+#include "engine/platform/DebugLog.h"
+
+namespace {
+
+constexpr std::size_t HeaderSize = 52;
+constexpr std::uint32_t Pvr3Mark = 0x03525650;
+constexpr std::uint32_t Pvr3MarkSwapped = 0x50565203;
+constexpr int RgbaBytes = 4;
+
+constexpr std::size_t Pvr3PixelFormatAt = 8;
+constexpr std::size_t Pvr3HeightAt = 24;
+constexpr std::size_t Pvr3WidthAt = 28;
+constexpr std::size_t Pvr3MipmapCountAt = 44;
+constexpr std::size_t Pvr3MetadataSizeAt = 48;
+
+constexpr std::size_t LegacyHeightAt = 4;
+constexpr std::size_t LegacyWidthAt = 8;
+constexpr std::size_t LegacyMipmapCountAt = 12;
+constexpr std::size_t LegacyPixelTypeAt = 16;
+constexpr std::size_t LegacyDataSizeAt = 20;
+
+std::uint32_t ReadWord(const std::uint8_t* bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+         static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+PixelFormat Pvr3Format(std::uint32_t pixelFormat) {
+  switch (pixelFormat) {
+    case 0:
+    case 1:
+    case 4:
+      return PixelPvrtc2;
+    case 2:
+    case 3:
+    case 5:
+      return PixelPvrtc4;
+    default:
+      return PixelRgba;
+  }
+}
+
+PixelFormat LegacyFormat(std::uint8_t pixelType) {
+  switch (pixelType) {
+    case 12:
+    case 24:
+      return PixelPvrtc2;
+    case 13:
+    case 25:
+      return PixelPvrtc4;
+    default:
+      return PixelRgba;
+  }
+}
+
+// Compressed data is kept as it is (this renderer never uploads it). Anything else is uploaded as
+// RGBA, so it must hold a whole image, which is laid into the padded texture row by row.
+bool TakeData(const char* decoder, const std::uint8_t* data, std::size_t dataSize, DecodedImage& image) {
+  if (image.Format == PixelPvrtc2 || image.Format == PixelPvrtc4) {
+    image.Pixels.assign(data, data + dataSize);
+    return true;
+  }
+  std::size_t rowBytes = static_cast<std::size_t>(image.Width) * RgbaBytes;
+  if (dataSize / RgbaBytes < static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
+    DebugLog("%s: the image data is shorter than %d x %d pixels\n", decoder, image.Width, image.Height);
+    return false;
+  }
+  std::size_t stride = static_cast<std::size_t>(image.TextureWidth) * RgbaBytes;
+  image.Pixels.assign(stride * static_cast<std::size_t>(image.TextureHeight), 0);
+  for (int row = 0; row < image.Height; ++row) {
+    std::memcpy(image.Pixels.data() + stride * static_cast<std::size_t>(row),
+                data + rowBytes * static_cast<std::size_t>(row), rowBytes);
+  }
+  return true;
+}
+
+bool SetHeaderSize(const char* decoder, std::uint32_t width, std::uint32_t height, bool supportsNpot,
+                   DecodedImage& image) {
+  constexpr std::uint32_t LargestSide = 1u << 30;
+  if (width > LargestSide || height > LargestSide || !image.SetSize(static_cast<int>(width), static_cast<int>(height), supportsNpot)) {
+    DebugLog("%s: image of %u x %u is too large\n", decoder, width, height);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsPvr3(const std::uint8_t* bytes, std::size_t size) {
+  if (!bytes || size < sizeof(std::uint32_t)) return false;
+  std::uint32_t mark = ReadWord(bytes, 0);
+  return mark == Pvr3Mark || mark == Pvr3MarkSwapped;
+}
+
+bool DecodePvr3(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, DecodedImage& image) {
+  if (!bytes || size < HeaderSize) {
+    DebugLog("DecodePvr3: the file is shorter than its header\n");
+    return false;
+  }
+  std::size_t metadataSize = ReadWord(bytes, Pvr3MetadataSizeAt);
+  if (metadataSize > size - HeaderSize) {
+    DebugLog("DecodePvr3: the metadata runs past the end of the file\n");
+    return false;
+  }
+  if (!SetHeaderSize("DecodePvr3", ReadWord(bytes, Pvr3WidthAt), ReadWord(bytes, Pvr3HeightAt), supportsNpot, image)) {
+    return false;
+  }
+  image.MipmapCount = static_cast<int>(ReadWord(bytes, Pvr3MipmapCountAt)) - 1;
+  image.Format = Pvr3Format(ReadWord(bytes, Pvr3PixelFormatAt));
+  std::size_t dataAt = HeaderSize + metadataSize;
+  return TakeData("DecodePvr3", bytes + dataAt, size - dataAt, image);
+}
+
+bool DecodePvr(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, DecodedImage& image) {
+  if (!bytes || size < HeaderSize) {
+    DebugLog("DecodePvr: the file is shorter than its header\n");
+    return false;
+  }
+  std::size_t dataSize = ReadWord(bytes, LegacyDataSizeAt);
+  if (dataSize > size - HeaderSize) {
+    DebugLog("DecodePvr: the image data runs past the end of the file\n");
+    return false;
+  }
+  if (!SetHeaderSize("DecodePvr", ReadWord(bytes, LegacyWidthAt), ReadWord(bytes, LegacyHeightAt), supportsNpot, image)) {
+    return false;
+  }
+  image.MipmapCount = static_cast<int>(ReadWord(bytes, LegacyMipmapCountAt));
+  image.Format = LegacyFormat(bytes[LegacyPixelTypeAt]);
+  return TakeData("DecodePvr", bytes + HeaderSize, dataSize, image);
+}

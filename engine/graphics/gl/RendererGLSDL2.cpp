@@ -1,0 +1,53 @@
+#include "engine/graphics/gl/RendererGLSDL2.h"
+
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+constexpr const char* FramebufferEntryPointNames[RendererGLSDL2::FramebufferEntryPointCount] = {
+    "glGenRenderbuffersEXT",        "glDeleteRenderbuffersEXT",
+    "glBindRenderbufferEXT",        "glRenderbufferStorageEXT",
+    "glGenFramebuffersEXT",         "glDeleteFramebuffersEXT",
+    "glBindFramebufferEXT",         "glFramebufferTexture2DEXT",
+    "glFramebufferRenderbufferEXT", "glCheckFramebufferStatusEXT",
+    "glGetFramebufferAttachmentParameterivEXT", "glGenerateMipmapEXT",
+};
+
+}  // namespace
+
+bool RendererGLSDL2::Init() {
+  if (!MainWindow) return false;
+  ContextHost = &MainWindow->Host;
+  Context = ContextHost->CreateGLContext();
+  if (!Context) {
+    DebugLog("RendererGLSDL2: Can't Create A GL Rendering Context!\n");
+    return false;
+  }
+  if (!ContextHost->MakeGLContextCurrent(Context)) {
+    DebugLog("RendererGLSDL2: Can't Activate The GL Rendering Context!\n");
+    return false;
+  }
+  InitGLState();
+  ReadExtensions();
+  if (HasFramebufferObject) LookUpFramebufferEntryPoints();
+  return true;
+}
+
+void RendererGLSDL2::LookUpFramebufferEntryPoints() {
+  for (int i = 0; i < FramebufferEntryPointCount; ++i) {
+    FramebufferEntryPoints[i] = ContextHost->GetGLProcAddress(FramebufferEntryPointNames[i]);
+  }
+}
+
+void RendererGLSDL2::Shutdown() {
+  if (MainWindow && MainWindow->Fullscreen) MainWindow->Host.LeaveFullscreen();
+  if (!Context) return;
+  if (!ContextHost->MakeGLContextCurrent(nullptr)) DebugLog("RendererGLSDL2: Release Of DC And RC Failed!\n");
+  ContextHost->DeleteGLContext(Context);
+  Context = nullptr;
+}
+
+int RendererGLSDL2::GetWidth() { return MainWindow ? MainWindow->ClientWidth : 0; }
+
+int RendererGLSDL2::GetHeight() { return MainWindow ? MainWindow->ClientHeight : 0; }

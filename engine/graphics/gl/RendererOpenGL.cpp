@@ -1,0 +1,302 @@
+#include "engine/graphics/gl/RendererOpenGL.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/graphics/ScissorBox.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureAtlas.h"
+#include "engine/graphics/TextureWrap.h"
+
+namespace {
+
+constexpr GLfloat AmbientLight[4] = {0.4f, 0.4f, 0.4f, 1.0f};
+constexpr float MaxAlphaReference = 255.0f;
+constexpr int RgbaBytes = 4;
+constexpr GLsizei VertexStride = sizeof(Vertex);
+
+constexpr const char* NpotExtensions[] = {
+    "GL_APPLE_texture_2D_limited_npot",
+    "GL_NV_texture_npot_2D_mipmap",
+    "GL_OES_texture_npot",
+    "GL_ARB_texture_non_power_of_two",
+};
+
+bool CompareFuncToGL(CompareFunc func, GLenum& out) {
+  static constexpr GLenum Functions[] = {GL_NEVER, GL_ALWAYS, GL_EQUAL,   GL_NOTEQUAL,
+                                         GL_LESS,  GL_LEQUAL, GL_GREATER, GL_GEQUAL};
+  if (func < CompareNever || func > CompareGreaterOrEqual) return false;
+  out = Functions[func];
+  return true;
+}
+
+// Upload layout of the formats that carry pixels: internal format = format, type.
+bool UploadLayout(PixelFormat format, GLenum& layout, GLenum& type) {
+  switch (format) {
+    case PixelRgb:
+    case PixelRgbToo:
+      layout = GL_RGB;
+      type = GL_UNSIGNED_BYTE;
+      return true;
+    case PixelRgba:
+      layout = GL_RGBA;
+      type = GL_UNSIGNED_BYTE;
+      return true;
+    case PixelRgba4444:
+      layout = GL_RGBA;
+      type = GL_UNSIGNED_SHORT_4_4_4_4;
+      return true;
+    case PixelAlpha:
+      layout = GL_ALPHA;
+      type = GL_UNSIGNED_BYTE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+GLuint TextureName(int rendererId) { return static_cast<GLuint>(rendererId); }
+
+}  // namespace
+
+bool RendererOpenGL::Init() {
+  ReadExtensions();
+  return true;
+}
+
+void RendererOpenGL::InitGLState() {
+  SetViewport();
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_TEXTURE_2D);
+  glShadeModel(GL_SMOOTH);
+  glEnable(GL_NORMALIZE);
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, AmbientLight);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDepthMask(GL_TRUE);
+  glDepthRange(0.0, 1.0);
+  glPolygonOffset(1.0f, 1.0f);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+void RendererOpenGL::ReadExtensions() {
+  const GLubyte* extensions = glGetString(GL_EXTENSIONS);
+  if (extensions) Extensions = reinterpret_cast<const char*>(extensions);
+  HasFramebufferObject = HasExtension("GL_EXT_framebuffer_object");
+}
+
+bool RendererOpenGL::HasExtension(const char* name) const { return Extensions.find(name) != std::string::npos; }
+
+void RendererOpenGL::Clear(const Color& color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RendererOpenGL::BindTextureStage(Texture* texture, int) { BindTexture(texture); }
+
+void RendererOpenGL::BindTexture(Texture* texture) {
+  // Name 0 holds no image here, so binding it leaves drawing untextured.
+  int id = texture ? texture->BoundRendererId() : Texture::NotUploaded;
+  glBindTexture(GL_TEXTURE_2D, id == Texture::NotUploaded ? 0 : TextureName(id));
+}
+
+int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format,
+                                  int wrap, int mipmaps) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  if (name == 0) return Texture::NotUploaded;
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmaps > 0 ? GL_TRUE : GL_FALSE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  SetTextureWrap(wrap);
+  // Rows are tightly packed: an RGB row of a width that is no multiple of 4 would otherwise be
+  // read with padding the decoders never wrote, and the image would come out sheared.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  GLenum layout = 0;
+  GLenum type = 0;
+  if (UploadLayout(format, layout, type)) {
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), width, height, 0, layout, type, pixels);
+  }
+  return static_cast<int>(name);
+}
+
+void RendererOpenGL::DeleteTexture(Texture* texture) {
+  if (!texture || texture->Atlas) return;
+  if (texture->RendererId != Texture::NotUploaded) {
+    GLuint name = TextureName(texture->RendererId);
+    glDeleteTextures(1, &name);
+  }
+  ForgetUpload(*texture);
+}
+
+bool RendererOpenGL::SupportsNpot() {
+  for (const char* name : NpotExtensions) {
+    if (HasExtension(name)) return true;
+  }
+  return false;
+}
+
+void RendererOpenGL::LoadModelView() {
+  Matrix4 modelView = ViewMatrix;
+  modelView.Multiply(ModelMatrix);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(modelView.m.data());
+}
+
+void RendererOpenGL::SetModelMatrix(const Matrix4& matrix) {
+  ModelMatrix = matrix;
+  LoadModelView();
+}
+
+void RendererOpenGL::SetViewMatrix(const Matrix4& matrix) {
+  ViewMatrix = matrix;
+  LoadModelView();
+}
+
+void RendererOpenGL::SetProjectionMatrix(const Matrix4& matrix) {
+  ProjectionMatrix = matrix;
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixf(matrix.m.data());
+}
+
+void RendererOpenGL::SetTextureWrap(int wrap) {
+  GLint mode = 0;
+  if (wrap == WrapClamp) {
+    mode = GL_CLAMP_TO_EDGE;
+  } else if (wrap == WrapRepeat) {
+    mode = GL_REPEAT;
+  } else {
+    return;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+void RendererOpenGL::SetColorMask(ColorMask mask) {
+  switch (mask) {
+    case MaskRgb:
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+      break;
+    case MaskAlpha:
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+      break;
+    case MaskNothing:
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      break;
+    case MaskRgba:
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      break;
+  }
+}
+
+void RendererOpenGL::SetBlendMode(BlendMode mode) {
+  switch (mode) {
+    case BlendAlpha:
+    case BlendAlphaToo:
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendPremultiplied:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendAdditive:
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+    case BlendOpaque:
+      glBlendFunc(GL_ONE, GL_ZERO);
+      break;
+    case BlendMultiply:
+      glBlendFunc(GL_DST_COLOR, GL_ZERO);
+      break;
+  }
+}
+
+void RendererOpenGL::SetAlphaFunc(CompareFunc func, int reference) {
+  GLenum glFunc = 0;
+  if (CompareFuncToGL(func, glFunc)) glAlphaFunc(glFunc, static_cast<float>(reference) / MaxAlphaReference);
+}
+
+void RendererOpenGL::SetDepthFunc(CompareFunc func) {
+  GLenum glFunc = 0;
+  if (CompareFuncToGL(func, glFunc)) glDepthFunc(glFunc);
+}
+
+void RendererOpenGL::SetState(RenderState state, bool on) {
+  GLenum capability = 0;
+  switch (state) {
+    case StateLighting:
+      capability = GL_LIGHTING;
+      break;
+    case StateDepthTest:
+      capability = GL_DEPTH_TEST;
+      break;
+    case StateDepthWrite:
+      glDepthMask(on ? GL_TRUE : GL_FALSE);
+      return;
+    case StateBlending:
+      capability = GL_BLEND;
+      break;
+    case StateAlphaTest:
+      capability = GL_ALPHA_TEST;
+      break;
+    default:
+      return;
+  }
+  if (on) {
+    glEnable(capability);
+  } else {
+    glDisable(capability);
+  }
+}
+
+void RendererOpenGL::SetScissor(const Rect& rect) {
+  glEnable(GL_SCISSOR_TEST);
+  ScissorBox box = ScissorBox::FromScreenRect(rect, GetHeight());
+  glScissor(box.X, box.Y, box.Width, box.Height);
+}
+
+void RendererOpenGL::DisableScissor() { glDisable(GL_SCISSOR_TEST); }
+
+void RendererOpenGL::SetViewport() { glViewport(0, 0, GetWidth(), GetHeight()); }
+
+void RendererOpenGL::PointArraysAt(const Vertex* vertices) {
+  glVertexPointer(3, GL_FLOAT, VertexStride, &vertices->x);
+  glColorPointer(4, GL_UNSIGNED_BYTE, VertexStride, vertices->color);
+  glTexCoordPointer(2, GL_FLOAT, VertexStride, &vertices->u);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_NORMAL_ARRAY);
+}
+
+void RendererOpenGL::DrawTriangleStrip(const Vertex* vertices, int vertexCount) {
+  PointArraysAt(vertices);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
+}
+
+void RendererOpenGL::DrawIndexedTriangles(const Vertex* vertices, const std::uint16_t* indices, int triangleCount) {
+  PointArraysAt(vertices);
+  glDrawElements(GL_TRIANGLES, 3 * triangleCount, GL_UNSIGNED_SHORT, indices);
+}
+
+void RendererOpenGL::DrawTriangles(const Vertex* vertices, int vertexCount) {
+  PointArraysAt(vertices);
+  glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+}
+
+void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  std::size_t rowBytes = static_cast<std::size_t>(width) * RgbaBytes;
+  std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The frame buffer's first row is the bottom one; textures start at the top.
+  for (int i = 0; i < height / 2; ++i) {
+    std::uint8_t* upper = pixels.data() + rowBytes * static_cast<std::size_t>(i);
+    std::uint8_t* lower = pixels.data() + rowBytes * static_cast<std::size_t>(height - 1 - i);
+    std::swap_ranges(upper, upper + rowBytes, lower);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Renderer.h"
+
+// The renderer on the OpenGL 1.x fixed-function pipeline with client-side vertex arrays. By itself
+// it has no context: Init only reads the extension string. A binding class derived from it
+// creates the context on a window.
+class RendererOpenGL : public Renderer {
+ public:
+  RendererOpenGL() = default;
+
+  bool Init() override;
+  void Clear(const Color& color) override;
+  void BindTextureStage(Texture* texture, int stage) override;
+  void BindTexture(Texture* texture) override;
+  int CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format, int wrap,
+                    int mipmaps) override;
+  void DeleteTexture(Texture* texture) override;
+  bool SupportsNpot() override;
+  void Reserved11(int) override {}
+  void Reserved12() override {}
+  void SetModelMatrix(const Matrix4& matrix) override;
+  void SetViewMatrix(const Matrix4& matrix) override;
+  void SetProjectionMatrix(const Matrix4& matrix) override;
+  void SetTextureWrap(int wrap) override;
+  void SetColorMask(ColorMask mask) override;
+  void SetBlendMode(BlendMode mode) override;
+  void SetAlphaFunc(CompareFunc func, int reference) override;
+  void SetDepthFunc(CompareFunc func) override;
+  void SetState(RenderState state, bool on) override;
+  void SetScissor(const Rect& rect) override;
+  void DisableScissor() override;
+  void SetViewport() override;
+  void DrawTriangleStrip(const Vertex* vertices, int vertexCount) override;
+  void DrawIndexedTriangles(const Vertex* vertices, const std::uint16_t* indices, int triangleCount) override;
+  void DrawTriangles(const Vertex* vertices, int vertexCount) override;
+  void CopyFramebufferToTexture(int width, int height) override;
+
+  std::string Extensions;
+  bool HasFramebufferObject = false;
+  Matrix4 ModelMatrix;
+  Matrix4 ViewMatrix;
+  Matrix4 ProjectionMatrix;
+
+ protected:
+  // The state every frame relies on; needs a current context.
+  void InitGLState();
+  // Keeps a copy of the extension string; a null string keeps the one stored before.
+  void ReadExtensions();
+  bool HasExtension(const char* name) const;
+
+ private:
+  void LoadModelView();
+  void PointArraysAt(const Vertex* vertices);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/graphics/Renderer.h"
+
+// A renderer with no window that draws nothing: for running the game headless. Init succeeds and
+// every texture gets an id of its own, so textures load once as they would on screen.
+class NullRenderer : public Renderer {
+ public:
+  bool Init() override { return true; }
+  int CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format, int wrap,
+                    int mipmaps) override;
+  void DeleteTexture(Texture* texture) override;
+  void Reserved11(int) override {}
+  void Reserved12() override {}
+  void SetModelMatrix(const Matrix4&) override {}
+  void SetViewMatrix(const Matrix4&) override {}
+  void SetProjectionMatrix(const Matrix4&) override {}
+  void SetTextureWrap(int) override {}
+  void SetColorMask(ColorMask) override {}
+  void SetBlendMode(BlendMode) override {}
+  void SetAlphaFunc(CompareFunc, int) override {}
+  void SetDepthFunc(CompareFunc) override {}
+  void SetState(RenderState, bool) override {}
+  void SetScissor(const Rect&) override {}
+  void DisableScissor() override {}
+  void DrawTriangleStrip(const Vertex*, int) override {}
+  void DrawIndexedTriangles(const Vertex*, const std::uint16_t*, int) override {}
+  void DrawTriangles(const Vertex*, int) override {}
+
+ private:
+  int NextTextureId = 1;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/EngineServices.h"
+#include "engine/graphics/recording/RecordingRenderer.h"
+
+// Installs a recording renderer of a screen size in the drawing layer; the globals are reset
+// around every test, so each test starts with a fresh one.
+inline RecordingRenderer& InstallRecordingRenderer(int width = 1024, int height = 768, bool npot = false) {
+  auto renderer = std::make_unique<RecordingRenderer>();
+  renderer->Width = width;
+  renderer->Height = height;
+  renderer->ClaimNpot = npot;
+  RecordingRenderer& recording = *renderer;
+  Graphics.UseRenderer(std::move(renderer));
+  return recording;
+}
+
+inline void ExpectVertexAt(const Vertex& vertex, float x, float y, float u, float v, const char* label) {
+  SCOPED_TRACE(label);
+  EXPECT_NEAR(vertex.x, x, 1e-4f);
+  EXPECT_NEAR(vertex.y, y, 1e-4f);
+  EXPECT_NEAR(vertex.u, u, 1e-5f);
+  EXPECT_NEAR(vertex.v, v, 1e-5f);
+}

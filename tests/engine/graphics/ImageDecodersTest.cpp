@@ -1,0 +1,239 @@
+#include "engine/graphics/decoders/ImageDecoders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/ImageEncoders.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Decoder = std::function<bool(const std::uint8_t*, std::size_t, bool, DecodedImage&)>;
+
+// A 3 x 2 image with a different colour in every pixel.
+const Bytes Rgba3x2 = {255, 0,   0, 255, 0,   255, 0,   255, 0,  0,  255, 255,
+                       10,  20, 30, 40,  200, 100, 50,  128, 1,  2,  3,   0};
+
+Bytes PixelAt(const DecodedImage& image, int x, int y, int bytesPerPixel) {
+  std::size_t at = (static_cast<std::size_t>(y) * image.TextureWidth + x) * bytesPerPixel;
+  return Bytes(image.Pixels.begin() + at, image.Pixels.begin() + at + bytesPerPixel);
+}
+
+bool PaddingIsClear(const DecodedImage& image, int bytesPerPixel) {
+  for (int y = 0; y < image.TextureHeight; ++y) {
+    for (int x = 0; x < image.TextureWidth; ++x) {
+      if (x < image.Width && y < image.Height) continue;
+      for (std::uint8_t byte : PixelAt(image, x, y, bytesPerPixel)) {
+        if (byte != 0) return false;
+      }
+    }
+  }
+  return true;
+}
+
+void PutWord(Bytes& bytes, std::size_t at, std::uint32_t word) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(word >> (8 * i));
+}
+
+Bytes Pvr3File(std::uint32_t pixelFormat, int width, int height, std::uint32_t metadata, const Bytes& data) {
+  Bytes file(52 + metadata, 0);
+  PutWord(file, 0, 0x03525650);
+  PutWord(file, 8, pixelFormat);
+  PutWord(file, 24, static_cast<std::uint32_t>(height));
+  PutWord(file, 28, static_cast<std::uint32_t>(width));
+  PutWord(file, 44, 1);
+  PutWord(file, 48, metadata);
+  file.insert(file.end(), data.begin(), data.end());
+  return file;
+}
+
+Bytes LegacyPvrFile(std::uint8_t pixelType, int width, int height, std::uint32_t dataSize, const Bytes& data) {
+  Bytes file(52, 0);
+  PutWord(file, 4, static_cast<std::uint32_t>(height));
+  PutWord(file, 8, static_cast<std::uint32_t>(width));
+  PutWord(file, 12, 0);
+  file[16] = pixelType;
+  PutWord(file, 20, dataSize);
+  file.insert(file.end(), data.begin(), data.end());
+  return file;
+}
+
+TEST(DecodePng, LaysRowsIntoAClearedPaddedTexture) {
+  struct Case {
+    int channels;
+    Bytes pixels;
+    PixelFormat format;
+    int bytesPerPixel;
+    const char* label;
+  };
+  const Case cases[] = {
+      {4, Rgba3x2, PixelRgba, 4, "RGBA"},
+      {3, {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 200, 100, 50, 1, 2, 3}, PixelRgb, 3, "RGB"},
+      {1, {0, 50, 100, 150, 200, 250}, PixelRgb, 3, "grey comes out as colour"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Bytes file = EncodePng(3, 2, c.channels, c.pixels);
+    DecodedImage image;
+    ASSERT_TRUE(DecodePng(file.data(), file.size(), false, image));
+    EXPECT_EQ(image.Width, 3);
+    EXPECT_EQ(image.Height, 2);
+    EXPECT_EQ(image.TextureWidth, 8);
+    EXPECT_EQ(image.TextureHeight, 8);
+    EXPECT_EQ(image.Format, c.format);
+    ASSERT_EQ(image.Pixels.size(), 8u * 8u * c.bytesPerPixel);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        Bytes expected;
+        if (c.channels == 1) {
+          expected.assign(3, c.pixels[y * 3 + x]);
+        } else {
+          auto from = c.pixels.begin() + (y * 3 + x) * c.channels;
+          expected.assign(from, from + c.channels);
+        }
+        EXPECT_EQ(PixelAt(image, x, y, c.bytesPerPixel), expected) << "pixel " << x << ", " << y;
+      }
+    }
+    EXPECT_TRUE(PaddingIsClear(image, c.bytesPerPixel));
+  }
+}
+
+TEST(DecodePng, KeepsTheImageSizeWithNonPowerOfTwoTextures) {
+  Bytes file = EncodePng(3, 2, 4, Rgba3x2);
+  DecodedImage image;
+  ASSERT_TRUE(DecodePng(file.data(), file.size(), true, image));
+  EXPECT_EQ(image.TextureWidth, 3);
+  EXPECT_EQ(image.TextureHeight, 2);
+  EXPECT_EQ(image.Pixels, Rgba3x2);
+}
+
+TEST(DecodeWebp, DecodesIntoTheStrideOfThePaddedTexture) {
+  Bytes file = EncodeWebp(3, 2, Rgba3x2);
+  DecodedImage image;
+  ASSERT_TRUE(DecodeWebp(file.data(), file.size(), false, image));
+  EXPECT_EQ(image.Format, PixelRgba);
+  EXPECT_EQ(image.TextureWidth, 8);
+  EXPECT_EQ(PixelAt(image, 0, 0, 4), (Bytes{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(image, 1, 1, 4), (Bytes{200, 100, 50, 128}));
+  EXPECT_TRUE(PaddingIsClear(image, 4));
+}
+
+TEST(DecodeJpeg, GivesOpaqueRgbaWhateverTheStoredColours) {
+  Bytes file = EncodeJpeg(5, 3, SolidPixels(5, 3, {200, 40, 90}));
+  DecodedImage image;
+  ASSERT_TRUE(DecodeJpeg(file.data(), file.size(), false, image));
+  EXPECT_EQ(image.Width, 5);
+  EXPECT_EQ(image.Height, 3);
+  EXPECT_EQ(image.Format, PixelRgba);
+  Bytes pixel = PixelAt(image, 4, 2, 4);
+  EXPECT_NEAR(pixel[0], 200, 6);
+  EXPECT_NEAR(pixel[1], 40, 6);
+  EXPECT_NEAR(pixel[2], 90, 6);
+  EXPECT_EQ(pixel[3], 255);
+  EXPECT_TRUE(PaddingIsClear(image, 4));
+}
+
+TEST(DecodePvr, KeepsCompressedDataAndLaysOutRgba) {
+  Bytes compressed(32, 0xAB);
+  Bytes file = Pvr3File(2, 8, 8, 4, compressed);
+  ASSERT_TRUE(IsPvr3(file.data(), file.size()));
+  DecodedImage image;
+  ASSERT_TRUE(DecodePvr3(file.data(), file.size(), false, image));
+  EXPECT_EQ(image.Format, PixelPvrtc4);
+  EXPECT_EQ(image.MipmapCount, 0);
+  EXPECT_EQ(image.Pixels, compressed);
+
+  Bytes rgba = SolidPixels(3, 2, {1, 2, 3, 4});
+  Bytes legacy = LegacyPvrFile(0x12, 3, 2, static_cast<std::uint32_t>(rgba.size()), rgba);
+  EXPECT_FALSE(IsPvr3(legacy.data(), legacy.size()));
+  DecodedImage plain;
+  ASSERT_TRUE(DecodePvr(legacy.data(), legacy.size(), false, plain));
+  EXPECT_EQ(plain.Format, PixelRgba);
+  EXPECT_EQ(plain.TextureWidth, 8);
+  EXPECT_EQ(PixelAt(plain, 2, 1, 4), (Bytes{1, 2, 3, 4}));
+  EXPECT_TRUE(PaddingIsClear(plain, 4));
+
+  DecodedImage legacyCompressed;
+  Bytes pvrtc = LegacyPvrFile(24, 8, 8, 16, Bytes(16, 7));
+  ASSERT_TRUE(DecodePvr(pvrtc.data(), pvrtc.size(), false, legacyCompressed));
+  EXPECT_EQ(legacyCompressed.Format, PixelPvrtc2);
+}
+
+struct DamagedCase {
+  std::string label;
+  Decoder decode;
+  Bytes file;
+  std::string logStart;
+};
+
+Bytes Cut(const Bytes& bytes, std::size_t size) { return Bytes(bytes.begin(), bytes.begin() + size); }
+
+std::vector<DamagedCase> DamagedFiles() {
+  Bytes png = EncodePng(16, 16, 4, SolidPixels(16, 16, {9, 8, 7, 255}));
+  Bytes jpeg = EncodeJpeg(32, 32, SolidPixels(32, 32, {9, 8, 7}));
+  Bytes webp = EncodeWebp(16, 16, SolidPixels(16, 16, {9, 8, 7, 255}));
+  Bytes garbage(200);
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  Bytes pngGarbage = Cut(png, 8);
+  pngGarbage.insert(pngGarbage.end(), garbage.begin(), garbage.end());
+  Bytes jpegGarbage = Cut(jpeg, 2);
+  jpegGarbage.insert(jpegGarbage.end(), garbage.begin(), garbage.end());
+  Bytes rgba = SolidPixels(4, 4, {1, 2, 3, 4});
+  Bytes pvr3LongMetadata = Pvr3File(2, 8, 8, 0, Bytes(32));
+  PutWord(pvr3LongMetadata, 48, 0xFFFFFF00);
+  return {
+      {"png cut in half", DecodePng, Cut(png, png.size() / 2), "DecodePng: "},
+      {"png header only", DecodePng, Cut(png, 20), "DecodePng: "},
+      {"png signature then garbage", DecodePng, pngGarbage, "DecodePng: "},
+      {"png empty", DecodePng, {}, "DecodePng: "},
+      {"garbage as png", DecodePng, garbage, "DecodePng: "},
+      {"jpeg cut in half", DecodeJpeg, Cut(jpeg, jpeg.size() / 2), "DecodeJpeg: "},
+      {"jpeg marker then garbage", DecodeJpeg, jpegGarbage, "DecodeJpeg: "},
+      {"jpeg empty", DecodeJpeg, {}, "DecodeJpeg: "},
+      {"garbage as jpeg", DecodeJpeg, garbage, "DecodeJpeg: "},
+      {"webp cut in half", DecodeWebp, Cut(webp, webp.size() / 2), "DecodeWebp: "},
+      {"garbage as webp", DecodeWebp, garbage, "DecodeWebp: "},
+      {"pvr3 shorter than its header", DecodePvr3, Cut(Pvr3File(2, 8, 8, 0, Bytes(32)), 40), "DecodePvr3: "},
+      {"pvr3 metadata past the end", DecodePvr3, pvr3LongMetadata, "DecodePvr3: "},
+      {"pvr3 rgba shorter than its image", DecodePvr3, Pvr3File(99, 64, 64, 0, Bytes(100)), "DecodePvr3: "},
+      {"pvr3 giant sides", DecodePvr3, Pvr3File(99, 0x7FFFFFFF, 0x7FFFFFFF, 0, Bytes(100)), "DecodePvr3: "},
+      {"legacy pvr data size past the end", DecodePvr, LegacyPvrFile(0x12, 4, 4, 1000, rgba), "DecodePvr: "},
+      {"legacy pvr rgba shorter than its image", DecodePvr, LegacyPvrFile(0x12, 40, 40, 64, rgba), "DecodePvr: "},
+      {"legacy pvr empty", DecodePvr, {}, "DecodePvr: "},
+  };
+}
+
+TEST(ImageDecoders, DamagedFilesGiveNoPixelsAndOneLogLine) {
+  for (const DamagedCase& c : DamagedFiles()) {
+    SCOPED_TRACE(c.label);
+    DecodedImage image;
+    testing::internal::CaptureStderr();
+    bool decoded = c.decode(c.file.empty() ? nullptr : c.file.data(), c.file.size(), false, image);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(decoded);
+    EXPECT_TRUE(image.Pixels.empty());
+    EXPECT_EQ(log.rfind(c.logStart, 0), 0u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  }
+}
+
+TEST(ImageDecoders, ImagesAboveTheLargestTextureKeepTheirSizeButNoPixels) {
+  Bytes wide = EncodePng(9000, 1, 1, Bytes(9000, 128));
+  for (bool npot : {false, true}) {
+    SCOPED_TRACE(npot ? "with non-power-of-two textures" : "padded");
+    DecodedImage image;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(DecodePng(wide.data(), wide.size(), npot, image));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(image.Width, 9000);
+    EXPECT_EQ(image.TextureWidth, 0);
+    EXPECT_TRUE(image.Pixels.empty());
+  }
+}
+
+}  // namespace

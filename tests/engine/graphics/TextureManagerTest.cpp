@@ -1,0 +1,171 @@
+#include "engine/graphics/TextureManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineServices.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/ImageEncoders.h"
+#include "tests/support/MountedFolders.h"
+#include "tests/support/ResetAllGlobals.h"
+
+namespace {
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::string PngFile(int width, int height) {
+  return AsText(EncodePng(width, height, 4, SolidPixels(width, height, {10, 20, 30, 255})));
+}
+
+class TextureManagerTest : public testing::Test {
+ protected:
+  // Mounts the folders with a renderer that claims or denies non-power-of-two textures.
+  RecordingRenderer& Start(bool npot = false) {
+    RecordingRenderer& recording = InstallRecordingRenderer(1024, 768, npot);
+    Folders.Mount();
+    EXPECT_TRUE(Graphics.Init());
+    TextureManagerInstance.RegisterAllTextures();
+    recording.ClearLog();
+    return recording;
+  }
+
+  Texture* Find(const std::string& name) { return TextureManagerInstance.FindTexture(name); }
+
+  MountedFolders Folders;
+};
+
+TEST_F(TextureManagerTest, FindTexturePrefersWebpThenPvrVariants) {
+  Folders.Data.WriteFile("a.png", "x");
+  Folders.Data.WriteFile("a.webp", "x");
+  Folders.Data.WriteFile("b.png", "x");
+  Folders.Data.WriteFile("b.pvr", "x");
+  Folders.Data.WriteFile("sub/c.png", "x");
+  Folders.Data.WriteFile("c_78.png", "x");
+  Folders.Data.WriteFile("notes.txt", "x");
+  Start();
+  struct Case {
+    std::string name;
+    std::string found;
+  };
+  const std::vector<Case> cases = {
+      {"a.png", "a.webp"}, {"b.png", "b.pvr"}, {"c.png", "c.png"}, {"c.jpg", "(none)"},
+      {"notes.txt", "(none)"}, {"", "(none)"}, {"missing.png", "(none)"},
+  };
+  for (const Case& c : cases) {
+    Texture* texture = Find(c.name);
+    EXPECT_EQ(texture ? texture->Name : "(none)", c.found) << c.name;
+  }
+  EXPECT_EQ(TextureManagerInstance.FindTextureVariant("c.png", "_78")->Name, "c_78.png");
+  EXPECT_EQ(TextureManagerInstance.FindTextureVariant("c.png", "_88")->Name, "c.png");
+  EXPECT_EQ(TextureManagerInstance.FindTextureVariant("c.png", "")->Name, "c.png");
+}
+
+TEST_F(TextureManagerTest, FirstBindUploadsWithPaddingAndUvScale) {
+  struct Case {
+    bool npot;
+    int textureWidth, textureHeight;
+    float uScale, vScale;
+    const char* label;
+  };
+  const Case cases[] = {
+      {false, 128, 64, 0.78125f, 0.9375f, "padded to powers of two"},
+      {true, 100, 60, 1, 1, "taken as it is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ResetAllGlobals();
+    Folders.Data.WriteFile("picture.png", PngFile(100, 60));
+    RecordingRenderer& recording = Start(c.npot);
+    Texture* picture = Find("picture.png");
+    ASSERT_NE(picture, nullptr);
+    Graphics.BindTexture(picture);
+    ASSERT_EQ(recording.Created.size(), 1u);
+    const auto& created = recording.Created[0];
+    EXPECT_EQ(created.Width, c.textureWidth);
+    EXPECT_EQ(created.Height, c.textureHeight);
+    EXPECT_EQ(created.Format, PixelRgba);
+    EXPECT_EQ(created.Mipmaps, 0);
+    EXPECT_EQ(picture->RendererId, created.Id);
+    EXPECT_EQ(picture->ImageWidth, 100);
+    EXPECT_EQ(picture->ImageHeight, 60);
+    EXPECT_EQ(picture->UScale, c.uScale);
+    EXPECT_EQ(picture->VScale, c.vScale);
+    EXPECT_EQ(recording.Binds, (std::vector<std::string>{"picture.png"}));
+    EXPECT_TRUE(FileSystemInstance.FindFile("picture.png")->Bytes.empty()) << "file bytes released";
+
+    Graphics.DrawQuadCentered({50, 50}, {100, 60}, {0, 0, 1, 1}, Color::White);
+    EXPECT_NEAR(recording.Draws.back().Vertices[3].u, c.uScale, 1e-6f);
+    EXPECT_NEAR(recording.Draws.back().Vertices[3].v, c.vScale, 1e-6f);
+  }
+}
+
+TEST_F(TextureManagerTest, DeletedTexturesLoadAgainOnTheirNextBind) {
+  Folders.Data.WriteFile("picture.png", PngFile(16, 16));
+  RecordingRenderer& recording = Start();
+  Texture* picture = Find("picture.png");
+  Graphics.BindTexture(picture);
+  TextureManagerInstance.DeleteTextureIfUploaded(picture);
+  EXPECT_EQ(picture->RendererId, Texture::NotUploaded);
+  Graphics.BindTexture(picture);
+  EXPECT_EQ(recording.Created.size(), 2u) << "the current texture, deleted, is loaded again";
+  EXPECT_EQ(recording.DeletedIds, (std::vector<int>{1}));
+  EXPECT_EQ(picture->RendererId, 2);
+}
+
+TEST_F(TextureManagerTest, UnloadableTexturesNeverUploadGarbage) {
+  Folders.Data.WriteFile("damaged.png", "\x89PNG\r\n\x1a\n garbage that is not a PNG stream");
+  Folders.Data.WriteFile("wide.png", AsText(EncodePng(9000, 1, 1, std::vector<std::uint8_t>(9000, 7))));
+  RecordingRenderer& recording = Start();
+  Texture* missing = TextureManagerInstance.GetOrCreateTexture("missing.png");
+  Graphics.BindTexture(missing);
+  Graphics.BindTexture(nullptr);
+  Graphics.BindTexture(missing);
+  EXPECT_TRUE(recording.Created.empty());
+  EXPECT_EQ(missing->RendererId, Texture::NotUploaded) << "tried again at every bind";
+
+  Texture* wide = Find("wide.png");
+  testing::internal::CaptureStderr();
+  Graphics.BindTexture(wide);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(wide->TextureWidth, 0);
+  EXPECT_EQ(wide->RendererId, Texture::NotUploaded);
+  EXPECT_TRUE(recording.Created.empty());
+
+  Texture* damaged = Find("damaged.png");
+  testing::internal::CaptureStderr();
+  Graphics.BindTexture(damaged);
+  Graphics.BindTexture(nullptr);
+  Graphics.BindTexture(damaged);
+  std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(recording.Created.size(), 1u) << "a damaged file is decoded once";
+  for (std::uint8_t byte : recording.Created[0].Pixels) ASSERT_EQ(byte, 0) << "and shows nothing";
+  EXPECT_NE(log.find("TextureManager: can't decode damaged.png"), std::string::npos) << log;
+}
+
+TEST_F(TextureManagerTest, PreloadBindsEachFoundTextureOnce) {
+  Folders.Data.WriteFile("one.png", PngFile(8, 8));
+  Folders.Data.WriteFile("two.webp", AsText(EncodeWebp(8, 8, SolidPixels(8, 8, {1, 2, 3, 4}))));
+  RecordingRenderer& recording = Start();
+  TextureManagerInstance.PreloadTextures({"one.png", "two.png", "missing.png", "two.png"});
+  EXPECT_EQ(recording.Binds, (std::vector<std::string>{"one.png", "two.webp"}));
+  EXPECT_EQ(Graphics.CurrentTexture, Find("two.webp"));
+}
+
+TEST(PowerOfTwoSize, RoundsUpToTheTextureSides) {
+  RecordingRenderer& recording = InstallRecordingRenderer();
+  struct Case {
+    int side, padded, npot;
+  };
+  const Case cases[] = {{0, 8, 0},       {1, 8, 1},       {8, 8, 8},          {9, 16, 9},
+                        {100, 128, 100}, {4097, 8192, 4097}, {8192, 8192, 8192}, {8193, 0, 0}};
+  for (const Case& c : cases) {
+    recording.ClaimNpot = false;
+    EXPECT_EQ(TextureManagerInstance.PowerOfTwoSize(c.side), c.padded) << c.side;
+    recording.ClaimNpot = true;
+    EXPECT_EQ(TextureManagerInstance.PowerOfTwoSize(c.side), c.npot) << c.side << " with npot";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "engine/graphics/TileSize.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/EngineServices.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+
+namespace {
+
+TEST(TileSize, ChosenFromTheScreenSides) {
+  struct Case {
+    int width, height;
+    float tile, border;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {2560, 1440, 156, 16, "_156"}, {1920, 1080, 131, 16, "_131"}, {1280, 1024, 88, 8, "_88"},
+      {1600, 900, 98, 8, "_98"},     {1024, 768, 78, 8, "_78"},     {768, 1024, 78, 8, "_78"},
+      {1366, 768, 88, 8, "_88"},     {960, 640, 78, 8, "_78"},      {1334, 750, 78, 8, "_78"},
+      {1280, 720, 88, 8, "_88"},     {800, 600, 58, 8, "_58"},      {1024, 600, 68, 8, "_68"},
+      {960, 540, 65.5f, 8, "_65"},   {640, 480, 48, 8, ""},         {854, 480, 58, 8, "_58"},
+      {640, 360, 44, 4, "_44"},      {480, 320, 39, 4, "_39"},      {300, 200, 30, 4, "_30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    InstallRecordingRenderer(c.width, c.height);
+    Graphics.UpdateScreenSize();
+    ChooseTileSize();
+    EXPECT_EQ(TileSize, c.tile);
+    EXPECT_EQ(TileBorderWidth, c.border);
+    EXPECT_EQ(TileSizeSuffix(), c.suffix);
+  }
+}
+
+TEST(TileSize, StartsAt78WithSuffixesForBorders) {
+  EXPECT_EQ(TileSize, 78);
+  EXPECT_EQ(TileBorderWidth, 8);
+  EXPECT_EQ(DefaultSizeSuffix(), "_156");
+  const std::pair<float, const char*> borders[] = {{4, "_4"}, {8, "_8"}, {16, "_16"}, {5, ""}};
+  for (const auto& [border, suffix] : borders) {
+    TileBorderWidth = border;
+    EXPECT_EQ(BorderSizeSuffix(), suffix) << border;
+  }
+}
+
+}  // namespace
