@@ -3,6 +3,12 @@
 // The game's global state and services, all defined in GameServices.cpp in dependency order. None
 // does work in its constructor that needs another; loading happens in explicit start-up steps.
 
+#include <memory>
+
+#include "game/field/FieldAssets.h"
+#include "game/field/FieldEffects.h"
+#include "game/field/FieldRecords.h"
+#include "game/field/FieldScene.h"
 #include "game/level/Level.h"
 #include "game/level/ObstacleTypes.h"
 #include "game/state/AchievementHooks.h"
@@ -20,6 +26,21 @@ extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;
 // The level being played, with the live counters of the attempt.
 extern Level CurrentLevel;
+
+// The play field. CurrentField is the field of the level being played: null before the first
+// level; after a level it keeps the finished field for the scenes that follow, until the next level
+// replaces it. SelectionPulseTime (ms) runs while a chain is dragged; the drawing pulses the
+// selection with it. AutoTestsEnabled makes a missed goal fail at once instead of offering to
+// continue. The seams the field shows, plays and books through point at bases that do nothing
+// until their owners install implementations; never null.
+class Field;
+extern FieldEffects* GameFieldEffects;
+extern FieldAssets* GameFieldAssets;
+extern FieldScene* GameFieldScene;
+extern FieldRecords* GameFieldRecords;
+extern bool AutoTestsEnabled;
+extern float SelectionPulseTime;
+extern std::unique_ptr<Field> CurrentField;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

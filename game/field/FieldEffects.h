@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Point.h"
+#include "game/field/Cell.h"
+
+class Field;
+
+// A lightning bolt the field asks for: end points in pixels, the jag of its segments and the widths
+// of its two passes; it is tinted with the colour of the chip set TintChipKind is shown with.
+struct LightningRequest {
+  Point From;
+  Point To;
+  float SegmentLength = 0.0f;
+  float Amplitude = 0.0f;
+  float CoreWidth = 0.0f;
+  float GlowWidth = 0.0f;
+  int TintChipKind = 0;
+};
+
+// The effects the field starts: bolts, texts, blinks, bonus flights, tutorial pointers and the
+// flights of whole fields. The effect host installs an implementation; this base shows nothing
+// and has no flight in the air, so earned bonuses never land until it is in.
+class FieldEffects {
+ public:
+  virtual ~FieldEffects() = default;
+
+  virtual void SpawnLightning(const LightningRequest& /*bolt*/) {}
+  // Text rising from a position (the score of a chain).
+  virtual void SpawnScoreText(const std::u16string& /*text*/, Point /*position*/) {}
+  // The "shine" blink of an idle chip of that kind at the cell's position.
+  virtual void SpawnChipBlink(Point /*position*/, int /*chipKind*/) {}
+
+  // Bonus flights onto a cell. A flight that lands calls Field::LandBonus with its target and kind
+  // (9 makes the chip a wildcard). Durations and delays are ms.
+  virtual void SpawnLightningBonusFX(Cell /*target*/, int /*kind*/, Point /*start*/) {}
+  virtual void SpawnFireballBonusFX(Cell /*target*/, int /*kind*/, float /*durationMs*/, float /*delayMs*/) {}
+  virtual void SpawnWildcardBonusFX(Cell /*target*/, float /*durationMs*/, float /*delayMs*/) {}
+  // Whether a bonus flight has not landed yet, counting those still waiting for their delay.
+  virtual bool HasBonusFXInFlight() { return false; }
+  // The targets of every flight not landed yet.
+  virtual void CollectBonusFXTargets(std::vector<Cell>& targets) { targets.clear(); }
+
+  // A looping pointer along screen points: over cells, or over a HUD button.
+  virtual void SpawnTutorialPointer(const std::vector<Point>& /*path*/, bool /*buttonPointer*/) {}
+  virtual void RemoveTutorialPointers() {}
+
+  // The flights that stand in for the chips while the field flies in, is reshuffled and flies out.
+  virtual void IntroAnimation(const Field& /*field*/) {}
+  virtual void ShuffleAnimation(const Field& /*field*/) {}
+  virtual void ChipsFlyOut(const Field& /*field*/) {}
+  // The selected cells changed: their outline is drawn around the cells marked now.
+  virtual void SelectionChanged(const Field& /*field*/) {}
+  // The selection ended: its outline goes, whatever is still marked.
+  virtual void SelectionOutlineCleared() {}
+};
