@@ -1,0 +1,168 @@
+#include "game/field/ChainAnalysis.h"
+
+#include "engine/graphics/Combinations.h"
+#include "game/field/CombinationWalk.h"
+#include "tests/game/field/FieldFixture.h"
+
+namespace {
+
+using ChainAnalysisTest = FieldFixture;
+
+std::vector<Cell> Cells(std::initializer_list<Cell> cells) { return cells; }
+
+TEST_F(ChainAnalysisTest, GroupsAreConnectedEqualChipsInRowOrder) {
+  Build({"1 1 2 2f1", "3 1 2 b", "5 - a 4", "5 3 a 4"});
+  Analyse(field());
+  std::vector<std::vector<Cell>> colours = {
+      Cells({{0, 0}, {0, 1}, {1, 1}}), Cells({{0, 2}, {1, 2}}), Cells({{1, 0}}), Cells({{2, 0}, {3, 0}}),
+      Cells({{2, 3}, {3, 3}}), Cells({{3, 1}}),
+  };
+  EXPECT_EQ(colours, field().ColourGroups) << "obstacle and empty cells belong to no group";
+  EXPECT_EQ(std::vector<std::vector<Cell>>({Cells({{2, 2}, {3, 2}})}), field().WildcardGroups);
+  // The cells of a colour group joined through a diagonal only still form one group.
+  Build({"1 2", "2 1"});
+  Analyse(field());
+  EXPECT_EQ(2u, field().ColourGroups.size());
+}
+
+TEST_F(ChainAnalysisTest, AWildcardMergesWithEveryPairOfItsNeighboursButCornerPairs) {
+  // The wildcard at (1, 1) touches 1 beside it, 2 beside it and 3 and 4 only at corners.
+  Build({"1 1 3", "- a 2", "4 - 2"});
+  Analyse(field());
+  const std::vector<Cell> wildcard = {{1, 1}};
+  std::vector<std::vector<Cell>> expected = {
+      Cells({{1, 1}, {0, 0}, {0, 1}, {0, 2}}),  // 1 and 3
+      Cells({{1, 1}, {0, 0}, {0, 1}, {1, 2}, {2, 2}}),  // 1 and 2
+      Cells({{1, 1}, {0, 0}, {0, 1}, {2, 0}}),  // 1 and 4
+      Cells({{1, 1}, {0, 2}, {1, 2}, {2, 2}}),  // 3 and 2
+      Cells({{1, 1}, {1, 2}, {2, 2}, {2, 0}}),  // 2 and 4; 3 and 4 both meet it at a corner
+      Cells({{0, 0}, {0, 1}}), Cells({{0, 2}}), Cells({{1, 2}, {2, 2}}), Cells({{2, 0}}),
+  };
+  EXPECT_EQ(expected, field().MergedChains);
+}
+
+TEST_F(ChainAnalysisTest, AWildcardWithFewNeighboursTakesThemAll) {
+  // Both colour groups meet the wildcard only at a corner, yet no choice is made, so none is dropped.
+  Build({"1 - 2", "- a -"});
+  Analyse(field());
+  ASSERT_EQ(3u, field().MergedChains.size());
+  EXPECT_EQ(Cells({{1, 1}, {0, 0}, {0, 2}}), field().MergedChains[0]);
+  EXPECT_EQ(1u, field().Candidates.size());
+}
+
+TEST_F(ChainAnalysisTest, CandidatesRankLongerChainsFirstAndKeepTheOrderOfTies) {
+  GameplaySettings.SelectedTilesMultiplier = {1.0f, 1.0f, 1.0f, 1.0f, 1.5f};
+  Build({"1 1 1 b 2 2 2 2", "- - - - - - - -", "3 3 3 b a 4 4 -"});
+  Analyse(field());
+  ASSERT_EQ(4u, field().Candidates.size());
+  EXPECT_EQ(200, field().Candidates[0].Score) << "four cells at 1.5: 600 of 400 plain";
+  EXPECT_EQ(Cells({{2, 4}, {2, 5}, {2, 6}}), field().Candidates[1].Cells) << "wildcard chains before the groups";
+  EXPECT_EQ(Cells({{0, 0}, {0, 1}, {0, 2}}), field().Candidates[2].Cells);
+  EXPECT_EQ(Cells({{2, 0}, {2, 1}, {2, 2}}), field().Candidates[3].Cells);
+}
+
+TEST_F(ChainAnalysisTest, LayeredCellsRankChainsUpUnderTheTileLayerGoal) {
+  CurrentLevel.Mode = TileLayersGoal;
+  Build({"1 1 1 b 2y 2x 2"});
+  Analyse(field());
+  ASSERT_EQ(2u, field().Candidates.size());
+  EXPECT_EQ(10000, field().Candidates[0].Score);
+  EXPECT_EQ(Cells({{0, 4}, {0, 5}, {0, 6}}), field().Candidates[0].Cells);
+}
+
+TEST_F(ChainAnalysisTest, HintsComeFromTheBestShareOfTheCandidates) {
+  struct Case {
+    const char* Label;
+    int Candidates;
+    int Percent;
+    int Highest;  // the hint index stays at or below this
+  };
+  const Case cases[] = {
+      {"none", 0, 24, -1},
+      {"one", 1, 24, 0},
+      {"the best three of ten", 10, 24, 2},
+      {"always the best", 10, 0, 0},
+      {"a negative share takes the best", 10, -50, 0},
+      {"a share past the whole takes any", 10, 500, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Build({});
+    field().Candidates.assign(c.Candidates, ChainCandidate{Cells({{0, 0}, {0, 1}, {0, 2}}), 0});
+    field().HintPoolPercent = c.Percent;
+    int highest = -1;
+    for (int draw = 0; draw < 200; ++draw) {
+      ChooseHint(field());
+      EXPECT_GE(field().HintIndex, c.Candidates ? 0 : -1);
+      highest = std::max(highest, field().HintIndex);
+    }
+    EXPECT_EQ(c.Highest, highest);
+  }
+}
+
+TEST_F(ChainAnalysisTest, HintCellsAreThoseOfTheChosenCandidate) {
+  Build({"1 1 1 2"});
+  Analyse(field());
+  ChooseHint(field());
+  EXPECT_TRUE(IsHintCell(field(), {0, 1}));
+  EXPECT_FALSE(IsHintCell(field(), {0, 3}));
+  field().HintIndex = 1;
+  EXPECT_FALSE(IsHintCell(field(), {0, 1})) << "an index past the candidates shows nothing";
+}
+
+TEST_F(ChainAnalysisTest, WalkingCombinationsFollowsTheListedOrder) {
+  for (int n = 0; n <= 12; ++n) {
+    for (int k = 0; k <= n; ++k) {
+      std::vector<std::vector<int>> listed;
+      EnumerateCombinations(n, k, listed);
+      std::vector<bool> flagged(n);
+      for (int i = 0; i < n; i += 3) flagged[i] = true;
+      for (int most : {0, 1, n}) {
+        std::vector<std::vector<int>> walked, expected;
+        for (const auto& subset : listed) {
+          int count = 0;
+          for (int value : subset) count += flagged[value];
+          if (count <= most) expected.push_back(subset);
+        }
+        WalkCombinations(n, k, flagged, most, [&](const std::vector<int>& subset) {
+          walked.push_back(subset);
+          return true;
+        });
+        EXPECT_EQ(expected, walked) << n << " choose " << k << ", at most " << most << " flagged";
+      }
+    }
+  }
+}
+
+// Eight colours in a pattern where no two neighbours match, so every colour group is one chip.
+std::vector<std::string> LoneChipsWithDiagonalWildcards(int first, int last) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < FieldRows; ++row) {
+    std::string line;
+    for (int column = 0; column < FieldColumns; ++column) {
+      bool wildcard = row == column && row >= first && row <= last;
+      line += wildcard ? "a" : std::to_string(1 + (row % 2) * 2 + column % 2 + (row % 4 >= 2 ? 4 : 0));
+      line += " ";
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+TEST_F(ChainAnalysisTest, WildcardsAlongADiagonalAmongLoneChipsMergeWithoutListingEverySubset) {
+  CurrentLevel.Subset = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  const std::pair<std::pair<int, int>, std::size_t> cases[] = {
+      {{0, 7}, 2002 + 12 * 3003},   // 14 groups beside, 12 at corners: choose 9 with one corner at most
+      {{1, 6}, 3432 + 14 * 3003},   // 14 beside, 14 at corners: choose 7
+  };
+  for (const auto& [span, chains] : cases) {
+    SCOPED_TRACE(span.second - span.first + 1);
+    Build(LoneChipsWithDiagonalWildcards(span.first, span.second));
+    Analyse(field());
+    ASSERT_EQ(1u, field().WildcardGroups.size());
+    EXPECT_EQ(chains + field().ColourGroups.size(), field().MergedChains.size());
+    EXPECT_EQ(chains, field().Candidates.size());
+  }
+}
+
+}  // namespace
