@@ -1,0 +1,201 @@
+#include "game/field/InGameActions.h"
+
+#include <algorithm>
+
+#include "game/field/ChainAnalysis.h"
+#include "game/field/FieldMarks.h"
+#include "game/field/TutorialSteps.h"
+#include "tests/game/field/FieldFixture.h"
+
+namespace {
+
+class InGameActionsTest : public FieldFixture {
+ protected:
+  void SetUp() override {
+    FieldFixture::SetUp();
+    GameplaySettings.InGameActionPrice = {30, 0, 20, 150, 40, 25};
+    GameplaySettings.BombBonus.Values = {5};
+  }
+};
+
+const std::vector<std::string> Rows = {"1 1 1 2j", "2 2f1 b 3", "- 4 4 4"};
+
+TEST_F(InGameActionsTest, EachActionsChecks) {
+  struct Case {
+    const char* Label;
+    int Action;
+    std::vector<std::string> Rows;
+    Cell Target;
+    bool Allowed;
+  };
+  const Case cases[] = {
+      {"detonate with a bonus on the field", ActionDetonate, Rows, Cell::None(), true},
+      {"detonate without a bonus", ActionDetonate, {"1 1 1"}, Cell::None(), false},
+      {"detonate with a bonus on a no cell only", ActionDetonate, {"1 1 1"}, Cell::None(), false},
+      {"a fireball onto a plain chip", ActionAddFireball, Rows, {0, 0}, true},
+      {"a fireball onto a chip under an obstacle", ActionAddFireball, Rows, {1, 1}, true},
+      {"a fireball onto a chip with a bonus", ActionAddFireball, Rows, {0, 3}, false},
+      {"a fireball onto an empty cell", ActionAddFireball, Rows, {1, 2}, false},
+      {"a fireball onto no cell", ActionAddFireball, Rows, {2, 0}, false},
+      {"show the field outside the memory goal", ActionShowField, Rows, Cell::None(), false},
+      {"shuffle", ActionShuffleField, Rows, Cell::None(), true},
+      {"no action", ActionNone, Rows, Cell::None(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Build(c.Rows);
+    field().Grid[FieldCells - 1].BonusKind = Bomb3x3Bonus;  // a bonus on a no cell never counts
+    EXPECT_EQ(c.Allowed, CanApplyAction(field(), c.Action, c.Target));
+    EXPECT_EQ(c.Allowed, ApplyAction(field(), c.Action, c.Target));
+    if (!c.Allowed) {
+      EXPECT_TRUE(records.Events.empty()) << "refused for free";
+      EXPECT_TRUE(CurrentLevel.Session.InGameActions.empty());
+    }
+    records.Events.clear();
+  }
+}
+
+TEST_F(InGameActionsTest, PricesAndWhatIsBooked) {
+  struct Case {
+    const char* Label;
+    bool FreeActions;
+    int TutorialStep;
+    int Action;
+    std::vector<std::string> Records;
+    std::vector<std::string> Scene;
+  };
+  const Case cases[] = {
+      {"paid", false, 3, ActionShuffleField, {"paid action 0", "gold 30"},
+       {"fireball button 6", "event 27 200 30", "event 23 200 30"}},
+      {"free on the action tutorial level", true, 3, ActionShuffleField, {}, {"fireball button 6", "event 25 200 0"}},
+      {"the detonation the tutorial asks for", false, 2, ActionDetonate, {}, {"fireball button 6", "event 25 204 0"}},
+      {"the tutorial's fireball", false, 0, ActionAddFireball, {}, {"fireball button 6", "event 25 205 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Build(Rows);
+    field().FreeActions = c.FreeActions;
+    field().ActionTutorialStep = c.TutorialStep;
+    records.Events.clear();
+    scene.Events.clear();
+    ASSERT_TRUE(ApplyAction(field(), c.Action, {0, 0}));
+    EXPECT_EQ(c.Records, records.Events);
+    EXPECT_EQ(c.Scene, scene.Events);
+    EXPECT_EQ(std::vector<int>({c.Action}), CurrentLevel.Session.InGameActions) << "every use is listed";
+  }
+}
+
+TEST_F(InGameActionsTest, ActionsOutsidePlayAreRefusedForFree) {
+  const FieldState states[] = {RemoveChain, Refill, NoMoves, EndBonus, DetonateLeftovers, WinPause, Won, Failed};
+  for (FieldState state : states) {
+    SCOPED_TRACE(state);
+    Build(Rows);
+    field().State = state;
+    for (int action : {ActionShuffleField, ActionSkipLevel, ActionDetonate}) {
+      EXPECT_FALSE(ApplyAction(field(), action, Cell::None()));
+    }
+    EXPECT_FALSE(ApplyAction(field(), ActionAddFireball, {0, 0}));
+    EXPECT_EQ(state, field().State);
+    EXPECT_TRUE(records.Events.empty());
+  }
+}
+
+TEST_F(InGameActionsTest, ADetonationDuringARemovalDoesNotScoreTheChainTwice) {
+  Build(Rows);
+  Drag({{0, 0}, {0, 1}, {0, 2}});
+  int score = CurrentLevel.Score;
+  EXPECT_FALSE(ApplyAction(field(), ActionDetonate, Cell::None()));
+  Run(300.0f);
+  EXPECT_EQ(score, CurrentLevel.Score);
+}
+
+TEST_F(InGameActionsTest, APendingFireballWaitsForPlayBeforeAskingForItsTarget) {
+  Build(Rows);
+  Drag({{0, 0}, {0, 1}, {0, 2}});
+  field().PendingAction = ActionAddFireball;
+  CheckPendingAction(field());
+  EXPECT_EQ(RemoveChain, field().State);
+  Run(300.0f + 350.0f);
+  EXPECT_EQ(ActionTarget, field().State) << "play asks for the target once the chain is gone";
+  field().OnTouchDown(Centre({2, 1}));
+  EXPECT_EQ(Bomb3x3Bonus, field().At({2, 1}).BonusKind);
+  EXPECT_EQ(Play, field().State);
+  EXPECT_EQ(ActionNone, field().PendingAction);
+}
+
+TEST_F(InGameActionsTest, ATouchTheActionCannotUseKeepsWaiting) {
+  Build(Rows);
+  field().PendingAction = ActionAddFireball;
+  CheckPendingAction(field());
+  ASSERT_EQ(ActionTarget, field().State);
+  field().OnTouchDown(Centre({1, 2}));
+  EXPECT_EQ(ActionTarget, field().State);
+  field().PendingAction = ActionNone;
+  field().OnTouchDown(Centre({1, 2}));
+  EXPECT_EQ(Play, field().State) << "a withdrawn action lets a touch return to play";
+  EXPECT_TRUE(records.Events.empty());
+}
+
+TEST_F(InGameActionsTest, ActionsTheirEffects) {
+  Build(Rows);
+  ASSERT_TRUE(ApplyAction(field(), ActionDetonate, Cell::None()));
+  EXPECT_EQ(Detonate, field().State);
+  EXPECT_EQ(DetonatedMark, field().At({0, 3}).Mark);
+  Run(50.0f);
+  EXPECT_EQ(RemoveChain, field().State);
+  EXPECT_EQ(0, CurrentLevel.MovesUsed) << "a detonation uses no move";
+  EXPECT_EQ(400, CurrentLevel.Score) << "the bonus cell scores as a chain of one, its row as struck cells";
+
+  Build(Rows);
+  CurrentLevel.FullMoves = 20;
+  ASSERT_TRUE(ApplyAction(field(), ActionSkipLevel, Cell::None()));
+  EXPECT_EQ(WinPause, field().State);
+  EXPECT_EQ(20, CurrentLevel.MovesUsed);
+  EXPECT_EQ(CurrentLevel.CompleteScore, CurrentLevel.Score);
+
+  Build(Rows);
+  field().PendingAction = ActionAddFireball;
+  CheckPendingAction(field());
+  ASSERT_TRUE(ApplyAction(field(), ActionShuffleField, Cell::None()));
+  EXPECT_EQ(Play, field().State) << "a shuffle taken while a target is awaited returns to play";
+  Run(16.0f);
+  EXPECT_EQ(NoMoves, field().State);
+  EXPECT_EQ(1, field().ShuffleCount);
+}
+
+TEST_F(InGameActionsTest, ShowingTheFieldLastsUntilATouchUnderTheMemoryGoal) {
+  CurrentLevel.Mode = MemoryGoal;
+  Build(Rows);
+  ASSERT_TRUE(ApplyAction(field(), ActionShowField, Cell::None()));
+  EXPECT_EQ(ShowField, field().State);
+  Run(5000.0f);
+  EXPECT_EQ(ShowField, field().State);
+  field().OnTouchDown(Centre({0, 0}));
+  EXPECT_EQ(Play, field().State);
+  EXPECT_TRUE(field().Dragging) << "the same touch starts a chain";
+}
+
+TEST_F(InGameActionsTest, TheActionTutorialTeachesAFireballAndItsDetonation) {
+  Build(Rows);
+  SetTutorialSteps(field(), {{-1, -1}, {1, 0}, {-1, -1}});
+  field().ActionTutorialStep = 0;
+  field().ArrowPoints = {{10, 10}, {20, 20}, {30, 30}};
+  field().SetState(Tutorial);
+  EXPECT_FALSE(ApplyAction(field(), ActionDetonate, Cell::None())) << "not the step's action";
+  field().PendingAction = ActionAddFireball;
+  CheckPendingAction(field());
+  ASSERT_EQ(ActionTarget, field().State);
+  EXPECT_EQ(1, field().ActionTutorialStep);
+  EXPECT_TRUE(IsActionTutorialWaiting(field()));
+  EXPECT_FLOAT_EQ(39.0f, ActionArrowPoint(field()).x) << "the arrow points at the target cell";
+  field().OnTouchDown(Centre({0, 0}));
+  EXPECT_EQ(ActionTarget, field().State) << "only the step's cell takes the fireball";
+  field().OnTouchDown(Centre({1, 0}));
+  EXPECT_EQ(Play, field().State);
+  EXPECT_EQ(2, field().ActionTutorialStep);
+  EXPECT_FLOAT_EQ(30.0f, ActionArrowPoint(field()).x);
+  ASSERT_TRUE(ApplyAction(field(), ActionDetonate, Cell::None()));
+  EXPECT_TRUE(records.Events.empty()) << "the tutorial's steps cost nothing";
+}
+
+}  // namespace
