@@ -1,6 +1,7 @@
 #include "game/field/ChainAnalysis.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -45,21 +46,23 @@ CellMask MaskOf(const std::vector<Cell>& cells) {
   return mask;
 }
 
-std::vector<Cell> CellsOf(CellMask mask) {
-  std::vector<Cell> cells;
-  cells.reserve(std::popcount(mask));
-  for (; mask; mask &= mask - 1) cells.push_back(Cell::AtIndex(std::countr_zero(mask)));
-  return cells;
-}
-
-CellMask MovableOfKind(const Field& field, int kind) {
-  CellMask mask = 0;
-  for (int index = 0; index < FieldCells; ++index) {
-    const Tile& tile = field.Grid[index];
-    if (tile.ChipKind == kind && IsMovableChip(tile)) mask |= Bit(index);
+// The movable cells of every kind, found in one pass.
+class KindMasks {
+ public:
+  explicit KindMasks(const Field& field) {
+    for (int index = 0; index < FieldCells; ++index) {
+      const Tile& tile = field.Grid[index];
+      if (IsMovableChip(tile)) Masks[Slot(tile.ChipKind)] |= Bit(index);
+    }
   }
-  return mask;
-}
+  CellMask operator[](int kind) const { return Masks[Slot(kind)]; }
+
+ private:
+  // Colours 0..8, the wildcard, and one slot for any other kind.
+  static constexpr int Slots = 11;
+  static int Slot(int kind) { return kind >= 0 && kind < 9 ? kind : kind == WildcardChip ? 9 : 10; }
+  std::array<CellMask, Slots> Masks{};
+};
 
 CellMask FloodFill(int start, CellMask sameKind) {
   CellMask group = Bit(start);
@@ -70,33 +73,74 @@ CellMask FloodFill(int start, CellMask sameKind) {
   }
 }
 
+// A new list for a grown result, from the spares when there are any.
+std::vector<Cell> TakeSpare(std::vector<std::vector<Cell>>& spares) {
+  if (spares.empty()) return {};
+  std::vector<Cell> list = std::move(spares.back());
+  spares.pop_back();
+  return list;
+}
+
+// Refills a list of cell lists in place; lists no longer needed go to the spares, so the storage of
+// one analysis serves the next.
+class CellListFiller {
+ public:
+  CellListFiller(std::vector<std::vector<Cell>>& lists, std::vector<std::vector<Cell>>& spares)
+      : Lists(lists), Spares(spares) {}
+  ~CellListFiller() {
+    for (std::size_t i = Used; i < Lists.size(); ++i) Spares.push_back(std::move(Lists[i]));
+    Lists.resize(Used);
+  }
+  CellListFiller(const CellListFiller&) = delete;
+  CellListFiller& operator=(const CellListFiller&) = delete;
+
+  std::vector<Cell>& Next() {
+    if (Used == Lists.size()) Lists.push_back(TakeSpare(Spares));
+    std::vector<Cell>& list = Lists[Used++];
+    list.clear();
+    return list;
+  }
+
+ private:
+  std::vector<std::vector<Cell>>& Lists;
+  std::vector<std::vector<Cell>>& Spares;
+  std::size_t Used = 0;
+};
+
+void FillCells(std::vector<Cell>& cells, CellMask mask) {
+  for (; mask; mask &= mask - 1) cells.push_back(Cell::AtIndex(std::countr_zero(mask)));
+}
+
 void AppendCells(std::vector<Cell>& chain, const std::vector<Cell>& cells) {
   chain.insert(chain.end(), cells.begin(), cells.end());
 }
 
+struct MergeContext {
+  const Field& Played;
+  CellListFiller& Chains;
+  std::size_t Budget = MaxWildcardChains;
+};
+
 // The wildcard group with every choice of one more colour group than it has cells, of those
 // touching it; choices with more than one group that only meets it at a corner are dropped.
-void MergeWithChoices(Field& field, const std::vector<Cell>& wildcards, const std::vector<int>& touching,
-                      const std::vector<bool>& cornerOnly, std::size_t& budget) {
-  int choose = static_cast<int>(wildcards.size()) + 1;
-  std::size_t total = wildcards.size();
-  WalkCombinations(static_cast<int>(touching.size()), choose, cornerOnly, MaxCornerGroups,
-                   [&](const std::vector<int>& subset) {
-                     if (budget == 0) return false;
-                     --budget;
-                     std::vector<Cell> chain;
-                     std::size_t size = total;
-                     for (int pick : subset) size += field.ColourGroups[touching[pick]].size();
+void MergeWithChoices(MergeContext& merge, const std::vector<Cell>& wildcards, const std::vector<int>& touching,
+                      const std::vector<bool>& cornerOnly) {
+  const std::vector<std::vector<Cell>>& groups = merge.Played.ColourGroups;
+  WalkCombinations(static_cast<int>(touching.size()), static_cast<int>(wildcards.size()) + 1, cornerOnly,
+                   MaxCornerGroups, [&](const std::vector<int>& subset) {
+                     if (merge.Budget == 0) return false;
+                     --merge.Budget;
+                     std::size_t size = wildcards.size();
+                     for (int pick : subset) size += groups[touching[pick]].size();
+                     std::vector<Cell>& chain = merge.Chains.Next();
                      chain.reserve(size);
                      AppendCells(chain, wildcards);
-                     for (int pick : subset) AppendCells(chain, field.ColourGroups[touching[pick]]);
-                     field.MergedChains.push_back(std::move(chain));
+                     for (int pick : subset) AppendCells(chain, groups[touching[pick]]);
                      return true;
                    });
 }
 
-void MergeWildcardGroup(Field& field, const std::vector<Cell>& wildcards, const std::vector<CellMask>& colourMasks,
-                        std::size_t& budget) {
+void MergeWildcardGroup(MergeContext& merge, const std::vector<Cell>& wildcards, const std::vector<CellMask>& colourMasks) {
   CellMask wildcardMask = MaskOf(wildcards);
   CellMask around = Dilate8(wildcardMask);
   CellMask beside = Dilate4(wildcardMask);
@@ -108,14 +152,14 @@ void MergeWildcardGroup(Field& field, const std::vector<Cell>& wildcards, const 
     cornerOnly.push_back(!(colourMasks[i] & beside));
   }
   if (touching.size() > wildcards.size() + 1) {
-    MergeWithChoices(field, wildcards, touching, cornerOnly, budget);
+    MergeWithChoices(merge, wildcards, touching, cornerOnly);
     return;
   }
-  if (budget == 0) return;
-  --budget;
-  std::vector<Cell> chain = wildcards;
-  for (int group : touching) AppendCells(chain, field.ColourGroups[group]);
-  field.MergedChains.push_back(std::move(chain));
+  if (merge.Budget == 0) return;
+  --merge.Budget;
+  std::vector<Cell>& chain = merge.Chains.Next();
+  AppendCells(chain, wildcards);
+  for (int group : touching) AppendCells(chain, merge.Played.ColourGroups[group]);
 }
 
 // The extra the multiplier gives a chain's own cells over their plain points, by chain length.
@@ -155,42 +199,86 @@ void Analyse(Field& field) {
 }
 
 void BuildGroups(Field& field) {
-  field.ColourGroups.clear();
-  field.WildcardGroups.clear();
+  KindMasks kinds(field);
+  CellListFiller colours(field.ColourGroups, field.SpareCellLists);
+  CellListFiller wildcards(field.WildcardGroups, field.SpareCellLists);
   CellMask grouped = 0;
   for (int index = 0; index < FieldCells; ++index) {
     const Tile& tile = field.Grid[index];
     if (!IsMovableChip(tile) || (grouped & Bit(index))) continue;
-    CellMask group = FloodFill(index, MovableOfKind(field, tile.ChipKind));
+    CellMask group = FloodFill(index, kinds[tile.ChipKind]);
     grouped |= group;
-    (tile.ChipKind == WildcardChip ? field.WildcardGroups : field.ColourGroups).push_back(CellsOf(group));
+    FillCells((tile.ChipKind == WildcardChip ? wildcards : colours).Next(), group);
   }
 }
 
 void BuildMergedChains(Field& field) {
-  field.MergedChains.clear();
   std::vector<CellMask> colourMasks;
   colourMasks.reserve(field.ColourGroups.size());
   for (const std::vector<Cell>& group : field.ColourGroups) colourMasks.push_back(MaskOf(group));
-  std::size_t budget = MaxWildcardChains;
-  for (const std::vector<Cell>& wildcards : field.WildcardGroups) MergeWildcardGroup(field, wildcards, colourMasks, budget);
-  if (budget == 0) DebugLog("Field: the wildcards merge into more than %zu chains; the rest are left out\n", MaxWildcardChains);
-  field.MergedChains.insert(field.MergedChains.end(), field.ColourGroups.begin(), field.ColourGroups.end());
+  CellListFiller chains(field.MergedChains, field.SpareCellLists);
+  MergeContext merge{field, chains};
+  for (const std::vector<Cell>& wildcards : field.WildcardGroups) MergeWildcardGroup(merge, wildcards, colourMasks);
+  if (merge.Budget == 0) DebugLog("Field: the wildcards merge into more than %zu chains; the rest are left out\n", MaxWildcardChains);
+  for (const std::vector<Cell>& group : field.ColourGroups) chains.Next() = group;
 }
 
 void BuildCandidates(Field& field) {
-  field.Candidates.clear();
+  std::size_t used = 0;
   for (const std::vector<Cell>& chain : field.MergedChains) {
-    if (chain.size() >= ShortestChain) field.Candidates.push_back({chain, 0});
+    if (chain.size() < ShortestChain) continue;
+    if (used == field.Candidates.size()) field.Candidates.push_back({TakeSpare(field.SpareCellLists), 0});
+    ChainCandidate& candidate = field.Candidates[used++];
+    candidate.Cells.assign(chain.begin(), chain.end());
+    candidate.Score = 0;
   }
+  for (std::size_t i = used; i < field.Candidates.size(); ++i) {
+    field.SpareCellLists.push_back(std::move(field.Candidates[i].Cells));
+  }
+  field.Candidates.resize(used);
 }
 
 void ScoreCandidates(Field& field) {
+  std::vector<ChainCandidate>& candidates = field.Candidates;
+  if (candidates.empty()) return;
   LengthScores lengthScores;
-  for (ChainCandidate& candidate : field.Candidates) candidate.Score = CandidateScore(field, candidate, lengthScores);
-  if (!field.Candidates.empty()) ClearMarks(field);
-  std::stable_sort(field.Candidates.begin(), field.Candidates.end(),
-                   [](const ChainCandidate& a, const ChainCandidate& b) { return a.Score > b.Score; });
+  std::vector<int> scores;  // the few distinct scores
+  std::vector<int> bucketOf(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    int score = CandidateScore(field, candidates[i], lengthScores);
+    candidates[i].Score = score;
+    auto known = std::find(scores.begin(), scores.end(), score);
+    bucketOf[i] = static_cast<int>(known - scores.begin());
+    if (known == scores.end()) scores.push_back(score);
+  }
+  ClearMarks(field);
+  // Best first by score, each score's candidates in their order: a stable counting sort.
+  std::vector<int> byRank(scores.size());
+  for (std::size_t bucket = 0; bucket < scores.size(); ++bucket) byRank[bucket] = static_cast<int>(bucket);
+  std::sort(byRank.begin(), byRank.end(), [&](int a, int b) { return scores[a] > scores[b]; });
+  std::vector<int> start(scores.size() + 1);
+  for (int bucket : bucketOf) ++start[bucket + 1];
+  std::vector<int> offset(scores.size());
+  int running = 0;
+  for (int bucket : byRank) {
+    offset[bucket] = running;
+    running += start[bucket + 1];
+  }
+  std::vector<int> ranks(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) ranks[offset[bucketOf[i]]++] = static_cast<int>(i);
+  // Into that order by swaps along each cycle, so every cell list keeps its storage.
+  std::vector<bool> placed(candidates.size());
+  for (std::size_t start = 0; start < candidates.size(); ++start) {
+    if (placed[start]) continue;
+    std::size_t at = start;
+    while (true) {
+      placed[at] = true;
+      std::size_t from = static_cast<std::size_t>(ranks[at]);
+      if (from == start) break;
+      std::swap(candidates[at], candidates[from]);
+      at = from;
+    }
+  }
 }
 
 void ChooseHint(Field& field) {

@@ -101,6 +101,8 @@ class Field {
   std::vector<std::vector<Cell>> ColourGroups;
   std::vector<std::vector<Cell>> WildcardGroups;
   std::vector<std::vector<Cell>> MergedChains;
+  // Cell lists the analysis no longer needs, kept so the next analysis need not allocate them.
+  std::vector<std::vector<Cell>> SpareCellLists;
   float BlinkTimer = 0.0f;  // ms
   int ShuffleCount = 0;
   // Removals count no move (the leftover bonuses at the level's end).
