@@ -34,7 +34,14 @@ SpriteRegistry SpriteRegistryInstance;
 float TileSize = InitialTileSize;
 float TileBorderWidth = InitialTileBorderWidth;
 
+Localization LocalizationInstance;
+FontManager TheFontManager;
+FontManager* FontManagerPtr = &TheFontManager;
+
 void ResetEngineServices() {
+  FontManagerPtr = &TheFontManager;
+  TheFontManager.ReleaseAll();
+  LocalizationInstance.Clear();
   TileBorderWidth = InitialTileBorderWidth;
   TileSize = InitialTileSize;
   SpriteRegistryInstance.ClearSprites();

@@ -11,6 +11,8 @@
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
 #include "engine/sound/SoundHost.h"
+#include "engine/text/FontManager.h"
+#include "engine/text/Localization.h"
 
 class Window;
 
@@ -47,6 +49,12 @@ extern TextureManager TextureManagerInstance;
 extern SpriteRegistry SpriteRegistryInstance;
 extern float TileSize;
 extern float TileBorderWidth;
+
+// Text: the display texts by key and the fonts. FontManagerPtr points to TheFontManager; all text
+// code goes through it.
+extern Localization LocalizationInstance;
+extern FontManager TheFontManager;
+extern FontManager* FontManagerPtr;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();
