@@ -57,6 +57,14 @@ const char* AtlasFile =
     "   <Sprite>\n   {\n      Texture=right.png\n      OffsetX=32\n      OffsetY=0\n"
     "      Width=32\n      Height=32\n   }\n}\n";
 
+// SDL unloads Mesa's OpenGL driver when its video ends, and the driver leaves a few allocations
+// behind that the leak checker can then no longer place; the platform therefore stays for the
+// whole test run.
+PlatformSDL2& SharedPlatform() {
+  static PlatformSDL2* platform = new PlatformSDL2;
+  return *platform;
+}
+
 struct Rgb {
   int r, g, b;
 };
@@ -138,7 +146,7 @@ class ReadbackScene : public testing::Test {
     return count;
   }
 
-  PlatformSDL2 Platform;
+  PlatformSDL2& Platform = SharedPlatform();
   std::unique_ptr<Window> GameWindow;
   RendererGLSDL2* GL = nullptr;
   MountedFolders Folders;
