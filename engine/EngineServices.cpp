@@ -1,5 +1,7 @@
 #include "engine/EngineServices.h"
 
+#include "engine/fx/FXHost.h"
+#include "engine/gui/GUIRegistry.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
 
@@ -38,7 +40,27 @@ Localization LocalizationInstance;
 FontManager TheFontManager;
 FontManager* FontManagerPtr = &TheFontManager;
 
+int FrameTimeMs = 0;
+float FrameDeltaMs = 0;
+
+namespace {
+// After the drawing layer, as the particle kit frees its textures there when it goes.
+FXHost EngineFXHost;
+}  // namespace
+FXHost* FXHostInstance = &EngineFXHost;
+
+GUIRegistry GUIRegistryInstance;
+BaseScene* CurrentScene = nullptr;
+BaseScene* PendingScene = nullptr;
+
 void ResetEngineServices() {
+  PendingScene = nullptr;
+  CurrentScene = nullptr;
+  GUIRegistryInstance.DeleteAll();
+  EngineFXHost.Reset();
+  FXHostInstance = &EngineFXHost;
+  FrameDeltaMs = 0;
+  FrameTimeMs = 0;
   FontManagerPtr = &TheFontManager;
   TheFontManager.ReleaseAll();
   LocalizationInstance.Clear();

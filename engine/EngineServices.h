@@ -14,6 +14,9 @@
 #include "engine/text/FontManager.h"
 #include "engine/text/Localization.h"
 
+class BaseScene;
+class FXHost;
+class GUIRegistry;
 class Window;
 
 // The engine's global services and state. All are defined in EngineServices.cpp, in dependency
@@ -55,6 +58,20 @@ extern float TileBorderWidth;
 extern Localization LocalizationInstance;
 extern FontManager TheFontManager;
 extern FontManager* FontManagerPtr;
+
+// The frame clock, set by the game's frame update: whole milliseconds since the previous frame
+// (1 to 10000), and the delta every animation and effect timer counts down by (at most 66).
+extern int FrameTimeMs;
+extern float FrameDeltaMs;
+
+// Effects: the one effect host. The engine's own until the game installs its host at start-up.
+extern FXHost* FXHostInstance;
+
+// Scenes: the GUI elements on screen, the scene shown and fed with input (null until the first
+// switch) and the scene the next hand-over switches to (null when none).
+extern GUIRegistry GUIRegistryInstance;
+extern BaseScene* CurrentScene;
+extern BaseScene* PendingScene;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();

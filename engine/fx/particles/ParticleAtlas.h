@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/fx/particles/ParticleImage.h"
+#include "engine/graphics/Rect.h"
+
+class Texture;
+
+// One square image into which particle textures are packed in rows, so that an emitter draws
+// from one texture in one go. Uploaded to the renderer when something new was packed.
+class ParticleAtlas {
+ public:
+  static constexpr int Side = 1024;
+
+  ParticleAtlas();
+  ~ParticleAtlas();
+  ParticleAtlas(const ParticleAtlas&) = delete;
+  ParticleAtlas& operator=(const ParticleAtlas&) = delete;
+
+  // Copies the image in; false when it does not fit what is left. out is its texture rectangle.
+  bool Pack(const ParticleImage& image, Rect& out);
+  // Sends the pixels to the renderer when they changed since the last upload.
+  void Upload();
+
+  // The renderer's copy, for Graphics::BindTexture.
+  std::unique_ptr<Texture> Image;
+
+ private:
+  std::vector<std::uint8_t> Pixels;
+  int RowX = 0;
+  int RowY = 0;
+  int RowHeight = 0;
+  bool Changed = false;
+};

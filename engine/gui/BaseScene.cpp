@@ -1,0 +1,236 @@
+#include "engine/gui/BaseScene.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
+#include "engine/fx/ParticleEffects.h"
+#include "engine/graphics/Texture.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/GUIRegistry.h"
+#include "engine/platform/DebugLog.h"
+
+namespace {
+
+constexpr const char* LayoutExtension = ".desc";
+constexpr const char* ControlTag = "<GUIControl>";
+constexpr const char* ResourceBarMark = "res_";
+constexpr const char* ResourceBarMount = "res_mount";
+constexpr const char* FriendsPanelMount = "fol_mount";
+constexpr const char* CommonMount = "common_mount";
+// Textures every scene shares stay uploaded when one scene lets its own go.
+constexpr const char* SharedTextureMarks[] = {"common_", "ls_", "resources_"};
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+bool HasShapeVariants(const std::string& layoutName) {
+  return Contains(layoutName, "gamescene") || Contains(layoutName, "friends");
+}
+
+bool IsShared(const Texture& texture) {
+  return std::any_of(std::begin(SharedTextureMarks), std::end(SharedTextureMarks),
+                     [&texture](const char* mark) { return Contains(texture.Name, mark); });
+}
+
+}  // namespace
+
+const GUIControl* BaseScene::RequireControl(const std::string& name) {
+  const GUIControl* control = FindControl(name);
+  if (!control) DebugLog("Scene: the layout lacks the control %s\n", name.c_str());
+  return control;
+}
+
+void BaseScene::Open() { Resume(); }
+
+void BaseScene::Close(bool) {
+  StopAllEmitters();
+  Deactivate();
+  TargetState = SceneHidden;
+  UnderlyingScene = nullptr;
+}
+
+void BaseScene::Resume() {
+  // Also from appearing: a scene resumed half-way in must still reach shown, or the hand-over
+  // that waits for it would wait for ever.
+  TransitionTimer = 0;
+  State = SceneAppearing;
+  TargetState = SceneShown;
+}
+
+void BaseScene::Update() {
+  TransitionTimer = std::max(0.0f, TransitionTimer - FrameDeltaMs);
+  if (TransitionTimer == 0 && State != TargetState) {
+    State = TargetState;
+    if (State == SceneAppearing) TargetState = SceneShown;
+    if (State == SceneDisappearing) TargetState = SceneHidden;
+  }
+  DrawOffsetX = DrawOffsetY = 0;
+}
+
+void BaseScene::OnTouchDown(float x, float y) { GUIRegistryInstance.TouchDown(x, y); }
+
+void BaseScene::OnTouchMove(float x, float y) { GUIRegistryInstance.TouchMove(x, y); }
+
+void BaseScene::Reload() {
+  LoadLayout(false);
+  CreateControls();
+  if (UnderlyingScene) UnderlyingScene->Reload();
+}
+
+void BaseScene::LoadLayout(bool skipTextures) {
+  if (Graphics.ScreenWidth != LayoutWidth || Graphics.ScreenHeight != LayoutHeight || Controls.empty()) {
+    ReadLayouts();
+  }
+  if (!skipTextures) LoadControlTextures();
+}
+
+void BaseScene::ReadLayouts() {
+  LayoutWidth = Graphics.ScreenWidth;
+  LayoutHeight = Graphics.ScreenHeight;
+  Controls.clear();
+  for (size_t i = 0; i < LayoutNames.size(); ++i) {
+    std::string text;
+    // A missing layout file only leaves its controls out.
+    if (!FileSystemInstance.ReadTextFile(LayoutFileName(i), text, true)) continue;
+    DescDocument layout(std::move(text));
+    while (const TextPair* block = layout.NextBlock()) {
+      if (block->First != ControlTag) continue;
+      Controls.emplace_back().Read(DescDocument(block->Second), this);
+    }
+  }
+}
+
+void BaseScene::UnloadTextures() {
+  for (const GUIControl& control : Controls) {
+    if (control.Texture && !IsShared(*control.Texture)) {
+      // A region's pixels live in its atlas image, which is what the renderer holds.
+      TextureManagerInstance.DeleteTextureIfUploaded(control.Texture->Source());
+    }
+  }
+}
+
+void BaseScene::HideSocialButtons() {
+  if (FacebookButton) FacebookButton->Visible = false;
+  if (VKontakteButton) VKontakteButton->Visible = false;
+}
+
+void BaseScene::SwitchTo() {
+  if (!CurrentScene) {
+    CurrentScene = this;
+    Open();
+    return;
+  }
+  if (this != CurrentScene) PendingScene = this;
+}
+
+GUIControl* BaseScene::FindControl(const std::string& name) {
+  for (GUIControl& control : Controls) {
+    if (control.Name == name) return &control;
+  }
+  return nullptr;
+}
+
+std::string BaseScene::LayoutFileName(size_t index) const {
+  if (index >= LayoutNames.size()) return {};
+  std::string name = LayoutNames[index];
+  if (HasShapeVariants(name)) name += Graphics.ScreenWidth >= Graphics.ScreenHeight ? "_h" : "_v";
+  return name + LayoutExtension;
+}
+
+void BaseScene::LoadControlTextures() {
+  for (GUIControl& control : Controls) {
+    if (!control.Texture || !WantsTexture(control)) continue;
+    if (control.Texture->BoundRendererId() == Texture::NotUploaded) TextureManagerInstance.LoadTexture(control.Texture);
+  }
+}
+
+std::unique_ptr<Button> BaseScene::CreateButton(const std::string& normalName, const std::string& highlightedName) {
+  const GUIControl* normal = RequireControl(normalName);
+  const GUIControl* highlighted = RequireControl(highlightedName);
+  if (!normal || !highlighted) return nullptr;
+  return std::make_unique<Button>(normal->GetCenter(), normal->GetSize(), normal->Texture, highlighted->Texture);
+}
+
+bool BaseScene::IsCoveredByCurrent() const {
+  if (!CurrentScene) return false;
+  BaseScene* beneath = CurrentScene->UnderlyingScene;
+  return beneath && (beneath == this || beneath->UnderlyingScene == this);
+}
+
+void BaseScene::MoveControls(const Point& by, bool resourceBar) {
+  for (GUIControl& control : Controls) {
+    if (Contains(control.Name, ResourceBarMark) != resourceBar) continue;
+    control.Rect = {control.Rect.left + by.x, control.Rect.top + by.y, control.Rect.right + by.x,
+                    control.Rect.bottom + by.y};
+  }
+}
+
+void BaseScene::CenterOnMount(const Point& mountCenter, bool lowerByBar) {
+  float targetY = Graphics.ScreenHeight / 2;
+  if (lowerByBar) {
+    if (const GUIControl* bar = RequireControl(ResourceBarMount)) targetY += bar->GetCenter().y;
+  }
+  MoveControls({Graphics.ScreenWidth / 2 - mountCenter.x, targetY - mountCenter.y}, false);
+}
+
+void BaseScene::CenterResourceBar(bool followFriendsPanel) {
+  const GUIControl* mount = RequireControl(ResourceBarMount);
+  if (!mount) return;
+  float target = Graphics.ScreenWidth / 2;
+  if (followFriendsPanel) {
+    if (const GUIControl* panel = RequireControl(FriendsPanelMount)) target += panel->GetCenter().x;
+  }
+  MoveControls({target - mount->GetCenter().x, 0}, true);
+}
+
+void BaseScene::ResumeDialog() {
+  Reload();
+  ControlsCreated = true;
+  BaseScene::Resume();
+}
+
+bool BaseScene::BackToUnderlying() {
+  if (UnderlyingScene) UnderlyingScene->SwitchTo();
+  return true;
+}
+
+void BaseScene::DrawUnderlyingScene() {
+  if (!UnderlyingScene) return;
+  UnderlyingScene->DrawBackground();
+  UnderlyingScene->Draw();
+}
+
+void BaseScene::LoadCenteredLayout(bool skipTextures) {
+  BaseScene::LoadLayout(skipTextures);
+  if (const GUIControl* mount = RequireControl(CommonMount)) CenterOnMount(mount->GetCenter(), false);
+}
+
+void ProcessPendingScene() {
+  BaseScene* pending = PendingScene;
+  if (!pending) return;
+  BaseScene* current = CurrentScene;
+  if (current) {
+    if (current->State == SceneShown && current->TargetState != SceneDisappearing) {
+      current->TransitionTimer = 0;
+      current->TargetState = SceneDisappearing;
+    }
+    if (current->State != SceneHidden) return;
+  }
+  bool returning = current && pending == current->UnderlyingScene;
+  if (current) {
+    // A dialog over the current scene keeps it alive beneath, with its own underlying scene.
+    if (pending->UnderlyingScene == current) {
+      current->Deactivate();
+    } else {
+      current->Close(returning);
+    }
+  }
+  CurrentScene = pending;
+  PendingScene = nullptr;
+  if (returning) {
+    pending->Resume();
+  } else {
+    pending->Open();
+  }
+}

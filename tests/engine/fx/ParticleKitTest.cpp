@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/EngineServices.h"
+#include "engine/fx/FX.h"
+#include "engine/fx/FXHost.h"
+#include "engine/fx/LinearInterpolationFX.h"
+#include "engine/fx/LoadParticleTexture.h"
+#include "engine/fx/ParticleEffects.h"
+#include "engine/fx/particles/ParticleManager.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/MountedFolders.h"
+
+namespace {
+
+std::string SourceDataFile(const std::string& name) {
+  std::ifstream file(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+ParticleImage SolidImage(int width, int height) {
+  ParticleImage image;
+  image.Width = width;
+  image.Height = height;
+  image.Pixels.assign(static_cast<size_t>(width) * height * 4, 0xFF);
+  return image;
+}
+
+}  // namespace
+
+TEST(ParticleKitTest, GameDataHasTheEmittersAndTextureOfTheEngineTests) {
+  MountedFolders folders;
+  folders.Data.WriteFile("particles.ptc", SourceDataFile("particles.ptc"));
+  folders.Data.WriteFile("particle_dot.png", SourceDataFile("particle_dot.png"));
+  folders.Mount();
+  RecordingRenderer& renderer = InstallRecordingRenderer();
+  InitParticles("particles.ptc");
+  ParticleManager* particles = FXHostInstance->Particles.get();
+  ASSERT_NE(nullptr, particles);
+  for (const char* name : {"sparkle", "trail"}) {
+    ParticleEmitter* emitter = particles->FindEmitter(name);
+    ASSERT_NE(nullptr, emitter) << name;
+    EXPECT_TRUE(emitter->IsIdle()) << name;
+    EXPECT_EQ("particle_dot.png", emitter->Settings().Texture) << name;
+  }
+  ASSERT_EQ(1u, renderer.Created.size()) << "both emitters share one atlas";
+  EXPECT_EQ(1024, renderer.Created[0].Width);
+  // The dot is white with a soft edge: opaque in its middle, clear in its corner.
+  const std::vector<std::uint8_t>& pixels = renderer.Created[0].Pixels;
+  EXPECT_EQ(0, pixels[3]) << "corner alpha";
+  EXPECT_GT(pixels[(16 * 1024 + 16) * 4 + 3], 250) << "middle alpha";
+}
+
+TEST(ParticleKitTest, WithoutAnEffectsFileNoEffectFindsAnEmitter) {
+  MountedFolders folders;
+  folders.Data.WriteFile("empty.ptc", "// nothing here\n");
+  folders.Mount();
+  InitParticles("missing.ptc");
+  EXPECT_EQ(nullptr, FXHostInstance->Particles);
+  InitParticles("empty.ptc");
+  EXPECT_EQ(nullptr, AcquireEmitter("sparkle"));
+  FX* effect = SpawnPathFX(100, {{0, 0}, {5, 5}}, {1, 1}, nullptr, {}, "sparkle", 0, 0, 1, 1);
+  EXPECT_EQ(nullptr, effect->Emitter) << "the path effect runs without its emitter";
+}
+
+TEST(ParticleKitTest, ParticleTexturesAreDecodedWhateverTheirFormat) {
+  MountedFolders folders;
+  folders.Data.WriteFile("dot.png", SourceDataFile("particle_dot.png"));
+  folders.Data.WriteFile("broken.png", "not an image");
+  folders.Mount();
+  ParticleImage dot = LoadParticleTexture("dot.png");
+  EXPECT_EQ(32, dot.Width);
+  EXPECT_EQ(32, dot.Height);
+  EXPECT_EQ(32u * 32 * 4, dot.Pixels.size()) << "rows packed at the image width";
+  EXPECT_TRUE(LoadParticleTexture("broken.png").Pixels.empty());
+  EXPECT_TRUE(LoadParticleTexture("missing.png").Pixels.empty());
+}
+
+TEST(ParticleKitTest, AtlasesTakeEveryTextureOnceAndStartANewOneWhenFull) {
+  RecordingRenderer& renderer = InstallRecordingRenderer();
+  int asked = 0;
+  ParticleManager particles([&asked](const std::string& name) {
+    ++asked;
+    if (name == "huge.png") return SolidImage(2000, 10);
+    return SolidImage(600, 600);
+  });
+  ASSERT_TRUE(particles.OpenFromMemory(
+      "<Emitter>\n{\n Name = a\n Texture = one.png\n}\n<Emitter>\n{\n Name = b\n Texture = one.png\n}\n"
+      "<Emitter>\n{\n Name = c\n Texture = two.png\n}\n<Emitter>\n{\n Name = d\n Texture = huge.png\n}\n"));
+  particles.RefreshAtlases();
+  EXPECT_EQ(3, asked) << "one.png only once";
+  EXPECT_EQ(2u, renderer.Created.size()) << "two 600-pixel images need two atlases";
+  particles.RefreshAtlases();
+  EXPECT_EQ(2u, renderer.Created.size()) << "nothing new, nothing uploaded";
+}
+
+TEST(ParticleKitTest, ShutdownDeletesEveryEffectAndTheKit) {
+  FXHost& host = *FXHostInstance;
+  host.Particles = std::make_unique<ParticleManager>();
+  host.Particles->OpenFromMemory("<Emitter>\n{\n Name = a\n Loop = 1\n}\n");
+  SpawnParticles(100, 3, {}, "a", 1);
+  auto waiting = std::make_unique<LinearInterpolationFX>();
+  waiting->Start(1, AcquireEmitter("a"), {});
+  host.DelayedFX.push_back({std::move(waiting), 100});
+  ShutdownFX();
+  EXPECT_TRUE(host.ActiveFX.empty());
+  EXPECT_TRUE(host.DelayedFX.empty());
+  EXPECT_EQ(nullptr, host.Particles);
+}

@@ -1,0 +1,162 @@
+#include "engine/gui/BaseScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/EngineServices.h"
+#include "engine/fx/FXHost.h"
+#include "engine/fx/ParticleEffects.h"
+#include "engine/fx/particles/ParticleManager.h"
+#include "tests/engine/gui/JournalScene.h"
+
+namespace {
+
+class BaseSceneTest : public testing::Test {
+ protected:
+  // The scene part of a frame update: the hand-over, then the current scene's step.
+  void Frame() {
+    FrameDeltaMs = 16;
+    ProcessPendingScene();
+    if (CurrentScene) CurrentScene->Update();
+  }
+
+  // Runs frames until the current scene is the one, at most ten; the number of frames it took.
+  int FramesUntilCurrent(BaseScene& scene) {
+    for (int frames = 1; frames <= 10; ++frames) {
+      Frame();
+      if (CurrentScene == &scene && PendingScene == nullptr) return frames;
+    }
+    return -1;
+  }
+
+  // Before the scenes, which write into it.
+  std::vector<std::string> Journal;
+  JournalScene Map{"map", Journal};
+  JournalScene Game{"game", Journal};
+  JournalScene Shop{"shop", Journal};
+  JournalScene Pause{"pause", Journal};
+};
+
+}  // namespace
+
+TEST_F(BaseSceneTest, FirstSwitchOpensAtOnce) {
+  Map.SwitchTo();
+  EXPECT_EQ(&Map, CurrentScene);
+  EXPECT_EQ(nullptr, PendingScene);
+  EXPECT_EQ((std::vector<std::string>{"map open", "map resume"}), Journal);
+  EXPECT_EQ(SceneAppearing, Map.State);
+  Frame();
+  EXPECT_EQ(SceneShown, Map.State) << "appearing lasts one update without a timer";
+}
+
+TEST_F(BaseSceneTest, SwitchDuringInputCompletesOnTheThirdFrame) {
+  Map.SwitchTo();
+  Frame();
+  Journal.clear();
+  Game.SwitchTo();
+  EXPECT_EQ(&Map, CurrentScene) << "nothing changes during input";
+
+  Frame();
+  EXPECT_EQ(SceneDisappearing, Map.State);
+  Frame();
+  EXPECT_EQ(SceneHidden, Map.State);
+  EXPECT_EQ(&Map, CurrentScene);
+  Frame();
+  EXPECT_EQ(&Game, CurrentScene);
+  EXPECT_EQ(SceneShown, Game.State) << "shown in the frame it was opened";
+  EXPECT_EQ((std::vector<std::string>{"map close", "map deactivate", "game open", "game resume"}), Journal);
+}
+
+TEST_F(BaseSceneTest, LaterRequestReplacesAnEarlierOne) {
+  Map.SwitchTo();
+  Frame();
+  Game.SwitchTo();
+  Shop.SwitchTo();
+  EXPECT_EQ(3, FramesUntilCurrent(Shop));
+  for (const std::string& line : Journal) EXPECT_EQ(std::string::npos, line.find("game")) << line;
+}
+
+TEST_F(BaseSceneTest, SwitchToTheCurrentSceneDoesNothing) {
+  Map.SwitchTo();
+  Journal.clear();
+  Map.SwitchTo();
+  EXPECT_EQ(nullptr, PendingScene);
+  EXPECT_TRUE(Journal.empty());
+}
+
+TEST_F(BaseSceneTest, SwitchWhileAppearingWaitsUntilShown) {
+  Map.SwitchTo();
+  Map.TransitionTimer = 40;
+  Game.SwitchTo();
+  Frame();
+  Frame();
+  EXPECT_EQ(SceneAppearing, Map.State) << "still appearing after 32 ms";
+  EXPECT_EQ(SceneShown, Map.TargetState);
+  EXPECT_EQ(4, FramesUntilCurrent(Game)) << "one more to be shown, then the usual three";
+}
+
+TEST_F(BaseSceneTest, ResumedWhileAppearingStillReachesShown) {
+  Map.SwitchTo();
+  Map.Resume();
+  Game.SwitchTo();
+  EXPECT_EQ(SceneAppearing, Map.State);
+  EXPECT_EQ(SceneShown, Map.TargetState);
+  EXPECT_EQ(4, FramesUntilCurrent(Game)) << "the hand-over does not wait for ever";
+}
+
+TEST_F(BaseSceneTest, TransitionTimerStretchesDisappearing) {
+  Map.SwitchTo();
+  Frame();
+  Game.SwitchTo();
+  Frame();
+  ASSERT_EQ(SceneDisappearing, Map.State);
+  Map.TransitionTimer = 100;
+  EXPECT_EQ(8, FramesUntilCurrent(Game)) << "100 ms at 16 ms a frame, then the hand-over";
+}
+
+TEST_F(BaseSceneTest, DialogDeactivatesTheSceneBeneathAndResumesItWhenClosed) {
+  Game.UnderlyingScene = &Map;
+  Game.SwitchTo();
+  Frame();
+  Journal.clear();
+
+  Pause.UnderlyingScene = &Game;
+  Pause.SwitchTo();
+  EXPECT_EQ(3, FramesUntilCurrent(Pause));
+  EXPECT_EQ((std::vector<std::string>{"game deactivate", "pause open", "pause resume"}), Journal);
+  EXPECT_EQ(&Map, Game.UnderlyingScene) << "the scene beneath keeps its own underlying scene";
+  EXPECT_TRUE(Game.IsCoveredByCurrent());
+  EXPECT_TRUE(Map.IsCoveredByCurrent()) << "two down";
+  EXPECT_FALSE(Shop.IsCoveredByCurrent());
+
+  Journal.clear();
+  Pause.DrawUnderlyingScene();
+  EXPECT_EQ((std::vector<std::string>{"game background", "game draw"}), Journal);
+
+  Journal.clear();
+  EXPECT_TRUE(Pause.BackToUnderlying());
+  EXPECT_EQ(3, FramesUntilCurrent(Game));
+  EXPECT_EQ((std::vector<std::string>{"pause close returning", "pause deactivate", "game resume"}), Journal);
+  EXPECT_EQ(nullptr, Pause.UnderlyingScene) << "closing forgets it";
+  EXPECT_EQ(&Map, Game.UnderlyingScene);
+  EXPECT_EQ(SceneShown, Game.State);
+}
+
+TEST_F(BaseSceneTest, ClosingASceneStopsEveryParticleEmitter) {
+  FXHostInstance->Particles = std::make_unique<ParticleManager>();
+  ASSERT_TRUE(FXHostInstance->Particles->OpenFromMemory("<Emitter>\n{\n Name = a\n Count = 5\n Loop = 1\n}\n"));
+  SpawnParticles(1000, 3, {}, "a", 1);
+  Map.SwitchTo();
+  Frame();
+  Game.SwitchTo();
+  FramesUntilCurrent(Game);
+  EXPECT_TRUE(FXHostInstance->Particles->Emitters()[0]->IsIdle());
+}
+
+TEST_F(BaseSceneTest, ProcessPendingSceneWithoutARequestDoesNothing) {
+  Map.SwitchTo();
+  Journal.clear();
+  ProcessPendingScene();
+  EXPECT_TRUE(Journal.empty());
+}

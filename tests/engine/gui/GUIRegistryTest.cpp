@@ -1,0 +1,130 @@
+#include "engine/gui/GUIRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineServices.h"
+#include "engine/gui/Button.h"
+
+namespace {
+
+// An element that takes what it is told to and notes what it was offered, and when it goes.
+class ProbeElement : public GUIElement {
+ public:
+  ProbeElement(std::string name, std::vector<std::string>& journal, bool accepts = true)
+      : Name(std::move(name)), Journal(journal), Accepts(accepts) {}
+  ~ProbeElement() override { Journal.push_back(Name + " deleted"); }
+  void Update() override { Journal.push_back(Name + " update"); }
+  void Draw() override { Journal.push_back(Name + " draw"); }
+  bool TouchDown(float, float) override { return Note("down"); }
+  bool TouchMove(float, float) override { return Note("move"); }
+  bool TouchUp(float, float) override { return Note("up"); }
+
+ private:
+  bool Note(const char* what) {
+    Journal.push_back(Name + " " + what);
+    return Accepts;
+  }
+
+  std::string Name;
+  std::vector<std::string>& Journal;
+  bool Accepts;
+};
+
+class GUIRegistryTest : public testing::Test {
+ public:
+  ProbeElement* Add(const std::string& name, bool accepts = true) {
+    return Registry.Add(std::make_unique<ProbeElement>(name, Journal, accepts));
+  }
+
+ protected:
+  // Before the registry: its elements write here when they are deleted.
+  std::vector<std::string> Journal;
+  GUIRegistry Registry;
+};
+
+}  // namespace
+
+TEST_F(GUIRegistryTest, TouchesGoFromTheTopmostDownToTheFirstThatTakesThem) {
+  Add("bottom");
+  ProbeElement* middle = Add("middle");
+  Add("top", false);
+  EXPECT_EQ(middle, Registry.TouchDown(1, 1));
+  EXPECT_EQ(middle, Registry.TouchMove(1, 1));
+  EXPECT_EQ(middle, Registry.TouchUp(1, 1));
+  EXPECT_EQ((std::vector<std::string>{"top down", "middle down", "top move", "middle move", "top up", "middle up"}),
+            Journal);
+}
+
+TEST_F(GUIRegistryTest, InvisibleElementsGetNoUpdateDrawOrTouch) {
+  ProbeElement* hidden = Add("hidden");
+  hidden->Visible = false;
+  Registry.Update();
+  Registry.DrawFrozen();
+  Registry.DrawUnfrozen();
+  EXPECT_EQ(nullptr, Registry.TouchDown(1, 1));
+  EXPECT_EQ(nullptr, Registry.TouchUp(1, 1));
+  EXPECT_TRUE(Journal.empty());
+}
+
+TEST_F(GUIRegistryTest, FrozenElementsDrawInTheirOwnPassBeforeTheOthers) {
+  Add("dialog");
+  ProbeElement* covered = Add("covered");
+  covered->Frozen = true;
+  Registry.DrawFrozen();
+  Registry.DrawUnfrozen();
+  EXPECT_EQ((std::vector<std::string>{"covered draw", "dialog draw"}), Journal);
+}
+
+TEST_F(GUIRegistryTest, QueuedElementsStayUntilTheEndOfTheNextUpdateAndAreThenDeleted) {
+  Add("staying");
+  ProbeElement* leaving = Add("leaving");
+  Registry.QueueRemoval(leaving);
+  EXPECT_EQ(leaving, Registry.TouchDown(1, 1)) << "still touchable";
+  Journal.clear();
+  Registry.Update();
+  EXPECT_EQ((std::vector<std::string>{"staying update", "leaving update", "leaving deleted"}), Journal);
+  ASSERT_EQ(1u, Registry.Elements.size());
+  EXPECT_TRUE(Registry.RemovalQueue.empty());
+}
+
+TEST_F(GUIRegistryTest, RemoveUnfrozenLeavesOnlyTheCoveredScenesElements) {
+  ProbeElement* covered = Add("covered");
+  covered->Frozen = true;
+  Add("dialog button");
+  Add("dialog list");
+  Registry.RemoveUnfrozen();
+  Registry.Update();
+  ASSERT_EQ(1u, Registry.Elements.size());
+  EXPECT_EQ(covered, Registry.Elements[0].get());
+}
+
+TEST_F(GUIRegistryTest, ElementQueuedTwiceLeavesOnceAndDeleteAllEmptiesTheQueue) {
+  ProbeElement* twice = Add("twice");
+  Registry.QueueRemoval(twice);
+  Registry.QueueRemoval(twice);
+  Registry.Update();
+  EXPECT_TRUE(Registry.Elements.empty());
+  Registry.QueueRemoval(Add("a"));
+  Add("b");
+  Registry.DeleteAll();
+  EXPECT_TRUE(Registry.Elements.empty());
+  EXPECT_TRUE(Registry.RemovalQueue.empty()) << "no pointer to a deleted element is kept";
+  Registry.Update();
+}
+
+TEST_F(GUIRegistryTest, ElementsAddedDuringAnUpdateWaitForTheNextFrame) {
+  class Spawner : public GUIElement {
+   public:
+    explicit Spawner(GUIRegistryTest& test) : Test(test) {}
+    void Update() override { Test.Add("spawned"); }
+    GUIRegistryTest& Test;
+  };
+  Registry.Add(std::make_unique<Spawner>(*this));
+  Registry.Update();
+  EXPECT_TRUE(Journal.empty());
+  EXPECT_EQ(2u, Registry.Elements.size());
+}
