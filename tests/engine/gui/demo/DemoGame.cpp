@@ -110,6 +110,7 @@ SceneInput* DemoGame::CurrentScene() { return ::CurrentScene; }
 
 void WriteDemoData(const std::string& dataFolder) {
   std::filesystem::path folder(dataFolder);
+  std::filesystem::create_directories(folder);
   WriteScrambled(folder / "demo.desc", MenuLayout);
   WriteScrambled(folder / "demodialog.desc", DialogLayout);
   WriteSolidPng(folder / "demo_background.png", DemoColors::Background);
