@@ -1,5 +1,9 @@
 #include "tests/support/ResetAllGlobals.h"
 
 #include "engine/EngineServices.h"
+#include "game/GameServices.h"
 
-void ResetAllGlobals() { ResetEngineServices(); }
+void ResetAllGlobals() {
+  ResetGameServices();
+  ResetEngineServices();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The game's global state and services, all defined in GameServices.cpp in dependency order. None
+// does work in its constructor that needs another; loading happens in explicit start-up steps.
+
+#include "game/level/Level.h"
+#include "game/level/ObstacleTypes.h"
+#include "game/state/AchievementHooks.h"
+#include "game/state/GameplaySettings.h"
+#include "game/state/PresentationHooks.h"
+#include "game/state/StatisticsHooks.h"
+
+// Seams to the parts of the game built on top of game state. Each points at a base that does
+// nothing until its owner installs an implementation; never null.
+extern PresentationHooks* GamePresentation;
+extern StatisticsHooks* GameStatistics;
+extern AchievementHooks* GameAchievements;
+
+extern GameplaySettingsTable GameplaySettings;
+extern ObstacleTypeRegistry ObstacleTypes;
+// The level being played, with the live counters of the attempt.
+extern Level CurrentLevel;
+
+// Returns every game global to its just-constructed state, later ones first.
+void ResetGameServices();

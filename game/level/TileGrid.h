@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+
+#include "game/level/Tile.h"
+
+constexpr int FieldRows = 8;
+constexpr int FieldColumns = 8;
+constexpr int FieldCells = FieldRows * FieldColumns;
+
+// The cells of a play field, row by row; row 0 is the top row, column 0 the left one.
+using TileGrid = std::array<Tile, FieldCells>;
+
+inline Tile& GridTile(TileGrid& grid, int row, int column) { return grid[row * FieldColumns + column]; }
+inline const Tile& GridTile(const TileGrid& grid, int row, int column) { return grid[row * FieldColumns + column]; }
