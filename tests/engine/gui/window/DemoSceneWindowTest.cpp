@@ -48,10 +48,18 @@ struct Frame {
   }
 };
 
+// SDL unloads Mesa's OpenGL driver when its video ends, and the driver leaves a few allocations
+// behind that the leak checker can then no longer place; the platform therefore stays for the
+// whole run.
+PlatformSDL2& LastingPlatform() {
+  static PlatformSDL2* platform = new PlatformSDL2;
+  return *platform;
+}
+
 }  // namespace
 
 TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
-  PlatformSDL2 platform;
+  PlatformSDL2& platform = LastingPlatform();
   if (!platform.Init()) GTEST_SKIP() << "no display: " << platform.Error();
   TemporaryFolder workingFolder;
   WriteDemoData((std::filesystem::path(workingFolder.Path()) / "data").string());
