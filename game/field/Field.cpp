@@ -187,7 +187,6 @@ void Field::UpdateHint(float deltaMs) {
 void Field::ReanalyseIfAsked() {
   if (!Reanalyse || State != Play || Dragging || IdleTime >= HintDelayMs) return;
   Analyse(*this);
-  Reanalyse = false;
   if (!Candidates.empty()) return;
   if (CurrentLevel.ModeHasRefill()) {
     SetState(NoMoves);
