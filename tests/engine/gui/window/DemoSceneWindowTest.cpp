@@ -35,6 +35,16 @@ struct Frame {
     auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
     return near(p[0], color.r) && near(p[1], color.g) && near(p[2], color.b);
   }
+  int WhitePixelsIn(int left, int top, int right, int bottom) const {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const std::uint8_t* p = At(x, y);
+        if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++count;
+      }
+    }
+    return count;
+  }
   // Particles are added onto the background, so anything brighter than it in the area is one.
   int BrightPixelsIn(int left, int top, int right, int bottom) const {
     int count = 0;
@@ -93,6 +103,10 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   EXPECT_TRUE(frame.Shows(frame.Width - 5, frame.Height - 5, DemoColors::Background)) << "the menu beneath";
   int trailTop = static_cast<int>(Graphics.ScreenHeight / 6) - px(60);
   EXPECT_GT(frame.BrightPixelsIn(0, trailTop, frame.Width / 2, trailTop + px(120)), 20) << "the particle trail";
+  // The text starts 60 pixels above the button and rises 160 over a second; a quarter has passed.
+  int textX = static_cast<int>(game.Menu.PlayButton->CenterX);
+  int textY = static_cast<int>(game.Menu.PlayButton->CenterY - 60 - 160 * 0.25f);
+  EXPECT_GT(frame.WhitePixelsIn(textX - 50, textY - 40, textX + 50, textY + 40), 20) << "the rising text";
   GUIRegistryInstance.DeleteAll();
   CurrentScene = PendingScene = nullptr;
 }
