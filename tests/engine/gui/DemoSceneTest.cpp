@@ -128,7 +128,7 @@ TEST_F(DemoSceneTest, SparksOfAClickFlyOnTheTopLayer) {
                            [](const auto& effect) { return dynamic_cast<TextFX*>(effect.get()) != nullptr; });
   ASSERT_NE(effects.end(), text) << "a text rises from the button";
   EXPECT_EQ(5, (*text)->Layer);
-  EXPECT_EQ(u"+1", static_cast<TextFX&>(**text).Text);
+  EXPECT_EQ(u"+1", dynamic_cast<TextFX&>(**text).Text);
   Frames(63);
   EXPECT_TRUE(sparks->IsIdle()) << "the burst has died after a second";
   EXPECT_EQ(effects.end(), std::find_if(effects.begin(), effects.end(), [](const auto& effect) {

@@ -78,11 +78,14 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   DemoGame game;
   Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
   Frame frame;
+  Point buttonCentre;
   game.Script = [&game](int number) {
     if (number == ClickFrame) ClickAt(game, game.Menu.PlayButton->CenterX, game.Menu.PlayButton->CenterY);
   };
-  game.AfterDraw = [&frame](int number) {
+  game.AfterDraw = [&frame, &buttonCentre, &game](int number) {
     if (number != ReadBackFrame) return;
+    // Read now: the game's shutdown deletes the button.
+    buttonCentre = {game.Menu.PlayButton->CenterX, game.Menu.PlayButton->CenterY};
     frame.Width = static_cast<int>(Graphics.ScreenWidth);
     frame.Height = static_cast<int>(Graphics.ScreenHeight);
     frame.Pixels = ReadFramePixels(frame.Width, frame.Height);
@@ -91,6 +94,7 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   EXPECT_EQ(0, RunGame(platform, game));
 
   ASSERT_FALSE(frame.Pixels.empty()) << "no frame was drawn";
+  std::filesystem::create_directories(GLOWSTONETREK_TEST_ARTEFACT_DIR);
   EXPECT_TRUE(WriteRgbaPng(FramePng, frame.Width, frame.Height, frame.Pixels)) << FramePng;
   ASSERT_EQ(&game.Dialog, CurrentScene) << "the click opened the dialog";
 
@@ -104,8 +108,8 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   int trailTop = static_cast<int>(Graphics.ScreenHeight / 6) - px(60);
   EXPECT_GT(frame.BrightPixelsIn(0, trailTop, frame.Width / 2, trailTop + px(120)), 20) << "the particle trail";
   // The text starts 60 pixels above the button and rises 160 over a second; a quarter has passed.
-  int textX = static_cast<int>(game.Menu.PlayButton->CenterX);
-  int textY = static_cast<int>(game.Menu.PlayButton->CenterY - 60 - 160 * 0.25f);
+  int textX = static_cast<int>(buttonCentre.x);
+  int textY = static_cast<int>(buttonCentre.y - 60 - 160 * 0.25f);
   EXPECT_GT(frame.WhitePixelsIn(textX - 50, textY - 40, textX + 50, textY + 40), 20) << "the rising text";
   GUIRegistryInstance.DeleteAll();
   CurrentScene = PendingScene = nullptr;
