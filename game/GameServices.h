@@ -4,9 +4,13 @@
 // does work in its constructor that needs another; loading happens in explicit start-up steps.
 
 #include "game/level/Level.h"
+#include "game/level/LevelId.h"
+#include "game/level/LevelPacks.h"
 #include "game/level/ObstacleTypes.h"
+#include "game/level/ScoreTable.h"
 #include "game/state/AchievementHooks.h"
 #include "game/state/GameplaySettings.h"
+#include "game/state/PlayerHooks.h"
 #include "game/state/PresentationHooks.h"
 #include "game/state/StatisticsHooks.h"
 
@@ -15,11 +19,18 @@
 extern PresentationHooks* GamePresentation;
 extern StatisticsHooks* GameStatistics;
 extern AchievementHooks* GameAchievements;
+extern PlayerHooks* GamePlayers;
 
 extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;
 // The level being played, with the live counters of the attempt.
 extern Level CurrentLevel;
+
+// The level packs with the player's progress, the level chosen for play (Id -1 for none) and the
+// best scores.
+extern LevelPackList LevelPacks;
+extern LevelId CurrentLevelId;
+extern ScoreTable LevelScoreTable;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

@@ -6,7 +6,7 @@
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "game/level/Level.h"
-#include "game/state/DescBool.h"
+#include "game/state/DescGetters.h"
 
 // Reading a level file into the level record.
 
