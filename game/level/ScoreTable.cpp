@@ -10,6 +10,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "game/state/SaveFiles.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string ScoreTable::ScoresText() const {
 }
 
 bool ScoreTable::SaveScores(const std::string& fileName) const {
-  return FileSystemInstance.UserRoot.WriteTextFile(fileName, ScoresText(), true);
+  return WriteSaveFile(fileName, ScoresText());
 }
 
 const ScoreRecord* ScoreTable::Find(const std::string& playerId, const std::string& levelKey) const {
