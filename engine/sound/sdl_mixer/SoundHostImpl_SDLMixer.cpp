@@ -129,6 +129,12 @@ void SoundHostImpl_SDLMixer::Resume() {
     Playback* playback = FindPlaying(MixerChannelOwners[mixerChannel]);
     if (!playback || !playback->PausedByCaller) Mix_Resume(mixerChannel);
   }
+  std::vector<int> waiting;
+  for (auto& [channel, playback] : Playbacks) {
+    if (playback.MixerChannel == NotStarted && !playback.PausedByCaller) waiting.push_back(channel);
+  }
+  std::sort(waiting.begin(), waiting.end());
+  for (int channel : waiting) StartWaiting(channel, Playbacks[channel]);
   Mix_ResumeMusic();
   ModuleHook->Paused = false;
 }
@@ -156,13 +162,15 @@ int SoundHostImpl_SDLMixer::PlaySample(int sample, bool loop) {
   auto found = Samples.find(sample);
   if (found == Samples.end()) return NoHandle;
   MakeRoomForPlayback(*found->second);
-  int mixerChannel = StartOnFreeMixerChannel(*found->second, loop);
-  if (mixerChannel < 0) return NoHandle;
-  if (OutputPaused) Mix_Pause(mixerChannel);
-  Forget(MixerChannelOwners[mixerChannel]);
+  Playback playback{NotStarted, sample, false, loop};
+  if (!OutputPaused) {
+    playback.MixerChannel = StartOnFreeMixerChannel(*found->second, loop);
+    if (playback.MixerChannel < 0) return NoHandle;
+    Forget(MixerChannelOwners[playback.MixerChannel]);
+  }
   int channel = NextHandle++;
-  Playbacks[channel] = {mixerChannel, sample, false};
-  MixerChannelOwners[mixerChannel] = channel;
+  Playbacks[channel] = playback;
+  if (playback.MixerChannel != NotStarted) MixerChannelOwners[playback.MixerChannel] = channel;
   found->second->Playbacks.push_back(channel);
   return channel;
 }
@@ -173,7 +181,9 @@ void SoundHostImpl_SDLMixer::PauseChannel(int channel, bool pause) {
   Playback* playback = FindPlaying(channel);
   if (!playback) return;
   playback->PausedByCaller = pause;
-  if (pause) {
+  if (playback->MixerChannel == NotStarted) {
+    if (!pause && !OutputPaused) StartWaiting(channel, *playback);
+  } else if (pause) {
     Mix_Pause(playback->MixerChannel);
   } else if (!OutputPaused) {
     Mix_Resume(playback->MixerChannel);
@@ -183,7 +193,7 @@ void SoundHostImpl_SDLMixer::PauseChannel(int channel, bool pause) {
 void SoundHostImpl_SDLMixer::StopChannel(int channel) {
   Playback* playback = FindPlaying(channel);
   if (!playback) return;
-  Mix_HaltChannel(playback->MixerChannel);
+  if (playback->MixerChannel != NotStarted) Mix_HaltChannel(playback->MixerChannel);
   Forget(channel);
 }
 
@@ -231,7 +241,7 @@ void SoundHostImpl_SDLMixer::StopMusic(int music) {
 SoundHostImpl_SDLMixer::Playback* SoundHostImpl_SDLMixer::FindPlaying(int channel) {
   auto found = Playbacks.find(channel);
   if (found == Playbacks.end()) return nullptr;
-  if (Mix_Playing(found->second.MixerChannel)) return &found->second;
+  if (found->second.MixerChannel == NotStarted || Mix_Playing(found->second.MixerChannel)) return &found->second;
   Forget(channel);
   return nullptr;
 }
@@ -239,8 +249,20 @@ SoundHostImpl_SDLMixer::Playback* SoundHostImpl_SDLMixer::FindPlaying(int channe
 void SoundHostImpl_SDLMixer::Forget(int channel) {
   auto found = Playbacks.find(channel);
   if (found == Playbacks.end()) return;
-  MixerChannelOwners[found->second.MixerChannel] = NoHandle;
+  if (found->second.MixerChannel != NotStarted) MixerChannelOwners[found->second.MixerChannel] = NoHandle;
   Playbacks.erase(found);
+}
+
+void SoundHostImpl_SDLMixer::StartWaiting(int channel, Playback& playback) {
+  auto sample = Samples.find(playback.Sample);
+  int mixerChannel = sample == Samples.end() ? -1 : StartOnFreeMixerChannel(*sample->second, playback.Loop);
+  if (mixerChannel < 0) {
+    Forget(channel);
+    return;
+  }
+  Forget(MixerChannelOwners[mixerChannel]);
+  playback.MixerChannel = mixerChannel;
+  MixerChannelOwners[mixerChannel] = channel;
 }
 
 void SoundHostImpl_SDLMixer::MakeRoomForPlayback(Sample& sample) {

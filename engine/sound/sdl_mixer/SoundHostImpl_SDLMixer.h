@@ -36,11 +36,16 @@ class SoundHostImpl_SDLMixer : public SoundHostImpl {
  private:
   struct Sample;
   struct Music;
+  // A playback asked for while the output is paused waits unstarted (mixer channel -1) until the
+  // output resumes: started and paused at once, the mixer could play a short sound out between the
+  // two calls.
   struct Playback {
-    int MixerChannel = 0;
+    int MixerChannel = NotStarted;
     int Sample = 0;
     bool PausedByCaller = false;
+    bool Loop = false;
   };
+  static constexpr int NotStarted = -1;
   struct ModuleOutput;
 
   void OpenDevice();
@@ -48,6 +53,8 @@ class SoundHostImpl_SDLMixer : public SoundHostImpl {
   Playback* FindPlaying(int channel);
   void Forget(int channel);
   void MakeRoomForPlayback(Sample& sample);
+  // Starts a waiting playback on a mixer channel; a playback that can't start is forgotten.
+  void StartWaiting(int channel, Playback& playback);
   // The mixer channel now playing the sample, -1 when every channel is busy.
   int StartOnFreeMixerChannel(Sample& sample, bool loop);
   bool GrowMixerChannels();
