@@ -121,6 +121,9 @@ class GameplaySettingsTable {
   int BoosterTutorialIndex(const std::string& levelFileName) const;
   BoosterOffer GetBoosterOffer(int levelNumber, int tries, int slot) const;
 
+  // Logs a selection that names no entry of its list; selectedBy names the booster or level key.
+  static void LogMissingEntry(const PerBoosterList<int>& list, const char* listName, const char* selectedBy);
+
  private:
   void ReadScoring(const DescDocument& document);
   void ReadPricesAndRewards(const DescDocument& document);
