@@ -4,25 +4,16 @@
 
 #include <limits>
 
-#include "engine/EngineServices.h"
 #include "engine/files/DescWriter.h"
-#include "engine/platform/headless/FakeClock.h"
 #include "game/GameServices.h"
 #include "game/state/Resources.h"
-#include "tests/support/MountedFolders.h"
+#include "tests/game/state/SavedGameTest.h"
 
 namespace {
 
-constexpr std::int64_t Now = 2208988800;
-
-class BoosterRefillTimersTest : public testing::Test {
+class BoosterRefillTimersTest : public SavedGameTest {
  protected:
-  void SetUp() override {
-    clock.Set(Now);
-    GameClock = &clock;
-    folders.Mount();
-    GameplaySettings.BoosterFromFriendsRefillTime = {12, 6};
-  }
+  void SetUp() override { GameplaySettings.BoosterFromFriendsRefillTime = {12, 6}; }
 
   void StartTimer(std::int64_t startedSecondsAgo) {
     GameTimer timer;
@@ -30,9 +21,6 @@ class BoosterRefillTimersTest : public testing::Test {
     timer.Update();
     BoosterFromFriendsRefillTimers.push_back(timer);
   }
-
-  FakeClock clock;
-  MountedFolders folders;
 };
 
 TEST_F(BoosterRefillTimersTest, TimersEndingInOneFrameGiveABoosterEachAndSaveOnce) {

@@ -2,32 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineServices.h"
-#include "engine/platform/headless/FakeClock.h"
 #include "game/GameServices.h"
 #include "game/state/SettingsFile.h"
 #include "tests/game/state/RecordingHooks.h"
-#include "tests/support/MountedFolders.h"
+#include "tests/game/state/SavedGameTest.h"
 
 namespace {
 
-// A fake clock 2040-01-01, past the 32-bit Unix time limit.
-constexpr std::int64_t Now = 2208988800;
-
-class EnergyRefillTimerTest : public testing::Test {
+class EnergyRefillTimerTest : public SavedGameTest {
  protected:
   void SetUp() override {
-    clock.Set(Now);
-    GameClock = &clock;
-    folders.Mount();
     GameplaySettings.EnergyMaxValue = 5;
     GameplaySettings.EnergyRefillTime = 3600;
   }
 
   bool Saved() const { return !folders.ReadText("settings.txt", true).empty(); }
 
-  FakeClock clock;
-  MountedFolders folders;
   EnergyRefillTimer& timer = EnergyRefillTimerInstance;
   int& energy = Settings.Money[EnergyResource];
 };
