@@ -36,6 +36,10 @@ SpriteRegistry SpriteRegistryInstance;
 float TileSize = InitialTileSize;
 float TileBorderWidth = InitialTileBorderWidth;
 
+Localization LocalizationInstance;
+FontManager TheFontManager;
+FontManager* FontManagerPtr = &TheFontManager;
+
 int FrameTimeMs = 0;
 float FrameDeltaMs = 0;
 
@@ -57,6 +61,9 @@ void ResetEngineServices() {
   FXHostInstance = &EngineFXHost;
   FrameDeltaMs = 0;
   FrameTimeMs = 0;
+  FontManagerPtr = &TheFontManager;
+  TheFontManager.ReleaseAll();
+  LocalizationInstance.Clear();
   TileBorderWidth = InitialTileBorderWidth;
   TileSize = InitialTileSize;
   SpriteRegistryInstance.ClearSprites();

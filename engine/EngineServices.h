@@ -11,6 +11,8 @@
 #include "engine/platform/MainThreadTaskQueue.h"
 #include "engine/platform/RandomGenerator.h"
 #include "engine/sound/SoundHost.h"
+#include "engine/text/FontManager.h"
+#include "engine/text/Localization.h"
 
 class BaseScene;
 class FXHost;
@@ -50,6 +52,12 @@ extern TextureManager TextureManagerInstance;
 extern SpriteRegistry SpriteRegistryInstance;
 extern float TileSize;
 extern float TileBorderWidth;
+
+// Text: the display texts by key and the fonts. FontManagerPtr points to TheFontManager; all text
+// code goes through it.
+extern Localization LocalizationInstance;
+extern FontManager TheFontManager;
+extern FontManager* FontManagerPtr;
 
 // The frame clock, set by the game's frame update: whole milliseconds since the previous frame
 // (1 to 10000), and the delta every animation and effect timer counts down by (at most 66).

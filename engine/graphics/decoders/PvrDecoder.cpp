@@ -76,14 +76,64 @@ bool TakeData(const char* decoder, const std::uint8_t* data, std::size_t dataSiz
   return true;
 }
 
-bool SetHeaderSize(const char* decoder, std::uint32_t width, std::uint32_t height, bool supportsNpot,
-                   DecodedImage& image) {
-  constexpr std::uint32_t LargestSide = 1u << 30;
-  if (width > LargestSide || height > LargestSide || !image.SetSize(static_cast<int>(width), static_cast<int>(height), supportsNpot)) {
-    DebugLog("%s: image of %u x %u is too large\n", decoder, width, height);
+// What either header says about the image, its data checked to lie inside the file.
+struct PvrHeader {
+  std::uint32_t Width = 0;
+  std::uint32_t Height = 0;
+  int MipmapCount = 0;
+  PixelFormat Format = PixelRgba;
+  std::size_t DataAt = 0;
+  std::size_t DataSize = 0;
+};
+
+bool ReadPvr3Header(const std::uint8_t* bytes, std::size_t size, PvrHeader& header) {
+  std::size_t metadataSize = ReadWord(bytes, Pvr3MetadataSizeAt);
+  if (metadataSize > size - HeaderSize) {
+    DebugLog("DecodePvr3: the metadata runs past the end of the file\n");
     return false;
   }
+  header.Width = ReadWord(bytes, Pvr3WidthAt);
+  header.Height = ReadWord(bytes, Pvr3HeightAt);
+  header.MipmapCount = static_cast<int>(ReadWord(bytes, Pvr3MipmapCountAt)) - 1;
+  header.Format = Pvr3Format(ReadWord(bytes, Pvr3PixelFormatAt));
+  header.DataAt = HeaderSize + metadataSize;
+  header.DataSize = size - header.DataAt;
   return true;
+}
+
+bool ReadLegacyHeader(const std::uint8_t* bytes, std::size_t size, PvrHeader& header) {
+  header.DataSize = ReadWord(bytes, LegacyDataSizeAt);
+  if (header.DataSize > size - HeaderSize) {
+    DebugLog("DecodePvr: the image data runs past the end of the file\n");
+    return false;
+  }
+  header.Width = ReadWord(bytes, LegacyWidthAt);
+  header.Height = ReadWord(bytes, LegacyHeightAt);
+  header.MipmapCount = static_cast<int>(ReadWord(bytes, LegacyMipmapCountAt));
+  header.Format = LegacyFormat(bytes[LegacyPixelTypeAt]);
+  header.DataAt = HeaderSize;
+  return true;
+}
+
+using HeaderReader = bool (*)(const std::uint8_t*, std::size_t, PvrHeader&);
+
+bool DecodeWithHeader(const char* decoder, HeaderReader readHeader, const std::uint8_t* bytes, std::size_t size,
+                      bool supportsNpot, DecodedImage& image) {
+  if (!bytes || size < HeaderSize) {
+    DebugLog("%s: the file is shorter than its header\n", decoder);
+    return false;
+  }
+  PvrHeader header;
+  if (!readHeader(bytes, size, header)) return false;
+  constexpr std::uint32_t LargestSide = 1u << 30;
+  if (header.Width > LargestSide || header.Height > LargestSide ||
+      !image.SetSize(static_cast<int>(header.Width), static_cast<int>(header.Height), supportsNpot)) {
+    DebugLog("%s: image of %u x %u is too large\n", decoder, header.Width, header.Height);
+    return false;
+  }
+  image.MipmapCount = header.MipmapCount;
+  image.Format = header.Format;
+  return TakeData(decoder, bytes + header.DataAt, header.DataSize, image);
 }
 
 }  // namespace
@@ -95,38 +145,9 @@ bool IsPvr3(const std::uint8_t* bytes, std::size_t size) {
 }
 
 bool DecodePvr3(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, DecodedImage& image) {
-  if (!bytes || size < HeaderSize) {
-    DebugLog("DecodePvr3: the file is shorter than its header\n");
-    return false;
-  }
-  std::size_t metadataSize = ReadWord(bytes, Pvr3MetadataSizeAt);
-  if (metadataSize > size - HeaderSize) {
-    DebugLog("DecodePvr3: the metadata runs past the end of the file\n");
-    return false;
-  }
-  if (!SetHeaderSize("DecodePvr3", ReadWord(bytes, Pvr3WidthAt), ReadWord(bytes, Pvr3HeightAt), supportsNpot, image)) {
-    return false;
-  }
-  image.MipmapCount = static_cast<int>(ReadWord(bytes, Pvr3MipmapCountAt)) - 1;
-  image.Format = Pvr3Format(ReadWord(bytes, Pvr3PixelFormatAt));
-  std::size_t dataAt = HeaderSize + metadataSize;
-  return TakeData("DecodePvr3", bytes + dataAt, size - dataAt, image);
+  return DecodeWithHeader("DecodePvr3", ReadPvr3Header, bytes, size, supportsNpot, image);
 }
 
 bool DecodePvr(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, DecodedImage& image) {
-  if (!bytes || size < HeaderSize) {
-    DebugLog("DecodePvr: the file is shorter than its header\n");
-    return false;
-  }
-  std::size_t dataSize = ReadWord(bytes, LegacyDataSizeAt);
-  if (dataSize > size - HeaderSize) {
-    DebugLog("DecodePvr: the image data runs past the end of the file\n");
-    return false;
-  }
-  if (!SetHeaderSize("DecodePvr", ReadWord(bytes, LegacyWidthAt), ReadWord(bytes, LegacyHeightAt), supportsNpot, image)) {
-    return false;
-  }
-  image.MipmapCount = static_cast<int>(ReadWord(bytes, LegacyMipmapCountAt));
-  image.Format = LegacyFormat(bytes[LegacyPixelTypeAt]);
-  return TakeData("DecodePvr", bytes + HeaderSize, dataSize, image);
+  return DecodeWithHeader("DecodePvr", ReadLegacyHeader, bytes, size, supportsNpot, image);
 }

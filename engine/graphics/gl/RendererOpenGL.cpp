@@ -285,18 +285,30 @@ void RendererOpenGL::DrawTriangles(const Vertex* vertices, int vertexCount) {
   glDrawArrays(GL_TRIANGLES, 0, vertexCount);
 }
 
-void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
-  if (width <= 0 || height <= 0) return;
+std::vector<std::uint8_t> RendererOpenGL::ReadRowsTopFirst(int width, int height) {
   std::size_t rowBytes = static_cast<std::size_t>(width) * RgbaBytes;
   std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // The frame buffer's first row is the bottom one; textures start at the top.
+  // The frame buffer's first row is the bottom one; images start at the top.
   for (int i = 0; i < height / 2; ++i) {
     std::uint8_t* upper = pixels.data() + rowBytes * static_cast<std::size_t>(i);
     std::uint8_t* lower = pixels.data() + rowBytes * static_cast<std::size_t>(height - 1 - i);
     std::swap_ranges(upper, upper + rowBytes, lower);
   }
+  return pixels;
+}
+
+void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  std::vector<std::uint8_t> pixels = ReadRowsTopFirst(width, height);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {
+  int width = GetWidth();
+  int height = GetHeight();
+  rgba.clear();
+  if (width > 0 && height > 0) rgba = ReadRowsTopFirst(width, height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Renderer.h"
 
@@ -38,6 +39,9 @@ class RendererOpenGL : public Renderer {
   void DrawTriangles(const Vertex* vertices, int vertexCount) override;
   void CopyFramebufferToTexture(int width, int height) override;
 
+  // The whole frame as RGBA bytes, top row first (screenshots and the read-back test).
+  void ReadFrame(std::vector<std::uint8_t>& rgba);
+
   std::string Extensions;
   bool HasFramebufferObject = false;
   Matrix4 ModelMatrix;
@@ -54,4 +58,6 @@ class RendererOpenGL : public Renderer {
  private:
   void LoadModelView();
   void PointArraysAt(const Vertex* vertices);
+  // Width x height RGBA bytes of the frame from its bottom-left corner, top row first.
+  static std::vector<std::uint8_t> ReadRowsTopFirst(int width, int height);
 };

@@ -127,25 +127,26 @@ TEST_F(ParticleEffectsTest, StopAllEmittersEndsParticlesButNotEffects) {
 }
 
 TEST_F(ParticleEffectsTest, SplineEffectTakesItsEmitterAlongThePath) {
-  auto effect = std::make_unique<BezierSplineFX>();
-  effect->Points = {{0, 0}, {100, 0}};
-  effect->BuildControlPoints();
-  effect->TimeLeft = effect->Duration = 100;
-  effect->Start(1, AcquireEmitter("stream"), effect->Points[0]);
-  ParticleEmitter* emitter = effect->Emitter;
-  Active().push_back(std::move(effect));
-  Frames(5);
-  EXPECT_NEAR(50, emitter->Position.x, 1e-3f);
-}
-
-TEST_F(ParticleEffectsTest, SplineEffectWithoutDurationStaysAtItsPathsEnd) {
-  auto effect = std::make_unique<BezierSplineFX>();
-  effect->Points = {{0, 0}, {100, 0}};
-  effect->BuildControlPoints();
-  effect->TimeLeft = effect->Duration = 0;
-  effect->Start(1, AcquireEmitter("stream"), effect->Points[0]);
-  ParticleEmitter* emitter = effect->Emitter;
-  Active().push_back(std::move(effect));
-  Frames(1);
-  EXPECT_NEAR(99.99f, emitter->Position.x, 1e-3f);
+  struct Case {
+    float DurationMs;
+    int Frames;
+    float ExpectedX;
+    const char* Label;
+  };
+  const Case cases[] = {
+      {100, 5, 50, "half-way after half its time"},
+      {0, 1, 99.99f, "without duration it stays at the path's end"},
+  };
+  for (const Case& c : cases) {
+    auto effect = std::make_unique<BezierSplineFX>();
+    effect->Points = {{0, 0}, {100, 0}};
+    effect->BuildControlPoints();
+    effect->TimeLeft = effect->Duration = c.DurationMs;
+    effect->Start(1, AcquireEmitter("stream"), effect->Points[0]);
+    ParticleEmitter* emitter = effect->Emitter;
+    Active().push_back(std::move(effect));
+    Frames(c.Frames);
+    EXPECT_NEAR(c.ExpectedX, emitter->Position.x, 1e-3f) << c.Label;
+    Active().clear();
+  }
 }

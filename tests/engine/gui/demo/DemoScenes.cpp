@@ -1,0 +1,78 @@
+#include "tests/engine/gui/demo/DemoScenes.h"
+
+#include "engine/EngineServices.h"
+#include "engine/fx/ParticleEffects.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/GUIRegistry.h"
+
+namespace {
+
+constexpr float TrailMs = 2000;
+
+}  // namespace
+
+DemoMenuScene::DemoMenuScene(BaseScene& dialog) : Dialog(dialog) { LayoutNames = {"demo"}; }
+
+void DemoMenuScene::Resume() {
+  // Back from the dialog the button is still there, only frozen beneath it.
+  if (PlayButton) PlayButton->Frozen = false;
+  LoadLayout(false);
+  CreateControls();
+  BaseScene::Resume();
+}
+
+void DemoMenuScene::CreateControls() {
+  // Also called through the dialog's reload, while the button exists.
+  if (ControlsCreated) return;
+  ControlsCreated = true;
+  PlayButton = GUIRegistryInstance.Add(CreateButton("button_play", "button_play_hl"));
+  float y = Graphics.ScreenHeight / 6;
+  SpawnPathFX(TrailMs, {{Graphics.ScreenWidth * 0.1f, y}, {Graphics.ScreenWidth * 0.9f, y}}, {}, nullptr, {},
+              TrailEmitter, 0, 0, 1, 1);
+}
+
+void DemoMenuScene::Deactivate() {
+  bool coveredByDialog = PendingScene == &Dialog && Dialog.UnderlyingScene == this;
+  if (coveredByDialog) {
+    if (PlayButton) PlayButton->Frozen = true;
+    return;
+  }
+  GUIRegistryInstance.DeleteAll();
+  PlayButton = nullptr;
+  ControlsCreated = false;
+}
+
+void DemoMenuScene::DrawBackground() {
+  if (GUIControl* background = FindControl("demo_background")) background->Draw();
+}
+
+void DemoMenuScene::OnTouchUp(float x, float y) {
+  GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
+  if (!clicked || clicked != PlayButton) return;
+  ++Clicks;
+  SpawnParticles(0, 5, {PlayButton->CenterX, PlayButton->CenterY}, SparkEmitter, 1);
+  Dialog.UnderlyingScene = this;
+  Dialog.SwitchTo();
+}
+
+DemoDialogScene::DemoDialogScene() { LayoutNames = {"demodialog"}; }
+
+void DemoDialogScene::CreateControls() {
+  CloseButton = GUIRegistryInstance.Add(CreateButton("button_close", "button_close_hl"));
+}
+
+void DemoDialogScene::Deactivate() {
+  GUIRegistryInstance.RemoveUnfrozen();
+  CloseButton = nullptr;
+  ControlsCreated = false;
+}
+
+void DemoDialogScene::DrawBackground() {
+  DrawUnderlyingScene();
+  if (GUIControl* frame = FindControl("common_mount")) frame->Draw();
+}
+
+void DemoDialogScene::OnTouchUp(float x, float y) {
+  GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
+  if (clicked && clicked == CloseButton) BackToUnderlying();
+}
