@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -172,7 +171,6 @@ TEST_F(ReadbackScene, DrawsTexturesRotationClippingAndText) {
   GL->ReadFrame(Frame);
   ASSERT_EQ(Frame.size(), static_cast<std::size_t>(Width) * Height * 4);
 
-  std::filesystem::create_directories(GLOWSTONETREK_TEST_ARTEFACT_DIR);
   std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-readback.png";
   EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
 
