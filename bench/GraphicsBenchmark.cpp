@@ -125,9 +125,22 @@ void DrawBusyFrame() {
   }
 }
 
+// One window for every run: SDL and Mesa start once, as in the game.
+OpenGLScene& SharedScene(bool& open) {
+  static OpenGLScene* scene = nullptr;
+  static bool opened = false;
+  if (!scene) {
+    scene = new OpenGLScene;
+    opened = scene->Open();
+  }
+  open = opened;
+  return *scene;
+}
+
 void RunFrames(benchmark::State& state, bool busy) {
-  OpenGLScene scene;
-  if (!scene.Open()) {
+  bool open = false;
+  OpenGLScene& scene = SharedScene(open);
+  if (!open) {
     state.SkipWithError("no display for an OpenGL window (run under xvfb-run)");
     return;
   }
