@@ -10,15 +10,25 @@ FieldEffects NoFieldEffects;
 FieldAssets NoFieldAssets;
 FieldScene NoFieldScene;
 FieldRecords NoFieldRecords;
+PlayerHooks NoPlayers;
+SettingsBlockHooks NoSettingsBlocks;
 }  // namespace
 
 PresentationHooks* GamePresentation = &NoPresentation;
 StatisticsHooks* GameStatistics = &NoStatistics;
 AchievementHooks* GameAchievements = &NoAchievements;
+PlayerHooks* GamePlayers = &NoPlayers;
+SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
 
 GameplaySettingsTable GameplaySettings;
 ObstacleTypeRegistry ObstacleTypes;
 Level CurrentLevel;
+LevelPackList LevelPacks;
+LevelId CurrentLevelId;
+ScoreTable LevelScoreTable;
+SettingsRecord Settings;
+EnergyRefillTimer EnergyRefillTimerInstance;
+std::vector<GameTimer> BoosterFromFriendsRefillTimers;
 
 FieldEffects* GameFieldEffects = &NoFieldEffects;
 FieldAssets* GameFieldAssets = &NoFieldAssets;
@@ -36,9 +46,17 @@ void ResetGameServices() {
   GameFieldScene = &NoFieldScene;
   GameFieldAssets = &NoFieldAssets;
   GameFieldEffects = &NoFieldEffects;
+  BoosterFromFriendsRefillTimers.clear();
+  EnergyRefillTimerInstance = EnergyRefillTimer();
+  Settings = SettingsRecord();
+  LevelScoreTable = ScoreTable();
+  CurrentLevelId = LevelId();
+  LevelPacks = LevelPackList();
   CurrentLevel = Level();
   ObstacleTypes.DeleteObstacleTypes();
   GameplaySettings = GameplaySettingsTable();
+  GameSettingsBlocks = &NoSettingsBlocks;
+  GamePlayers = &NoPlayers;
   GameAchievements = &NoAchievements;
   GameStatistics = &NoStatistics;
   GamePresentation = &NoPresentation;

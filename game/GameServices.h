@@ -4,16 +4,25 @@
 // does work in its constructor that needs another; loading happens in explicit start-up steps.
 
 #include <memory>
+#include <vector>
 
 #include "game/field/FieldAssets.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/FieldRecords.h"
 #include "game/field/FieldScene.h"
 #include "game/level/Level.h"
+#include "game/level/LevelId.h"
+#include "game/level/LevelPacks.h"
 #include "game/level/ObstacleTypes.h"
+#include "game/level/ScoreTable.h"
 #include "game/state/AchievementHooks.h"
+#include "game/state/EnergyRefillTimer.h"
+#include "game/state/GameTimer.h"
 #include "game/state/GameplaySettings.h"
+#include "game/state/PlayerHooks.h"
 #include "game/state/PresentationHooks.h"
+#include "game/state/Settings.h"
+#include "game/state/SettingsBlockHooks.h"
 #include "game/state/StatisticsHooks.h"
 
 // Seams to the parts of the game built on top of game state. Each points at a base that does
@@ -21,11 +30,24 @@
 extern PresentationHooks* GamePresentation;
 extern StatisticsHooks* GameStatistics;
 extern AchievementHooks* GameAchievements;
+extern PlayerHooks* GamePlayers;
+extern SettingsBlockHooks* GameSettingsBlocks;
 
 extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;
 // The level being played, with the live counters of the attempt.
 extern Level CurrentLevel;
+
+// The level packs with the player's progress, the level chosen for play (Id -1 for none) and the
+// best scores.
+extern LevelPackList LevelPacks;
+extern LevelId CurrentLevelId;
+extern ScoreTable LevelScoreTable;
+
+// The saved options and resources, and the timers that refill energy and free boosters.
+extern SettingsRecord Settings;
+extern EnergyRefillTimer EnergyRefillTimerInstance;
+extern std::vector<GameTimer> BoosterFromFriendsRefillTimers;
 
 // The play field. CurrentField is the field of the level being played: null before the first
 // level; after a level it keeps the finished field for the scenes that follow, until the next level

@@ -4,8 +4,8 @@
 
 #include "game/level/BonusKind.h"
 
-// What the field books: chains and paid in-game actions for the statistics, and the gold spent.
-// The statistics and the settings install an implementation; this base books nothing.
+// What the field books for the statistics: chains and paid in-game actions. The statistics install
+// an implementation; this base books nothing.
 class FieldRecords {
  public:
   virtual ~FieldRecords() = default;
@@ -14,7 +14,4 @@ class FieldRecords {
   virtual void RecordChain(int /*length*/, const std::array<int, BonusSlotCount>& /*bonusCounts*/) {}
   // One use of an in-game action paid with gold.
   virtual void CountPaidAction(int /*action*/) {}
-  // Gold spent: the balance never falls below 0, the whole amount counts as spent, and the
-  // settings are saved.
-  virtual void SpendGold(int /*amount*/) {}
 };

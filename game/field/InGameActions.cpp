@@ -7,6 +7,8 @@
 #include "game/field/BonusStrikes.h"
 #include "game/field/Field.h"
 #include "game/field/TutorialSteps.h"
+#include "game/state/ResourceKind.h"
+#include "game/state/Resources.h"
 
 namespace {
 
@@ -115,7 +117,7 @@ bool ApplyAction(Field& field, int action, Cell cell) {
   }
   DoAction(field, action, cell, *price == 0);
   CurrentLevel.Session.InGameActions.push_back(action);
-  if (*price > 0) GameFieldRecords->SpendGold(*price);
+  if (*price > 0) SpendResource(GoldResource, *price);
   GameFieldScene->ResetFireballButton(ActionNone);
   LogActionSpending(action, *price);
   return true;

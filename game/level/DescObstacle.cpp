@@ -9,8 +9,17 @@
 
 namespace {
 
-const Sprite* FindNamedSprite(const std::string& name) {
-  return name.empty() ? nullptr : SpriteRegistryInstance.FindSprite(name);
+const Sprite* FindNamedSprite(const std::string& name, const std::string& obstacle) {
+  if (name.empty()) return nullptr;
+  const Sprite* sprite = SpriteRegistryInstance.FindSprite(name);
+  if (!sprite) {
+    DebugLog("DescObstacle: \"%s\" names the unknown sprite \"%s\"; nothing is drawn for it\n", obstacle.c_str(),
+             name.c_str());
+  } else if (sprite->Time <= 0) {
+    DebugLog("DescObstacle: the sprite \"%s\" of \"%s\" has no period; it shows its first frame\n", name.c_str(),
+             obstacle.c_str());
+  }
+  return sprite;
 }
 
 }  // namespace
@@ -23,7 +32,7 @@ void DescObstacle::Read(const DescDocument& block) {
   block.GetInt("MoveTime", MoveTime);
   std::string spriteName;
   block.GetString("Sprite", spriteName);
-  Sprite = FindNamedSprite(spriteName);
+  Sprite = FindNamedSprite(spriteName, Name);
   block.GetString("HitSound", HitSound);
   block.GetString("DieSound", DieSound);
   block.GetString("MoveSound", MoveSound);
@@ -36,7 +45,7 @@ void DescObstacle::Read(const DescDocument& block) {
              sprites.size(), hitPoints.size());
     return;
   }
-  for (std::size_t i = 0; i < sprites.size(); ++i) AddSpriteStep(FindNamedSprite(sprites[i]), hitPoints[i]);
+  for (std::size_t i = 0; i < sprites.size(); ++i) AddSpriteStep(FindNamedSprite(sprites[i], Name), hitPoints[i]);
 }
 
 void DescObstacle::AddSpriteStep(const ::Sprite* sprite, int hitPoints) {

@@ -113,6 +113,7 @@ class Level {
   void ReadDescriptionKeys(const DescDocument& block);
   void ReadFieldRows(const std::string& value);
   void ReadTutorialLists(const DescDocument& block, const std::string& prefix, std::vector<std::vector<int>>& steps);
+  void ReadIndexKeys(const DescDocument& block);
   void ReadInGameActionKeys(const DescDocument& block);
   bool CheckPlayable(const std::string& fileName) const;
   float TileLayersProgress(const TileGrid& grid) const;

@@ -6,7 +6,7 @@
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "game/level/Level.h"
-#include "game/state/DescBool.h"
+#include "game/state/DescGetters.h"
 
 // Reading a level file into the level record.
 
@@ -82,11 +82,28 @@ void Level::ReadLevelSection(const DescDocument& block) {
   if (block.GetString("Field", field)) ReadFieldRows(field);
   ReadTutorialLists(block, "Tutorial", TutorialSteps);
   ReadTutorialLists(block, "TutorialAnimation", TutorialAnimations);
-  GameplaySettings.ResetBoosterEffects();
-  block.GetInt("ScorePerWildcardIdx", GameplaySettings.ScorePerWildcard.Index);
-  block.GetInt("LightningBonusIdx", GameplaySettings.LightningBonus.Index);
-  block.GetInt("BombBonusIdx", GameplaySettings.BombBonus.Index);
+  ReadIndexKeys(block);
   ReadInGameActionKeys(block);
+}
+
+void Level::ReadIndexKeys(const DescDocument& block) {
+  GameplaySettings.ResetBoosterEffects();
+  struct IndexKey {
+    const char* Key;
+    PerBoosterList<int>& List;
+    const char* ListName;
+  };
+  const IndexKey keys[] = {
+      {"ScorePerWildcardIdx", GameplaySettings.ScorePerWildcard, "ScorePerWildcard"},
+      {"LightningBonusIdx", GameplaySettings.LightningBonus, "LightningBonus"},
+      {"BombBonusIdx", GameplaySettings.BombBonus, "BombBonus"},
+  };
+  // An index of -1 switches the bonus off on purpose.
+  for (const IndexKey& key : keys) {
+    if (block.GetInt(key.Key, key.List.Index) && key.List.Index != -1) {
+      GameplaySettingsTable::LogMissingEntry(key.List, key.ListName, key.Key);
+    }
+  }
 }
 
 void Level::ReadFieldRows(const std::string& value) {

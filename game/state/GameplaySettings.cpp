@@ -17,31 +17,32 @@ using IntList = PerBoosterList<int> GameplaySettingsTable::*;
 struct IndexEffect {
   int BoosterId;
   IntList List;
+  const char* ListName;
   int Index;
 };
 
 using Table = GameplaySettingsTable;
 constexpr IndexEffect IndexEffects[] = {
-    {BoosterStart2Rainbows, &Table::WildcardAtStart, 1},
-    {BoosterStart2Fireballs, &Table::BombAtStart, 1},
-    {BoosterStart2Lightnings, &Table::LightningAtStart, 1},
-    {BoosterFireballChain5, &Table::BombChain, 1},
-    {BoosterFireball5x5, &Table::BombBonus, 2},
-    {BoosterFireballTiles18, &Table::TilesPerBomb, 2},
-    {BoosterMega, &Table::ScorePerWildcard, 2},
-    {BoosterMega, &Table::LightningBonus, 1},
-    {BoosterMega, &Table::TilesPerLightning, 1},
-    {BoosterMega, &Table::TilesPerBomb, 2},
-    {BoosterMega, &Table::BombBonus, 2},
-    {BoosterMega, &Table::BombChain, 1},
-    {BoosterLightningTiles6, &Table::TilesPerLightning, 1},
-    {BoosterStart2Rain2Fire, &Table::WildcardAtStart, 1},
-    {BoosterStart2Rain2Fire, &Table::BombAtStart, 1},
-    {BoosterRainbowScore5300, &Table::ScorePerWildcard, 1},
-    {BoosterRainbowScore4500, &Table::ScorePerWildcard, 2},
-    {BoosterLightningHW, &Table::LightningBonus, 1},
-    {BoosterFireballTiles21, &Table::TilesPerBomb, 1},
-    {BoosterTileScore125, &Table::ScorePerTile, 1},
+    {BoosterStart2Rainbows, &Table::WildcardAtStart, "WildcardAtStart", 1},
+    {BoosterStart2Fireballs, &Table::BombAtStart, "BombAtStart", 1},
+    {BoosterStart2Lightnings, &Table::LightningAtStart, "LightningAtStart", 1},
+    {BoosterFireballChain5, &Table::BombChain, "BombChain", 1},
+    {BoosterFireball5x5, &Table::BombBonus, "BombBonus", 2},
+    {BoosterFireballTiles18, &Table::TilesPerBomb, "TilesPerBomb", 2},
+    {BoosterMega, &Table::ScorePerWildcard, "ScorePerWildcard", 2},
+    {BoosterMega, &Table::LightningBonus, "LightningBonus", 1},
+    {BoosterMega, &Table::TilesPerLightning, "TilesPerLightning", 1},
+    {BoosterMega, &Table::TilesPerBomb, "TilesPerBomb", 2},
+    {BoosterMega, &Table::BombBonus, "BombBonus", 2},
+    {BoosterMega, &Table::BombChain, "BombChain", 1},
+    {BoosterLightningTiles6, &Table::TilesPerLightning, "TilesPerLightning", 1},
+    {BoosterStart2Rain2Fire, &Table::WildcardAtStart, "WildcardAtStart", 1},
+    {BoosterStart2Rain2Fire, &Table::BombAtStart, "BombAtStart", 1},
+    {BoosterRainbowScore5300, &Table::ScorePerWildcard, "ScorePerWildcard", 1},
+    {BoosterRainbowScore4500, &Table::ScorePerWildcard, "ScorePerWildcard", 2},
+    {BoosterLightningHW, &Table::LightningBonus, "LightningBonus", 1},
+    {BoosterFireballTiles21, &Table::TilesPerBomb, "TilesPerBomb", 1},
+    {BoosterTileScore125, &Table::ScorePerTile, "ScorePerTile", 1},
 };
 
 constexpr float SlowObstaclesFactor = 2.0f;
@@ -171,7 +172,10 @@ void GameplaySettingsTable::ResetBoosterEffects() {
 void GameplaySettingsTable::ApplyBoosters(const std::vector<int>& boosters) {
   for (int booster : boosters) {
     for (const IndexEffect& effect : IndexEffects) {
-      if (effect.BoosterId == booster) (this->*effect.List).Index = effect.Index;
+      if (effect.BoosterId != booster) continue;
+      PerBoosterList<int>& list = this->*effect.List;
+      list.Index = effect.Index;
+      LogMissingEntry(list, effect.ListName, BoosterNames[booster]);
     }
     if (booster == BoosterFromFriends) RandomStartBonuses();
     if (booster == BoosterSlowObstaclesX2) ObstacleSlowdown = SlowObstaclesFactor;
@@ -185,6 +189,16 @@ void GameplaySettingsTable::RandomStartBonuses() {
   WildcardAtStart.Index = WildcardAtStart.SelectedOr(0) + picks[0];
   BombAtStart.Index = BombAtStart.SelectedOr(0) + picks[1];
   LightningAtStart.Index = LightningAtStart.SelectedOr(0) + picks[2];
+  LogMissingEntry(WildcardAtStart, "WildcardAtStart", BoosterNames[BoosterFromFriends]);
+  LogMissingEntry(BombAtStart, "BombAtStart", BoosterNames[BoosterFromFriends]);
+  LogMissingEntry(LightningAtStart, "LightningAtStart", BoosterNames[BoosterFromFriends]);
+}
+
+void GameplaySettingsTable::LogMissingEntry(const PerBoosterList<int>& list, const char* listName,
+                                            const char* selectedBy) {
+  if (list.HasSelection()) return;
+  DebugLog("GameplaySettings: %s selects entry %d of %s, which has %zu entries; it counts as none\n", selectedBy,
+           list.Index, listName, list.Values.size());
 }
 
 float GameplaySettingsTable::TilesMultiplier(int chainLength) const {

@@ -25,6 +25,7 @@ class GameplaySettingsTable {
   static constexpr int NoSelectionChainLength = 519;
   // The wildcard meter's step when no wildcard step is selected.
   static constexpr int NoSelectionWildcardScore = 519519;
+  static constexpr int DefaultEnergyMaxValue = 5;
 
   PerBoosterList<int> ScorePerTile;
   // Entry n multiplies a chain of n chips; the last entry serves longer chains.
@@ -55,7 +56,7 @@ class GameplaySettingsTable {
   int ExtraMovesValue = 5;
   int ExtraMovesForVideoValue = 3;
   int FirstTimePayerBonusGold = 0;
-  int EnergyMaxValue = 5;
+  int EnergyMaxValue = DefaultEnergyMaxValue;
   int EnergyRefillTime = 3600;  // seconds per energy unit
   int EnergyFullRefillPrice = 100;
   float SendEnergyRequestCooldown = 1.0f;         // hours
@@ -119,6 +120,9 @@ class GameplaySettingsTable {
   // 1-based position of the level file name among the booster tutorial levels; 0 when absent.
   int BoosterTutorialIndex(const std::string& levelFileName) const;
   BoosterOffer GetBoosterOffer(int levelNumber, int tries, int slot) const;
+
+  // Logs a selection that names no entry of its list; selectedBy names the booster or level key.
+  static void LogMissingEntry(const PerBoosterList<int>& list, const char* listName, const char* selectedBy);
 
  private:
   void ReadScoring(const DescDocument& document);

@@ -49,9 +49,11 @@ TEST_F(InGameActionsTest, EachActionsChecks) {
     EXPECT_EQ(c.Allowed, ApplyAction(field(), c.Action, c.Target));
     if (!c.Allowed) {
       EXPECT_TRUE(records.Events.empty()) << "refused for free";
+      EXPECT_TRUE(statistics.Events.empty());
       EXPECT_TRUE(CurrentLevel.Session.InGameActions.empty());
     }
     records.Events.clear();
+    statistics.Events.clear();
   }
 }
 
@@ -62,14 +64,15 @@ TEST_F(InGameActionsTest, PricesAndWhatIsBooked) {
     int TutorialStep;
     int Action;
     std::vector<std::string> Records;
+    int Gold;  // left of 100
     std::vector<std::string> Scene;
   };
   const Case cases[] = {
-      {"paid", false, 3, ActionShuffleField, {"paid action 0", "gold 30"},
+      {"paid", false, 3, ActionShuffleField, {"paid action 0"}, 70,
        {"fireball button 6", "event 27 200 30", "event 23 200 30"}},
-      {"free on the action tutorial level", true, 3, ActionShuffleField, {}, {"fireball button 6", "event 25 200 0"}},
-      {"the detonation the tutorial asks for", false, 2, ActionDetonate, {}, {"fireball button 6", "event 25 204 0"}},
-      {"the tutorial's fireball", false, 0, ActionAddFireball, {}, {"fireball button 6", "event 25 205 0"}},
+      {"free on the action tutorial level", true, 3, ActionShuffleField, {}, 100, {"fireball button 6", "event 25 200 0"}},
+      {"the detonation the tutorial asks for", false, 2, ActionDetonate, {}, 100, {"fireball button 6", "event 25 204 0"}},
+      {"the tutorial's fireball", false, 0, ActionAddFireball, {}, 100, {"fireball button 6", "event 25 205 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -78,8 +81,13 @@ TEST_F(InGameActionsTest, PricesAndWhatIsBooked) {
     field().ActionTutorialStep = c.TutorialStep;
     records.Events.clear();
     scene.Events.clear();
+    Settings.Money[GoldResource] = 100;
     ASSERT_TRUE(ApplyAction(field(), c.Action, {0, 0}));
     EXPECT_EQ(c.Records, records.Events);
+    EXPECT_EQ(c.Gold, Settings.Money[GoldResource]);
+    bool spent = std::find(statistics.Events.begin(), statistics.Events.end(), "spent 1 30") != statistics.Events.end();
+    EXPECT_EQ(c.Gold < 100, spent) << "the spending counts into the statistics";
+    statistics.Events.clear();
     EXPECT_EQ(c.Scene, scene.Events);
     EXPECT_EQ(std::vector<int>({c.Action}), CurrentLevel.Session.InGameActions) << "every use is listed";
   }
@@ -97,6 +105,7 @@ TEST_F(InGameActionsTest, ActionsOutsidePlayAreRefusedForFree) {
     EXPECT_FALSE(ApplyAction(field(), ActionAddFireball, {0, 0}));
     EXPECT_EQ(state, field().State);
     EXPECT_TRUE(records.Events.empty());
+    EXPECT_TRUE(statistics.Events.empty()) << "nothing spent";
   }
 }
 

@@ -147,7 +147,6 @@ class RecordingFieldRecords : public FieldRecords {
     Events.push_back(line);
   }
   void CountPaidAction(int action) override { Events.push_back("paid action " + std::to_string(action)); }
-  void SpendGold(int amount) override { Events.push_back("gold " + std::to_string(amount)); }
 
   std::vector<std::string> Events;
 

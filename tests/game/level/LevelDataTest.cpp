@@ -11,6 +11,7 @@
 #include "game/GameServices.h"
 #include "game/level/Level.h"
 #include "game/level/LevelNames.h"
+#include "game/level/LevelPacks.h"
 #include "tests/game/level/DataSources.h"
 
 namespace {
@@ -215,6 +216,28 @@ TEST(ObstacleData, DefinesTheCellCodeTypesWithWhatTheyShowAndPlay) {
   }
   EXPECT_EQ(ObstacleTypes.Find("lock_a")->Type, LockObstacle);
   EXPECT_EQ(ObstacleTypes.Find("static_a")->Type, StaticObstacle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelPackData, SixStagesListEveryLevelInOrder) {
+  LevelPackList packs;
+  packs.ReadLevelPacks(ReadDataSource("levelpacks.desc"));
+  ASSERT_GE(packs.Packs.size(), 6u);
+  for (int stage = 1; stage <= 6; ++stage) {
+    EXPECT_EQ(packs.Packs[stage - 1].Name, "stage0" + std::to_string(stage));
+  }
+  std::vector<std::string> listed;
+  for (const LevelPack& pack : packs.Packs) {
+    EXPECT_FALSE(pack.Levels.empty()) << pack.Name;
+    for (const LevelEntry& level : pack.Levels) {
+      EXPECT_EQ(level.Id, static_cast<int>(listed.size()) + 1) << pack.Name << ": level numbers run on without gaps";
+      listed.push_back(LevelFileName(level.Id));
+    }
+  }
+  EXPECT_EQ(listed, DataLevelFileNames()) << "every pack level has a file and every file a pack";
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "game/state/GameTimer.h"
+
+#include <algorithm>
+
+#include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
+#include "engine/files/DescWriter.h"
+#include "game/state/DescGetters.h"
+
+TimeValue UnixTimeNow() { return GameClock->Now(); }
+
+void GameTimer::Load(const DescDocument& block) {
+  Time = 0;
+  GetInt64(block, "Time", Time);
+  StartMicroseconds = 0;
+}
+
+void GameTimer::Save(DescWriter& writer) const {
+  // Saved unsigned: a period that never started is idle.
+  writer.WriteInt64("Time", std::max<std::int64_t>(Time, 0));
+}
+
+void GameTimer::Update() { Now = UnixTimeNow(); }
+
+void GameTimerAndId::Load(const DescDocument& block) {
+  GameTimer::Load(block);
+  block.GetString("Id", Id);
+}
+
+void GameTimerAndId::Save(DescWriter& writer) const {
+  GameTimer::Save(writer);
+  writer.WriteString("Id", Id);
+}

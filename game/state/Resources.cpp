@@ -1,0 +1,36 @@
+#include "game/state/Resources.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/GameServices.h"
+#include "game/state/SettingsFile.h"
+
+bool IsResourceKind(int kind) { return kind >= 0 && kind < ResourceKindCount; }
+
+int GetResource(int kind) { return IsResourceKind(kind) ? Settings.Money[kind] : 0; }
+
+void AddResource(int kind, int amount) {
+  if (!IsResourceKind(kind)) return;
+  // Balances have no ceiling, but must not wrap round.
+  long long sum = static_cast<long long>(Settings.Money[kind]) + amount;
+  Settings.Money[kind] = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                                 std::numeric_limits<int>::max()));
+  GameStatistics->AddMoneyEarned(kind, amount);
+  GameAchievements->OnResourceAdded(kind);
+}
+
+void SpendResource(int kind, int amount) {
+  if (!IsResourceKind(kind)) return;
+  Settings.Money[kind] = static_cast<int>(std::max<long long>(0, static_cast<long long>(Settings.Money[kind]) - amount));
+  GameStatistics->AddMoneySpent(kind, amount);
+  GameAchievements->OnResourceSpent(kind);
+  SaveSettings();
+}
+
+void TopUpFriendBooster() {
+  int held = static_cast<int>(BoosterFromFriendsRefillTimers.size()) + Settings.Money[FriendBoosterResource];
+  if (held >= 1) return;
+  AddResource(FriendBoosterResource, 1 - held);
+  SaveSettings();
+}

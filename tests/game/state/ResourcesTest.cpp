@@ -1,0 +1,64 @@
+#include "game/state/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "game/GameServices.h"
+#include "game/state/Settings.h"
+#include "tests/game/state/RecordingHooks.h"
+#include "tests/support/MountedFolders.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(Resources, AddingCountsAndTellsButDoesNotSave) {
+  MountedFolders folders;
+  folders.Mount();
+  RecordingStatistics statistics;
+  RecordingAchievements achievements;
+  AddResource(GoldResource, 40);
+  AddResource(7, 5);
+  EXPECT_EQ(GetResource(GoldResource), 40);
+  EXPECT_EQ(GetResource(7), 0);
+  EXPECT_FALSE(IsResourceKind(4));
+  EXPECT_EQ(statistics.Events, (Events{"earned 1 40"}));
+  EXPECT_EQ(achievements.Events, (Events{"added 1"}));
+  EXPECT_EQ(folders.ReadText("settings.txt", true), "");
+}
+
+TEST(Resources, SpendingNeverGoesBelowZeroAndCountsTheWholeAmount) {
+  MountedFolders folders;
+  folders.Mount();
+  RecordingStatistics statistics;
+  RecordingAchievements achievements;
+  Settings.Money[GoldResource] = 30;
+  SpendResource(GoldResource, 50);
+  EXPECT_EQ(GetResource(GoldResource), 0);
+  EXPECT_EQ(statistics.Events, (Events{"spent 1 50"}));
+  EXPECT_EQ(achievements.Events, (Events{"spent 1"}));
+  EXPECT_NE(folders.ReadText("settings.txt", true).find("Money={ 0, 0, 5, 1 }"), std::string::npos);
+}
+
+TEST(Resources, BalancesDoNotWrapRound) {
+  Settings.Money[CoinsResource] = std::numeric_limits<int>::max() - 1;
+  AddResource(CoinsResource, 10);
+  EXPECT_EQ(GetResource(CoinsResource), std::numeric_limits<int>::max());
+}
+
+TEST(Settings, JustAchievedAchievementsMergeWithoutDuplicates) {
+  MountedFolders folders;
+  folders.Mount();
+  RecordingAchievements achievements;
+  Settings.JustAchievedAchievements = {4};
+  achievements.NewIds = {7, 4, 9};
+  MergeJustAchievedAchievements();
+  EXPECT_EQ(Settings.JustAchievedAchievements, (std::vector<int>{4, 7, 9}));
+  RemoveJustAchievedAchievement(4);
+  RemoveJustAchievedAchievement(99);
+  EXPECT_EQ(Settings.JustAchievedAchievements, (std::vector<int>{7, 9}));
+  EXPECT_NE(folders.ReadText("settings.txt", true).find("JustAchievedAchievements={ 7, 9 }"), std::string::npos);
+}
+
+}  // namespace
