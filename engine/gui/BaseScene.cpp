@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleEffects.h"
 #include "engine/graphics/Texture.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/ButtonWithText.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/DebugLog.h"
 
@@ -145,11 +146,24 @@ void BaseScene::LoadControlTextures() {
   }
 }
 
-std::unique_ptr<Button> BaseScene::CreateButton(const std::string& normalName, const std::string& highlightedName) {
+BaseScene::ButtonPlace BaseScene::FindButtonPlace(const std::string& normalName, const std::string& highlightedName) {
   const GUIControl* normal = RequireControl(normalName);
   const GUIControl* highlighted = RequireControl(highlightedName);
-  if (!normal || !highlighted) return nullptr;
-  return std::make_unique<Button>(normal->GetCenter(), normal->GetSize(), normal->Texture, highlighted->Texture);
+  if (!normal || !highlighted) return {};
+  return {true, normal->GetCenter(), normal->GetSize(), normal->Texture, highlighted->Texture};
+}
+
+std::unique_ptr<Button> BaseScene::CreateButton(const std::string& normalName, const std::string& highlightedName) {
+  ButtonPlace place = FindButtonPlace(normalName, highlightedName);
+  if (!place.Found) return nullptr;
+  return std::make_unique<Button>(place.Centre, place.Size, place.Normal, place.Highlighted);
+}
+
+ButtonWithText* BaseScene::CreateButtonWithText(const std::string& normalName, const std::string& highlightedName) {
+  ButtonPlace place = FindButtonPlace(normalName, highlightedName);
+  if (!place.Found) return nullptr;
+  return GUIRegistryInstance.Add(
+      std::make_unique<ButtonWithText>(place.Centre, place.Size, place.Normal, place.Highlighted));
 }
 
 bool BaseScene::IsCoveredByCurrent() const {

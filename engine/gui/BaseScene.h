@@ -10,6 +10,7 @@
 #include "engine/platform/SceneInput.h"
 
 class Button;
+class ButtonWithText;
 class GUIElement;
 
 // A screen or dialog of the game: one global instance of a class derived from this. The current
@@ -67,6 +68,9 @@ class BaseScene : public SceneInput {
   // A button on the normal control's place with the two controls' textures, for the caller to add
   // to the GUI registry. Null, with a log line, when the layout lacks either control.
   std::unique_ptr<Button> CreateButton(const std::string& normalName, const std::string& highlightedName);
+  // The same for a button with an empty text, added to the GUI registry here; null when the
+  // layout lacks either control.
+  ButtonWithText* CreateButtonWithText(const std::string& normalName, const std::string& highlightedName);
   // This scene lies beneath the current one, directly or two dialogs down.
   bool IsCoveredByCurrent() const;
   // Moves every control but the resource bar's ("res_") so that the mount centre sits in the
@@ -105,6 +109,16 @@ class BaseScene : public SceneInput {
   std::vector<GUIControl> Controls;
 
  private:
+  // Where a button of two layout controls goes, and its two images.
+  struct ButtonPlace {
+    bool Found = false;
+    Point Centre;
+    Point Size;
+    Texture* Normal = nullptr;
+    Texture* Highlighted = nullptr;
+  };
+
+  ButtonPlace FindButtonPlace(const std::string& normalName, const std::string& highlightedName);
   // FindControl for the controls a scene can't do without: a missing one is logged.
   const GUIControl* RequireControl(const std::string& name);
   void ReadLayouts();

@@ -17,9 +17,18 @@
 
 namespace {
 
-std::string SourceDataFile(const std::string& name) {
-  std::ifstream file(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / name, std::ios::binary);
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string SourceDataFile(const std::string& name) {
+  return ReadFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / name);
+}
+
+// As the data build assembled it: the effects file is copied as it is, not scrambled.
+std::string RuntimeDataFile(const std::string& name) {
+  return ReadFile(std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR) / name);
 }
 
 ParticleImage SolidImage(int width, int height) {
@@ -34,8 +43,8 @@ ParticleImage SolidImage(int width, int height) {
 
 TEST(ParticleKitTest, GameDataHasTheEmittersAndTextureOfTheEngineTests) {
   MountedFolders folders;
-  folders.Data.WriteFile("particles.ptc", SourceDataFile("particles.ptc"));
-  folders.Data.WriteFile("particle_dot.png", SourceDataFile("particle_dot.png"));
+  folders.Data.WriteFile("particles.ptc", RuntimeDataFile("particles.ptc"));
+  folders.Data.WriteFile("particle_dot.png", RuntimeDataFile("particle_dot.png"));
   folders.Mount();
   RecordingRenderer& renderer = InstallRecordingRenderer();
   InitParticles("particles.ptc");

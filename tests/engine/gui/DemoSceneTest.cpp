@@ -6,6 +6,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/fx/FXHost.h"
+#include "engine/fx/TextFX.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
@@ -91,9 +92,13 @@ TEST_F(DemoSceneTest, ClickOpensTheDialogOverTheMenuAndCloseReturnsToIt) {
 
   Frames(1);
   std::vector<std::string> drawn = DrawnTextures();
-  std::vector<std::string> expected = {"demo_background.png", "dialog_frame.png", "button_play.png",
-                                       "particle atlas",      "button_close.png", "particle atlas"};
-  EXPECT_EQ(expected, drawn) << "menu, dialog, frozen button, trail, dialog button, sparks";
+  std::vector<std::string> expected = {"demo_background.png", "dialog_frame.png", "button_play.png", "particle atlas",
+                                       "button_close.png"};
+  ASSERT_GT(drawn.size(), expected.size() + 1);
+  EXPECT_EQ(expected, std::vector<std::string>(drawn.begin(), drawn.begin() + 5))
+      << "menu, dialog, frozen button, trail, dialog button";
+  EXPECT_NE("particle atlas", drawn[5]) << "then the rising text";
+  EXPECT_EQ("particle atlas", drawn.back()) << "and the sparks on top";
 
   ClickAt(Game, PlayCentre.x, PlayCentre.y);
   EXPECT_EQ(1, Game.Menu.Clicks) << "the covered button takes no click";
@@ -118,6 +123,15 @@ TEST_F(DemoSceneTest, SparksOfAClickFlyOnTheTopLayer) {
   EXPECT_EQ(5, sparks->Layer);
   EXPECT_TRUE(sparks->IsRunning());
   EXPECT_EQ(24u, sparks->Particles().size());
-  Frames(60);
+  const auto& effects = FXHostInstance->ActiveFX;
+  auto text = std::find_if(effects.begin(), effects.end(),
+                           [](const auto& effect) { return dynamic_cast<TextFX*>(effect.get()) != nullptr; });
+  ASSERT_NE(effects.end(), text) << "a text rises from the button";
+  EXPECT_EQ(5, (*text)->Layer);
+  EXPECT_EQ(u"+1", dynamic_cast<TextFX&>(**text).Text);
+  Frames(63);
   EXPECT_TRUE(sparks->IsIdle()) << "the burst has died after a second";
+  EXPECT_EQ(effects.end(), std::find_if(effects.begin(), effects.end(), [](const auto& effect) {
+              return dynamic_cast<TextFX*>(effect.get()) != nullptr;
+            })) << "and the text is gone";
 }

@@ -16,6 +16,9 @@ constexpr int FirstFrameLayer = 2;
 constexpr int LastBackLayer = 4;
 constexpr int TopLayer = 5;
 constexpr const char* ParticleFile = "particles.ptc";
+constexpr const char* FontFile = "DejaVuSans.ttf";
+// Enough for every font index the effects and buttons use.
+constexpr int FontCount = 6;
 
 // On the 1536-unit design square: a 1024 by 768 screen shows every unit as half a pixel.
 constexpr const char* MenuLayout = R"(
@@ -73,6 +76,7 @@ void DemoGame::StartGame() {
   Graphics.Init();
   FileSystemInstance.Mount();
   TextureManagerInstance.RegisterAllTextures();
+  FontManagerPtr->LoadFonts(std::vector<std::string>(FontCount, FontFile));
   InitParticles(ParticleFile);
   Menu.SwitchTo();
 }
@@ -103,6 +107,7 @@ void DemoGame::RenderFrame() {
 void DemoGame::ShutdownGame() {
   ShutdownFX();
   GUIRegistryInstance.DeleteAll();
+  FontManagerPtr->ReleaseAll();
   Graphics.Renderer->Shutdown();
 }
 
@@ -119,8 +124,11 @@ void WriteDemoData(const std::string& dataFolder) {
   WriteSolidPng(folder / "dialog_frame.png", DemoColors::Dialog);
   WriteSolidPng(folder / "button_close.png", DemoColors::Close);
   WriteSolidPng(folder / "button_close_hl.png", DemoColors::CloseHighlighted);
+  auto copy = [&folder](const std::filesystem::path& from) {
+    std::filesystem::copy_file(from, folder / from.filename(), std::filesystem::copy_options::overwrite_existing);
+  };
   std::filesystem::path source(GLOWSTONETREK_SOURCE_DATA_DIR);
-  for (const char* file : {ParticleFile, "particle_dot.png"}) {
-    std::filesystem::copy_file(source / file, folder / file, std::filesystem::copy_options::overwrite_existing);
-  }
+  copy(source / ParticleFile);
+  copy(source / "particle_dot.png");
+  copy(std::filesystem::path(GLOWSTONETREK_DEFAULT_FONT_DIR) / FontFile);
 }

@@ -1,13 +1,35 @@
 #include "tests/engine/gui/demo/DemoScenes.h"
 
 #include "engine/EngineServices.h"
+#include "engine/fx/FXHost.h"
 #include "engine/fx/ParticleEffects.h"
+#include "engine/fx/TextFX.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 
 namespace {
 
 constexpr float TrailMs = 2000;
+constexpr float TextMs = 1000;
+constexpr int TopLayer = 5;
+constexpr int WhiteFont = 2;
+// The text rises from just above the button, clear of the sparks.
+constexpr float TextStartAbove = 60;
+constexpr float TextRise = 160;
+
+void RiseText(const std::u16string& text, const Point& from) {
+  auto effect = std::make_unique<TextFX>();
+  effect->Layer = TopLayer;
+  effect->TimeLeft = effect->Duration = TextMs;
+  effect->Points = {from, {from.x, from.y - TextRise}};
+  effect->BuildControlPoints();
+  effect->Text = text;
+  effect->Font = WhiteFont;
+  effect->ColorTo = {1, 1, 1, 0};
+  effect->ScaleFrom = 0.6f;
+  FXBase* started = FXHostInstance->ActiveFX.emplace_back(std::move(effect)).get();
+  started->OnStarted();
+}
 
 }  // namespace
 
@@ -50,7 +72,8 @@ void DemoMenuScene::OnTouchUp(float x, float y) {
   GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
   if (!clicked || clicked != PlayButton) return;
   ++Clicks;
-  SpawnParticles(0, 5, {PlayButton->CenterX, PlayButton->CenterY}, SparkEmitter, 1);
+  SpawnParticles(0, TopLayer, {PlayButton->CenterX, PlayButton->CenterY}, SparkEmitter, 1);
+  RiseText(u"+1", {PlayButton->CenterX, PlayButton->CenterY - TextStartAbove});
   Dialog.UnderlyingScene = this;
   Dialog.SwitchTo();
 }

@@ -35,6 +35,16 @@ struct Frame {
     auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
     return near(p[0], color.r) && near(p[1], color.g) && near(p[2], color.b);
   }
+  int WhitePixelsIn(int left, int top, int right, int bottom) const {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const std::uint8_t* p = At(x, y);
+        if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++count;
+      }
+    }
+    return count;
+  }
   // Particles are added onto the background, so anything brighter than it in the area is one.
   int BrightPixelsIn(int left, int top, int right, int bottom) const {
     int count = 0;
@@ -68,11 +78,14 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   DemoGame game;
   Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
   Frame frame;
+  Point buttonCentre;
   game.Script = [&game](int number) {
     if (number == ClickFrame) ClickAt(game, game.Menu.PlayButton->CenterX, game.Menu.PlayButton->CenterY);
   };
-  game.AfterDraw = [&frame](int number) {
+  game.AfterDraw = [&frame, &buttonCentre, &game](int number) {
     if (number != ReadBackFrame) return;
+    // Read now: the game's shutdown deletes the button.
+    buttonCentre = {game.Menu.PlayButton->CenterX, game.Menu.PlayButton->CenterY};
     frame.Width = static_cast<int>(Graphics.ScreenWidth);
     frame.Height = static_cast<int>(Graphics.ScreenHeight);
     frame.Pixels = ReadFramePixels(frame.Width, frame.Height);
@@ -81,6 +94,7 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   EXPECT_EQ(0, RunGame(platform, game));
 
   ASSERT_FALSE(frame.Pixels.empty()) << "no frame was drawn";
+  std::filesystem::create_directories(GLOWSTONETREK_TEST_ARTEFACT_DIR);
   EXPECT_TRUE(WriteRgbaPng(FramePng, frame.Width, frame.Height, frame.Pixels)) << FramePng;
   ASSERT_EQ(&game.Dialog, CurrentScene) << "the click opened the dialog";
 
@@ -93,6 +107,10 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   EXPECT_TRUE(frame.Shows(frame.Width - 5, frame.Height - 5, DemoColors::Background)) << "the menu beneath";
   int trailTop = static_cast<int>(Graphics.ScreenHeight / 6) - px(60);
   EXPECT_GT(frame.BrightPixelsIn(0, trailTop, frame.Width / 2, trailTop + px(120)), 20) << "the particle trail";
+  // The text starts 60 pixels above the button and rises 160 over a second; a quarter has passed.
+  int textX = static_cast<int>(buttonCentre.x);
+  int textY = static_cast<int>(buttonCentre.y - 60 - 160 * 0.25f);
+  EXPECT_GT(frame.WhitePixelsIn(textX - 50, textY - 40, textX + 50, textY + 40), 20) << "the rising text";
   GUIRegistryInstance.DeleteAll();
   CurrentScene = PendingScene = nullptr;
 }
