@@ -171,6 +171,13 @@ bool FileNode::WriteWideText(const std::u16string& text) {
 
 FileNode* FileNode::ChildForWriting(const std::string& name) {
   if (IsFile || name.empty()) return nullptr;
+  // A tree that was never mounted has no folder behind it: its paths would start at "/".
+  const FileNode* root = this;
+  while (root->Parent) root = root->Parent;
+  if (root->Name.empty()) {
+    DebugLog("FileSystem: no folder to write \"%s\" into\n", name.c_str());
+    return nullptr;
+  }
   if (!IsSafeFileName(name)) {
     DebugLog("FileSystem: refused to write a file named \"%s\"\n", name.c_str());
     return nullptr;

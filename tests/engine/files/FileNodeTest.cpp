@@ -123,3 +123,10 @@ TEST_F(FileNodeTest, BadFilesReadAsEmptyOrHarmlessText) {
     EXPECT_EQ(value, 7) << name << " read with the wrong scrambling gives no keys";
   }
 }
+
+TEST(FileNodeUnmounted, WritesNothingWithoutAFolderBehindTheTree) {
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(FileSystemInstance.UserRoot.WriteTextFile("settings.txt", "Sound=1\n", true));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no folder to write"), std::string::npos);
+  EXPECT_TRUE(FileSystemInstance.Index.empty());
+}
