@@ -119,15 +119,16 @@ struct MergeContext {
   const Field& Played;
   CellListFiller& Chains;
   std::size_t Budget = MaxWildcardChains;
+  std::vector<int> Touching;  // the colour groups around the wildcard group at hand
 };
 
 // The wildcard group with every choice of one more colour group than it has cells, of those
 // touching it; choices with more than one group that only meets it at a corner are dropped.
 void MergeWithChoices(MergeContext& merge, const std::vector<Cell>& wildcards, const std::vector<int>& touching,
-                      const std::vector<bool>& cornerOnly) {
+                      std::uint64_t cornerOnly) {
   const std::vector<std::vector<Cell>>& groups = merge.Played.ColourGroups;
-  WalkCombinations(static_cast<int>(touching.size()), static_cast<int>(wildcards.size()) + 1, cornerOnly,
-                   MaxCornerGroups, [&](const std::vector<int>& subset) {
+  CombinationWalk::Run(static_cast<int>(touching.size()), static_cast<int>(wildcards.size()) + 1, cornerOnly,
+                       MaxCornerGroups, [&](const std::vector<int>& subset) {
                      if (merge.Budget == 0) return false;
                      --merge.Budget;
                      std::size_t size = wildcards.size();
@@ -144,12 +145,13 @@ void MergeWildcardGroup(MergeContext& merge, const std::vector<Cell>& wildcards,
   CellMask wildcardMask = MaskOf(wildcards);
   CellMask around = Dilate8(wildcardMask);
   CellMask beside = Dilate4(wildcardMask);
-  std::vector<int> touching;
-  std::vector<bool> cornerOnly;
+  std::vector<int>& touching = merge.Touching;
+  touching.clear();
+  std::uint64_t cornerOnly = 0;  // bit i: the i-th touching group meets the wildcards only at a corner
   for (std::size_t i = 0; i < colourMasks.size(); ++i) {
     if (!(colourMasks[i] & around)) continue;
+    if (!(colourMasks[i] & beside)) cornerOnly |= std::uint64_t{1} << touching.size();
     touching.push_back(static_cast<int>(i));
-    cornerOnly.push_back(!(colourMasks[i] & beside));
   }
   if (touching.size() > wildcards.size() + 1) {
     MergeWithChoices(merge, wildcards, touching, cornerOnly);
@@ -217,7 +219,7 @@ void BuildMergedChains(Field& field) {
   colourMasks.reserve(field.ColourGroups.size());
   for (const std::vector<Cell>& group : field.ColourGroups) colourMasks.push_back(MaskOf(group));
   CellListFiller chains(field.MergedChains, field.SpareCellLists);
-  MergeContext merge{field, chains};
+  MergeContext merge{field, chains, MaxWildcardChains, {}};
   for (const std::vector<Cell>& wildcards : field.WildcardGroups) MergeWildcardGroup(merge, wildcards, colourMasks);
   if (merge.Budget == 0) DebugLog("Field: the wildcards merge into more than %zu chains; the rest are left out\n", MaxWildcardChains);
   for (const std::vector<Cell>& group : field.ColourGroups) chains.Next() = group;

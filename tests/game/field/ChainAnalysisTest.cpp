@@ -116,7 +116,11 @@ TEST_F(ChainAnalysisTest, WalkingCombinationsFollowsTheListedOrder) {
       std::vector<std::vector<int>> listed;
       EnumerateCombinations(n, k, listed);
       std::vector<bool> flagged(n);
-      for (int i = 0; i < n; i += 3) flagged[i] = true;
+      std::uint64_t flaggedBits = 0;
+      for (int i = 0; i < n; i += 3) {
+        flagged[i] = true;
+        flaggedBits |= std::uint64_t{1} << i;
+      }
       for (int most : {0, 1, n}) {
         std::vector<std::vector<int>> walked, expected;
         for (const auto& subset : listed) {
@@ -124,7 +128,7 @@ TEST_F(ChainAnalysisTest, WalkingCombinationsFollowsTheListedOrder) {
           for (int value : subset) count += flagged[value];
           if (count <= most) expected.push_back(subset);
         }
-        WalkCombinations(n, k, flagged, most, [&](const std::vector<int>& subset) {
+        CombinationWalk::Run(n, k, flaggedBits, most, [&](const std::vector<int>& subset) {
           walked.push_back(subset);
           return true;
         });
