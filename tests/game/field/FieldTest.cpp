@@ -151,6 +151,42 @@ TEST_F(FieldTest, AClearedFieldTurnsItsMovesLeftIntoPoints) {
   EXPECT_NE(std::find(assets.Events.begin(), assets.Events.end(), "music 4"), assets.Events.end());
 }
 
+TEST_F(FieldTest, TheEndBonusOfEachGoalWithMovesLeft) {
+  struct Case {
+    const char* Label;
+    int Mode;
+    std::vector<std::string> Rows;
+    int PointsAdded;  // by the end bonus
+    std::size_t Bonuses;  // placed by the end bonus
+  };
+  const Case cases[] = {
+      {"collect: a random bonus per move", CollectGoal, {"1 1 1 2 3", "2 3 4 5 6", "3 4 5 6 2"}, 0, 2},
+      {"tile layers: a random bonus per move", TileLayersGoal, {"1y 1 1 2 3", "2 3 4 5 6", "3 4 5 6 2"}, 0, 2},
+      {"memory: points per move", MemoryGoal, {"1 1 1"}, 2 * 500, 0},
+      {"clear the chips: points per move", ClearChipsGoal, {"1 1 1"}, 2 * 500, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    CurrentLevel.Mode = c.Mode;
+    CurrentLevel.FullMoves = 3;
+    CurrentLevel.ChipsToCut = {3};
+    GameplaySettings.EndLevelBonusScoreStep = 500;
+    GameplaySettings.BombBonus.Values = {5};
+    effects.Launched.clear();
+    Build(c.Rows);
+    field().SetState(Play);
+    Drag({{0, 0}, {0, 1}, {0, 2}});
+    RunToEnd();
+    EXPECT_EQ(Won, field().State);
+    EXPECT_EQ(3, CurrentLevel.MovesUsed);
+    EXPECT_EQ(c.Bonuses, effects.Launched.size());
+    if (c.PointsAdded) {
+      EXPECT_EQ(300 + c.PointsAdded, CurrentLevel.Score);
+    }
+    for (const Tile& tile : field().Grid) EXPECT_EQ(NoBonus, tile.BonusKind) << "every leftover went off";
+  }
+}
+
 TEST_F(FieldTest, ATimedTileLevelPlacesARandomBonusForEveryTimeStepLeft) {
   CurrentLevel.Mode = TileLayersGoal;
   CurrentLevel.FullMoves = 0;
