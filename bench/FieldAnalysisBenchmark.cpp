@@ -68,13 +68,15 @@ void AnalyseRandomBoards(benchmark::State& state) {
   Field field;
   std::size_t next = 0;
   std::vector<double> times;
+  std::size_t mostChains = 0;
   for (auto _ : state) {
     Lay(field, boards[next++ % boards.size()]);
     auto start = std::chrono::steady_clock::now();
     Analyse(field);
     times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    benchmark::DoNotOptimize(field.Candidates.data());
+    mostChains = std::max(mostChains, field.MergedChains.size());
   }
+  state.counters["most_chains"] = static_cast<double>(mostChains);
   // The board in the middle: a few boards with large wildcard groups weigh heavily in the mean.
   std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
   state.counters["median_us"] = times[times.size() / 2];
