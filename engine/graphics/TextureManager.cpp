@@ -188,12 +188,15 @@ void TextureManager::LoadAtlasSet(const std::vector<std::string>& names, const s
   }
 }
 
-void TextureManager::DeleteAllTextures() { Textures.clear(); }
+void TextureManager::DeleteAllTextures() {
+  for (const auto& texture : Textures) Graphics.ForgetTexture(texture.get());
+  Textures.clear();
+}
 
 void TextureManager::DeleteAtlases() { Atlases.clear(); }
 
 void TextureManager::Reset() {
-  Textures.clear();
-  Atlases.clear();
+  DeleteAllTextures();
+  DeleteAtlases();
   AtlasSetName = InitialAtlasSet;
 }

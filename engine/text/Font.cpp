@@ -237,7 +237,7 @@ void Font::ClearCaches() {
   for (GlyphRecord& glyph : Glyphs) {
     Texture* texture = glyph.GlyphTexture.get();
     if (!texture) continue;
-    if (Graphics.CurrentTexture == texture) Graphics.CurrentTexture = nullptr;
+    Graphics.ForgetTexture(texture);
     if (texture->RendererId != Texture::NotUploaded) Graphics.Renderer->DeleteTexture(texture);
   }
   Glyphs.clear();
