@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* ImageExtensions[] = {"webp", "png", "jpg", "pvr"};
 
-char LowerAscii(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
-}
-
 std::string BareName(const std::string& name) {
   std::string bare = name.substr(name.rfind('\\') + 1);
   return bare.substr(bare.rfind('/') + 1);
