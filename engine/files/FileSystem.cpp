@@ -96,6 +96,15 @@ void FileSystem::ReleaseFile(const std::string& name) const {
   if (FileNode* file = FindFile(name)) file->ReleaseData();
 }
 
+std::vector<std::uint8_t> FileSystem::TakeFileBytes(const std::string& name) const {
+  std::vector<std::uint8_t> bytes;
+  FileNode* file = FindFile(name);
+  if (!file) return bytes;
+  file->Load();
+  bytes.swap(file->Bytes);
+  return bytes;
+}
+
 bool FileSystem::ReadTextFile(const std::string& name, std::string& out, bool scrambled) const {
   FileNode* file = FindFile(name);
   return file && file->ReadText(out, scrambled);

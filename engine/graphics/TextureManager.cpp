@@ -78,12 +78,9 @@ bool TextureManager::Decode(const std::string& name, const std::uint8_t* bytes, 
 void TextureManager::LoadTexture(Texture* texture) {
   if (!texture) return;
   if (Texture* source = texture->Source()) {
-    std::size_t size = 0;
-    if (const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(source->Name, size)) {
-      UploadFromBytes(*source, bytes, size);
-      // The pixels are on the renderer now; the file's bytes would only take memory.
-      FileSystemInstance.ReleaseFile(source->Name);
-    }
+    // Once the pixels are on the renderer the file's bytes would only take memory.
+    std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(source->Name);
+    if (!bytes.empty()) UploadFromBytes(*source, bytes.data(), bytes.size());
   }
   texture->UpdateUV();
 }
