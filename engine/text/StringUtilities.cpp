@@ -8,7 +8,10 @@
 namespace {
 
 constexpr char16_t ReplacementCharacter = 0xFFFD;
-constexpr int LargestFormattedTime = 99 * 3600 + 59 * 60 + 59;
+constexpr int SecondsPerMinute = 60;
+constexpr int MinutesPerHour = 60;
+constexpr int SecondsPerHour = SecondsPerMinute * MinutesPerHour;
+constexpr int LargestFormattedTime = 99 * SecondsPerHour + 59 * SecondsPerMinute + 59;
 
 template <typename Text, typename IsBlank>
 void TrimLeftOf(Text& text, IsBlank isBlank) {
@@ -206,12 +209,13 @@ int CountLines(const std::u16string& text) {
 std::u16string FormatTime(int seconds) {
   seconds = std::clamp(seconds, 0, LargestFormattedTime);
   auto digit = [](int value) { return static_cast<char16_t>(u'0' + value); };
-  int minutes = seconds / 60 % 60;
-  std::u16string minutesAndSeconds{digit(minutes / 10), digit(minutes % 10), u':',
-                                   digit(seconds % 60 / 10), digit(seconds % 60 % 10)};
-  if (seconds < 3600) return minutesAndSeconds;
-  return std::u16string{digit(seconds / 36000), digit(seconds / 3600 - 10 * (seconds / 36000)), u':'} +
-         minutesAndSeconds;
+  int hours = seconds / SecondsPerHour;
+  int minutes = seconds / SecondsPerMinute % MinutesPerHour;
+  int secondsOfMinute = seconds % SecondsPerMinute;
+  std::u16string minutesAndSeconds{digit(minutes / 10), digit(minutes % 10), u':', digit(secondsOfMinute / 10),
+                                   digit(secondsOfMinute % 10)};
+  if (hours == 0) return minutesAndSeconds;
+  return std::u16string{digit(hours / 10), digit(hours % 10), u':'} + minutesAndSeconds;
 }
 
 std::u16string FormatCount(int count) {
