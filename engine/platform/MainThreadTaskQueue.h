@@ -23,6 +23,7 @@ class MainThreadTaskQueue {
 
  private:
   using Entry = std::pair<std::unique_ptr<MainThreadTask>, std::unique_ptr<MainThreadTask>>;
-  std::mutex Lock;
+  // Recursive, as the tasks run while the main thread holds it and may queue follow-up work.
+  std::recursive_mutex Lock;
   std::list<Entry> Entries;
 };

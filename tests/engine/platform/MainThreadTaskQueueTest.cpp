@@ -72,3 +72,26 @@ TEST(MainThreadTaskQueue, PumpNeverWaitsForAnotherHolderOfTheLock) {
   queue.PumpOne();
   EXPECT_EQ(log, "second ~second ");
 }
+
+TEST(MainThreadTaskQueue, ATaskMayQueueFollowUpWork) {
+  MainThreadTaskQueue queue;
+  std::string log;
+  // Runs under the queue's lock, and queues the next step from there.
+  class FirstStep : public MainThreadTask {
+   public:
+    FirstStep(MainThreadTaskQueue& queue, std::string& log) : Queue(queue), Log(log) {}
+    void Run() override {
+      Log += "first ";
+      Queue.Enqueue(std::make_unique<NamedTask>("second", Log), nullptr);
+    }
+
+   private:
+    MainThreadTaskQueue& Queue;
+    std::string& Log;
+  };
+  queue.Enqueue(std::make_unique<FirstStep>(queue, log), nullptr);
+  queue.PumpOne();
+  EXPECT_EQ(queue.Count(), 1u);
+  queue.PumpOne();
+  EXPECT_EQ(log, "first second ~second ");
+}
