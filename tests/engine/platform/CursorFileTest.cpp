@@ -51,6 +51,42 @@ TEST(CursorFile, ImageWithoutAlphaTakesTransparencyFromItsMask) {
   EXPECT_EQ(PixelAt(image, 0, 0), 0x123456FFu);  // the mask is clear: opaque
 }
 
+TEST(CursorFile, PaletteImageTakesItsColoursFromThePaletteAndItsShapeFromTheMask) {
+  // One 2 x 2 image of 4 bits a pixel with two palette colours; rows are stored bottom up.
+  std::string file("\0\0\2\0\1\0", 6);
+  auto u16 = [&file](unsigned value) { file += {static_cast<char>(value & 255), static_cast<char>(value >> 8)}; };
+  auto u32 = [&u16](unsigned value) {
+    u16(value & 0xFFFF);
+    u16(value >> 16);
+  };
+  const unsigned imageLength = 40 + 2 * 4 + 2 * 4 + 2 * 4;
+  file += {2, 2, 2, 0};
+  u16(1);
+  u16(0);
+  u32(imageLength);
+  u32(22);
+  for (unsigned word : {40u, 2u, 4u}) u32(word);
+  u16(1);
+  u16(4);
+  for (int i = 0; i < 2; ++i) u32(0);
+  for (int i = 0; i < 2; ++i) u32(0);
+  u32(2);
+  u32(0);
+  u32(0x00112233);  // palette 0 as blue, green, red, unused
+  u32(0x00445566);
+  file += std::string("\x10\0\0\0", 4);  // bottom row: colour 1, colour 0
+  file += std::string("\x01\0\0\0", 4);  // top row: colour 0, colour 1
+  file += std::string("\x40\0\0\0", 4);  // bottom mask: the right pixel is transparent
+  file += std::string("\0\0\0\0", 4);
+  CursorImage image;
+  ASSERT_TRUE(ReadCursorFile(AsBytes(file), 2, image));
+  EXPECT_EQ(PixelAt(image, 0, 0), 0x112233FFu) << "top left, colour 0";
+  EXPECT_EQ(PixelAt(image, 1, 0), 0x445566FFu) << "top right, colour 1";
+  EXPECT_EQ(PixelAt(image, 0, 1), 0x445566FFu) << "bottom left, colour 1";
+  EXPECT_EQ(PixelAt(image, 1, 1) & 0xFF, 0u) << "bottom right, masked out";
+  EXPECT_EQ(image.HotspotX, 1);
+}
+
 TEST(CursorFile, RefusesFilesThatAreNotUsableCursors) {
   std::string good = TwoSizes.Bytes();
   std::string icon = good;
