@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
@@ -61,11 +60,6 @@ void BM_QuadsThroughGraphicsNull(benchmark::State& state) {
 }
 BENCHMARK(BM_QuadsThroughGraphicsNull);
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // One real window with the OpenGL renderer, a 64 x 64 texture and the default font.
 class OpenGLScene {
  public:
@@ -82,7 +76,7 @@ class OpenGLScene {
     Graphics.UseRenderer(std::move(renderer));
     if (!Graphics.Init()) return false;
     Folders.WriteFile("chips.png", ToText(EncodePng(64, 64, 4, SolidPixels(64, 64, {200, 120, 40, 255}))));
-    Folders.WriteFile("DejaVuSans.ttf", ReadWholeFile(GLOWSTONETREK_DEFAULT_FONT_DIR "/DejaVuSans.ttf"));
+    Folders.WriteFile("DejaVuSans.ttf", DefaultFontBytes());
     DataFolderPath = Folders.Path();
     UserFolderPath = Users.Path();
     FileSystemInstance.Mount();

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "tests/support/WholeFile.h"
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "glowstonetrek-test-XXXXXX").string();
@@ -26,6 +27,5 @@ void TemporaryFolder::WriteFile(const std::string& name, const std::string& byte
 }
 
 std::string TemporaryFolder::ReadFile(const std::string& name) const {
-  std::ifstream file(std::filesystem::path(FolderPath) / name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return ReadWholeFile(std::filesystem::path(FolderPath) / name);
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "engine/EngineServices.h"
@@ -14,21 +12,17 @@
 #include "engine/fx/particles/ParticleManager.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 std::string SourceDataFile(const std::string& name) {
-  return ReadFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / name);
+  return ReadWholeFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / name);
 }
 
 // As the data build assembled it: the effects file is copied as it is, not scrambled.
 std::string RuntimeDataFile(const std::string& name) {
-  return ReadFile(std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR) / name);
+  return ReadWholeFile(std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR) / name);
 }
 
 ParticleImage SolidImage(int width, int height) {

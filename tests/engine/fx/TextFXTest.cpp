@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/EngineServices.h"
 #include "engine/gui/ButtonWithText.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
@@ -19,9 +17,7 @@ constexpr int FontCount = 5;
 class TextDrawTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream file(std::filesystem::path(GLOWSTONETREK_DEFAULT_FONT_DIR) / "DejaVuSans.ttf", std::ios::binary);
-    Folders.Data.WriteFile("DejaVuSans.ttf",
-                           std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    Folders.Data.WriteFile("DejaVuSans.ttf", DefaultFontBytes());
     Folders.Mount();
     FontManagerPtr->LoadFonts(std::vector<std::string>(FontCount, "DejaVuSans.ttf"));
   }

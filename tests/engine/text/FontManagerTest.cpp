@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/EngineServices.h"
@@ -12,19 +10,15 @@
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class FontManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     recording = &InstallRecordingRenderer(1024, 768, true);
-    std::string font = ReadWholeFile(std::string(GLOWSTONETREK_DEFAULT_FONT_DIR) + "/DejaVuSans.ttf");
+    std::string font = DefaultFontBytes();
     ASSERT_FALSE(font.empty());
     Folders.Data.WriteFile("fonts/DejaVuSans.ttf", font);
     Folders.Data.WriteFile("broken.ttf", "not a font");

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "engine/files/TextDecoding.h"
 #include "engine/text/StringUtilities.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/WholeFile.h"
 #include "tools/databuild/DataBuild.h"
 #include "tools/databuild/DataFileRules.h"
 
@@ -29,10 +28,7 @@ std::vector<std::string> SplitInputs(const std::string& joined) {
   return inputs;
 }
 
-std::string ReadSource(const DataSource& source) {
-  std::ifstream file(source.Path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+std::string ReadSource(const DataSource& source) { return ReadWholeFile(source.Path); }
 
 // What the game reads from the source's built file, and what it should read: the source text as
 // its own reader would take it.

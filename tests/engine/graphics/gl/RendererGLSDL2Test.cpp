@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,17 +13,13 @@
 #include "engine/text/FontManager.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // A 64 x 32 atlas image: yellow left half, magenta right half; the region "right.png" is the right half.
 Bytes AtlasPixels() {
@@ -99,7 +93,7 @@ class ReadbackScene : public testing::Test {
     Folders.Data.WriteFile("scene.atlas", AtlasFile);
     Folders.Data.WriteFile("textures.atlases", "TextureAtlases={ scene.atlas }\n");
     Folders.Data.WriteFile("DejaVuSans.ttf",
-                           ReadWholeFile(std::string(GLOWSTONETREK_DEFAULT_FONT_DIR) + "/DejaVuSans.ttf"));
+                           DefaultFontBytes());
     Folders.Mount();
     TextureManagerInstance.RegisterAllTextures();
     TextureManagerInstance.SwitchAtlasSet("_78", "_156");
