@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "engine/graphics/decoders/ImageDecoders.h"
@@ -9,6 +10,9 @@ constexpr std::size_t HeaderSize = 52;
 constexpr std::uint32_t Pvr3Mark = 0x03525650;
 constexpr std::uint32_t Pvr3MarkSwapped = 0x50565203;
 constexpr int RgbaBytes = 4;
+// The levels below the top of the largest texture, 8192 pixels a side: a header that claims more
+// is damaged, and its count must not overflow on the way.
+constexpr std::uint32_t MostMipmapLevels = 13;
 
 constexpr std::size_t Pvr3PixelFormatAt = 8;
 constexpr std::size_t Pvr3HeightAt = 24;
@@ -26,6 +30,8 @@ std::uint32_t ReadWord(const std::uint8_t* bytes, std::size_t at) {
   return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
          static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
+
+int MipmapsBelowTop(std::uint32_t levels) { return static_cast<int>(std::min(levels, MostMipmapLevels)); }
 
 PixelFormat Pvr3Format(std::uint32_t pixelFormat) {
   switch (pixelFormat) {
@@ -94,7 +100,9 @@ bool ReadPvr3Header(const std::uint8_t* bytes, std::size_t size, PvrHeader& head
   }
   header.Width = ReadWord(bytes, Pvr3WidthAt);
   header.Height = ReadWord(bytes, Pvr3HeightAt);
-  header.MipmapCount = static_cast<int>(ReadWord(bytes, Pvr3MipmapCountAt)) - 1;
+  // This header counts the top level too; a count of none gives -1, no mipmaps either way.
+  std::uint32_t levels = ReadWord(bytes, Pvr3MipmapCountAt);
+  header.MipmapCount = levels == 0 ? -1 : MipmapsBelowTop(levels - 1);
   header.Format = Pvr3Format(ReadWord(bytes, Pvr3PixelFormatAt));
   header.DataAt = HeaderSize + metadataSize;
   header.DataSize = size - header.DataAt;
@@ -109,7 +117,7 @@ bool ReadLegacyHeader(const std::uint8_t* bytes, std::size_t size, PvrHeader& he
   }
   header.Width = ReadWord(bytes, LegacyWidthAt);
   header.Height = ReadWord(bytes, LegacyHeightAt);
-  header.MipmapCount = static_cast<int>(ReadWord(bytes, LegacyMipmapCountAt));
+  header.MipmapCount = MipmapsBelowTop(ReadWord(bytes, LegacyMipmapCountAt));
   header.Format = LegacyFormat(bytes[LegacyPixelTypeAt]);
   header.DataAt = HeaderSize;
   return true;

@@ -164,6 +164,32 @@ TEST(DecodePvr, KeepsCompressedDataAndLaysOutRgba) {
   EXPECT_EQ(legacyCompressed.Format, PixelPvrtc2);
 }
 
+TEST(DecodePvr, MipmapCountsBeyondAnyTextureAreCut) {
+  struct Case {
+    const char* label;
+    bool version3;
+    std::uint32_t count;
+    int expected;
+  };
+  // A version 3 header counts the top level too, a legacy one only the levels below it; a side of
+  // at most 8192 pixels has 13 below its top.
+  const Case cases[] = {
+      {"pvr3 one level", true, 1, 0},
+      {"pvr3 five levels", true, 5, 4},
+      {"pvr3 sign bit set", true, 0x80000000u, 13},
+      {"pvr3 all bits set", true, 0xFFFFFFFFu, 13},
+      {"legacy three below the top", false, 3, 3},
+      {"legacy all bits set", false, 0xFFFFFFFFu, 13},
+  };
+  for (const Case& c : cases) {
+    Bytes file = c.version3 ? Pvr3File(2, 8, 8, 0, Bytes(32)) : LegacyPvrFile(24, 8, 8, 32, Bytes(32));
+    PutWord(file, c.version3 ? 44 : 12, c.count);
+    DecodedImage image;
+    ASSERT_TRUE((c.version3 ? DecodePvr3 : DecodePvr)(file.data(), file.size(), false, image)) << c.label;
+    EXPECT_EQ(image.MipmapCount, c.expected) << c.label;
+  }
+}
+
 struct DamagedCase {
   std::string label;
   Decoder decode;
