@@ -81,7 +81,7 @@ void ScoreChain(Field& field) {
     if (CarriesBonus(tile)) ++bonusCounts[tile.BonusKind];
     if (tile.ChipKind == WildcardChip) ++bonusCounts[WildcardSlot];
   }
-  GameFieldRecords->RecordChain(length, bonusCounts);
+  GameStatistics->RecordChain(length, bonusCounts);
 }
 
 void CountCut(const Field& field, std::vector<int>& counts) {

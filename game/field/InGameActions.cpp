@@ -152,7 +152,7 @@ void DoAction(Field& field, int action, Cell cell, bool free) {
     default:
       return;
   }
-  if (!free && action != ActionChangeGravity) GameFieldRecords->CountPaidAction(action);
+  if (!free && action != ActionChangeGravity) GameStatistics->CountPaidAction(action);
 }
 
 void MarkBonusesForDetonation(Field& field) {

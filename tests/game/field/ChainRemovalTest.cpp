@@ -62,7 +62,7 @@ TEST_F(ChainRemovalTest, StruckCellsScoreThePlainPointsAndTheChainCountsItsOwnCe
   Build({"1j 1 1 2 3"});
   RemoveAndFall({{0, 0}, {0, 1}, {0, 2}});
   EXPECT_EQ(2588, CurrentLevel.Score) << "three chain cells round to 1550, two struck cells add 2 x 519";
-  EXPECT_EQ(std::vector<std::string>({"chain 3 bonus1x1"}), records.Events);
+  EXPECT_EQ(std::vector<std::string>({"chain 3 bonus1x1"}), statistics.Bookings);
   EXPECT_EQ(1, CurrentLevel.MovesUsed);
 }
 
