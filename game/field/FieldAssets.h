@@ -23,5 +23,4 @@ class FieldAssets {
   virtual void PlayTilesMatchSound() {}
   virtual void PlayWowSound() {}
   virtual void PlayMusicCue(int /*cue*/) {}
-  virtual void PlaySoundDelayed(const std::string& /*fileName*/, float /*delayMs*/) {}
 };

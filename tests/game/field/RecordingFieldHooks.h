@@ -103,9 +103,6 @@ class RecordingFieldAssets : public FieldAssets {
   void PlayTilesMatchSound() override { Events.push_back("match sound"); }
   void PlayWowSound() override { Events.push_back("wow sound"); }
   void PlayMusicCue(int cue) override { Events.push_back("music " + std::to_string(cue)); }
-  void PlaySoundDelayed(const std::string& fileName, float delayMs) override {
-    Events.push_back("sound " + fileName + " after " + std::to_string(static_cast<int>(delayMs)));
-  }
 
   int PraiseFrom = 1000;
   std::vector<std::string> Events;

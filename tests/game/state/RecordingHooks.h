@@ -13,6 +13,9 @@ class RecordingPresentation : public PresentationHooks {
   ~RecordingPresentation() override { GamePresentation = Previous; }
 
   void PlaySound(const std::string& fileName) override { Events.push_back("sound " + fileName); }
+  void PlaySoundDelayed(const std::string& fileName, float delayMs) override {
+    Events.push_back("sound " + fileName + " after " + std::to_string(static_cast<int>(delayMs)));
+  }
   void SpawnCellParticles(const std::string& emitterName, Point position, int layer) override {
     Events.push_back("particles " + emitterName + " at " + std::to_string(static_cast<int>(position.x)) + "," +
                      std::to_string(static_cast<int>(position.y)) + " layer " + std::to_string(layer));
