@@ -20,7 +20,6 @@ using CellMask = std::uint64_t;
 
 constexpr CellMask NotFirstColumn = ~0x0101010101010101ull;
 constexpr CellMask NotLastColumn = ~0x8080808080808080ull;
-constexpr int ShortestChain = 3;
 constexpr int LayeredCellBonus = 5000;
 // One chain may take at most one colour group that meets the wildcards only at a corner.
 constexpr int MaxCornerGroups = 1;
@@ -58,9 +57,13 @@ class KindMasks {
   CellMask operator[](int kind) const { return Masks[Slot(kind)]; }
 
  private:
-  // Colours 0..8, the wildcard, and one slot for any other kind.
-  static constexpr int Slots = 11;
-  static int Slot(int kind) { return kind >= 0 && kind < 9 ? kind : kind == WildcardChip ? 9 : 10; }
+  // The colours, the wildcard, and one slot for any other kind.
+  static constexpr int WildcardKindSlot = ChipColours;
+  static constexpr int OtherKindSlot = ChipColours + 1;
+  static constexpr int Slots = ChipColours + 2;
+  static int Slot(int kind) {
+    return kind >= 0 && kind < ChipColours ? kind : kind == WildcardChip ? WildcardKindSlot : OtherKindSlot;
+  }
   std::array<CellMask, Slots> Masks{};
 };
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ShortestChain = 3;
-constexpr int ColourKinds = 9;
 // The two tests above pass on some rooms where no arrangement gives a chain; past this many
 // shuffles the field is taken to have none.
 constexpr int MaxShuffleAttempts = 10000;
@@ -88,10 +86,10 @@ void PlanShuffle(Field& field) {
 }
 
 bool CountsAllowChain(const Field& field) {
-  std::array<int, ColourKinds> colours{};
+  std::array<int, ChipColours> colours{};
   int wildcards = 0;
   for (const Tile& tile : field.ShuffleGrid) {
-    if (tile.ChipKind >= 0 && tile.ChipKind < ColourKinds) ++colours[tile.ChipKind];
+    if (tile.ChipKind >= 0 && tile.ChipKind < ChipColours) ++colours[tile.ChipKind];
     if (tile.ChipKind == WildcardChip) ++wildcards;
   }
   int colourChips = 0;

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int ActionTutorialFireballStep = 0;
-constexpr int ActionTutorialTargetStep = 1;
-constexpr int ActionTutorialDetonateStep = 2;
 // Analytics: spending for gold, the spending's kind, and a free use.
 constexpr int PaidActionEvent = 27;
 constexpr int SpendingEvent = 23;

@@ -8,7 +8,8 @@
 
 class Level;
 
-// Chip kinds besides the colours 0..8 (indexes into the level's Subset).
+// Chip kinds 0..8 are colours (indexes into the level's Subset); the others follow.
+constexpr int ChipColours = 9;
 constexpr int WildcardChip = 100;
 constexpr int EmptyCell = 150;
 constexpr int NoCell = 200;
