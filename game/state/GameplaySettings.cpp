@@ -147,6 +147,10 @@ void GameplaySettingsTable::LogUnusableData() const {
       }
     }
   }
+  if (EndLevelBonusTimeStep <= 0.0f) {
+    DebugLog("GameplaySettings: EndLevelBonusTimeStep is %g; a timed level's end bonus takes the time left in one step\n",
+             static_cast<double>(EndLevelBonusTimeStep));
+  }
   if (BoosterPrice.size() < BoosterCount) {
     DebugLog("GameplaySettings: BoosterPrice has %zu of %d prices; boosters without one are not offered\n",
              BoosterPrice.size(), BoosterCount);
