@@ -191,6 +191,62 @@ int CandidateScore(const Field& field, const ChainCandidate& candidate, LengthSc
   return score;
 }
 
+// Each candidate's score, and which of the few distinct scores it has.
+struct ScoreBuckets {
+  std::vector<int> Scores;    // the distinct scores, in the order they were first met
+  std::vector<int> BucketOf;  // by candidate, its score's index in Scores
+};
+
+ScoreBuckets ScoreEach(Field& field) {
+  ScoreBuckets buckets;
+  LengthScores lengthScores;
+  buckets.BucketOf.resize(field.Candidates.size());
+  for (std::size_t i = 0; i < field.Candidates.size(); ++i) {
+    ChainCandidate& candidate = field.Candidates[i];
+    candidate.Score = CandidateScore(field, candidate, lengthScores);
+    auto known = std::find(buckets.Scores.begin(), buckets.Scores.end(), candidate.Score);
+    buckets.BucketOf[i] = static_cast<int>(known - buckets.Scores.begin());
+    if (known == buckets.Scores.end()) buckets.Scores.push_back(candidate.Score);
+  }
+  return buckets;
+}
+
+// Best first by score, each score's candidates in their order: a stable counting sort over the few
+// distinct scores. Entry i names the candidate that goes to place i.
+std::vector<int> RankByScore(const ScoreBuckets& buckets) {
+  const std::vector<int>& scores = buckets.Scores;
+  std::vector<int> byRank(scores.size());
+  for (std::size_t bucket = 0; bucket < scores.size(); ++bucket) byRank[bucket] = static_cast<int>(bucket);
+  std::sort(byRank.begin(), byRank.end(), [&](int a, int b) { return scores[a] > scores[b]; });
+  std::vector<int> sizes(scores.size());
+  for (int bucket : buckets.BucketOf) ++sizes[bucket];
+  std::vector<int> next(scores.size());
+  int running = 0;
+  for (int bucket : byRank) {
+    next[bucket] = running;
+    running += sizes[bucket];
+  }
+  std::vector<int> order(buckets.BucketOf.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[next[buckets.BucketOf[i]]++] = static_cast<int>(i);
+  return order;
+}
+
+// Into that order by swaps along each cycle, so every cell list keeps its storage.
+void Reorder(std::vector<ChainCandidate>& candidates, const std::vector<int>& order) {
+  std::vector<bool> placed(candidates.size());
+  for (std::size_t start = 0; start < candidates.size(); ++start) {
+    if (placed[start]) continue;
+    std::size_t at = start;
+    while (true) {
+      placed[at] = true;
+      std::size_t from = static_cast<std::size_t>(order[at]);
+      if (from == start) break;
+      std::swap(candidates[at], candidates[from]);
+      at = from;
+    }
+  }
+}
+
 }  // namespace
 
 bool IsMovableChip(const Tile& tile) { return tile.HasChip() && !tile.Obstacle; }
@@ -246,44 +302,9 @@ void BuildCandidates(Field& field) {
 void ScoreCandidates(Field& field) {
   std::vector<ChainCandidate>& candidates = field.Candidates;
   if (candidates.empty()) return;
-  LengthScores lengthScores;
-  std::vector<int> scores;  // the few distinct scores
-  std::vector<int> bucketOf(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    int score = CandidateScore(field, candidates[i], lengthScores);
-    candidates[i].Score = score;
-    auto known = std::find(scores.begin(), scores.end(), score);
-    bucketOf[i] = static_cast<int>(known - scores.begin());
-    if (known == scores.end()) scores.push_back(score);
-  }
+  ScoreBuckets buckets = ScoreEach(field);
   ClearMarks(field);
-  // Best first by score, each score's candidates in their order: a stable counting sort.
-  std::vector<int> byRank(scores.size());
-  for (std::size_t bucket = 0; bucket < scores.size(); ++bucket) byRank[bucket] = static_cast<int>(bucket);
-  std::sort(byRank.begin(), byRank.end(), [&](int a, int b) { return scores[a] > scores[b]; });
-  std::vector<int> start(scores.size() + 1);
-  for (int bucket : bucketOf) ++start[bucket + 1];
-  std::vector<int> offset(scores.size());
-  int running = 0;
-  for (int bucket : byRank) {
-    offset[bucket] = running;
-    running += start[bucket + 1];
-  }
-  std::vector<int> ranks(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) ranks[offset[bucketOf[i]]++] = static_cast<int>(i);
-  // Into that order by swaps along each cycle, so every cell list keeps its storage.
-  std::vector<bool> placed(candidates.size());
-  for (std::size_t start = 0; start < candidates.size(); ++start) {
-    if (placed[start]) continue;
-    std::size_t at = start;
-    while (true) {
-      placed[at] = true;
-      std::size_t from = static_cast<std::size_t>(ranks[at]);
-      if (from == start) break;
-      std::swap(candidates[at], candidates[from]);
-      at = from;
-    }
-  }
+  Reorder(candidates, RankByScore(buckets));
 }
 
 void ChooseHint(Field& field) {
