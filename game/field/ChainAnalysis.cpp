@@ -9,17 +9,13 @@
 #include "engine/EngineServices.h"
 #include "engine/platform/DebugLog.h"
 #include "game/GameServices.h"
+#include "game/field/CellMask.h"
 #include "game/field/CombinationWalk.h"
 #include "game/field/Field.h"
 #include "game/field/FieldMarks.h"
 
 namespace {
 
-// Cells as bits of a 64-bit board, bit row x 8 + column: row order is bit order.
-using CellMask = std::uint64_t;
-
-constexpr CellMask NotFirstColumn = ~0x0101010101010101ull;
-constexpr CellMask NotLastColumn = ~0x8080808080808080ull;
 constexpr int LayeredCellBonus = 5000;
 // One chain may take at most one colour group that meets the wildcards only at a corner.
 constexpr int MaxCornerGroups = 1;
@@ -27,31 +23,13 @@ constexpr int MaxCornerGroups = 1;
 // are left out, so the analysis stays bounded in time and memory.
 constexpr std::size_t MaxWildcardChains = 1 << 16;
 
-CellMask Bit(int index) { return CellMask{1} << index; }
-
-CellMask Dilate8(CellMask mask) {
-  CellMask wide = mask | ((mask << 1) & NotFirstColumn) | ((mask >> 1) & NotLastColumn);
-  return wide | (wide << FieldColumns) | (wide >> FieldColumns);
-}
-
-CellMask Dilate4(CellMask mask) {
-  return mask | (mask << FieldColumns) | (mask >> FieldColumns) | ((mask << 1) & NotFirstColumn) |
-         ((mask >> 1) & NotLastColumn);
-}
-
-CellMask MaskOf(const std::vector<Cell>& cells) {
-  CellMask mask = 0;
-  for (Cell cell : cells) mask |= Bit(cell.Index());
-  return mask;
-}
-
 // The movable cells of every kind, found in one pass.
 class KindMasks {
  public:
   explicit KindMasks(const Field& field) {
     for (int index = 0; index < FieldCells; ++index) {
       const Tile& tile = field.Grid[index];
-      if (IsMovableChip(tile)) Masks[Slot(tile.ChipKind)] |= Bit(index);
+      if (IsMovableChip(tile)) Masks[Slot(tile.ChipKind)] |= CellBit(index);
     }
   }
   CellMask operator[](int kind) const { return Masks[Slot(kind)]; }
@@ -66,15 +44,6 @@ class KindMasks {
   }
   std::array<CellMask, Slots> Masks{};
 };
-
-CellMask FloodFill(int start, CellMask sameKind) {
-  CellMask group = Bit(start);
-  while (true) {
-    CellMask grown = Dilate8(group) & sameKind;
-    if (grown == group) return group;
-    group = grown;
-  }
-}
 
 // A new list for a grown result, from the spares when there are any.
 std::vector<Cell> TakeSpare(std::vector<std::vector<Cell>>& spares) {
@@ -266,7 +235,7 @@ void BuildGroups(Field& field) {
   CellMask grouped = 0;
   for (int index = 0; index < FieldCells; ++index) {
     const Tile& tile = field.Grid[index];
-    if (!IsMovableChip(tile) || (grouped & Bit(index))) continue;
+    if (!IsMovableChip(tile) || (grouped & CellBit(index))) continue;
     CellMask group = FloodFill(index, kinds[tile.ChipKind]);
     grouped |= group;
     FillCells((tile.ChipKind == WildcardChip ? wildcards : colours).Next(), group);
