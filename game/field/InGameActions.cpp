@@ -39,17 +39,15 @@ bool LevelHasFireballs() {
   return kind >= FirstFireballBonus && kind <= LastBonusKind;
 }
 
+// The tutorial's own actions cost nothing, the fireball up to its placing too.
 bool TutorialMakesFree(const Field& field, int action) {
-  if (!IsActionTutorialRunning(field)) return false;
-  bool fireballSteps = field.ActionTutorialStep == ActionTutorialFireballStep ||
-                       field.ActionTutorialStep == ActionTutorialTargetStep;
-  return (fireballSteps && action == ActionAddFireball) ||
-         (field.ActionTutorialStep == ActionTutorialDetonateStep && action == ActionDetonate);
+  return TutorialExpects(field, action) ||
+         (field.ActionTutorialStep == ActionTutorialTargetStep && action == ActionAddFireball);
 }
 
 // Returns none when the data names no price for the action.
 std::optional<int> ActionPrice(const Field& field, int action) {
-  if (field.FreeActions || TutorialMakesFree(field, action) || action == ActionChangeGravity) return 0;
+  if (field.FreeActions || TutorialMakesFree(field, action)) return 0;
   return GameplaySettings.InGameActionPriceOf(action);
 }
 
