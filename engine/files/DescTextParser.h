@@ -22,13 +22,6 @@ void TrimBoth(std::basic_string<Char>& text) {
   text = text.substr(first, last - first);
 }
 
-template <typename Char>
-void RemoveCarriageReturnsIfCrLf(std::basic_string<Char>& text) {
-  const Char crLf[] = {'\r', '\n', 0};
-  if (text.find(crLf) == std::basic_string<Char>::npos) return;
-  std::erase(text, Char('\r'));
-}
-
 // A block's tag line, the "{" that may follow on a later line, and its body up to the matching
 // "}". Returns the position just after the last brace scanned, or npos when the block is ignored.
 template <typename Char, typename OnBlock>
@@ -110,8 +103,7 @@ template <typename Char, typename OnSection, typename OnEntry, typename OnBlock>
 void Parse(std::basic_string<Char>& text, OnSection onSection, OnEntry onEntry, OnBlock onBlock) {
   using Text = std::basic_string<Char>;
   RemoveCarriageReturnsIfCrLf(text);
-  const Char lineFeed = '\n';
-  const Char lineTerminator = text.find(lineFeed) != Text::npos ? lineFeed : Char('\r');
+  const Char lineTerminator = LineTerminatorOf(text);
   const Char comment[] = {'/', '/', 0};
   std::size_t p = 0;
   while (p < text.size()) {

@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* ImageExtensions[] = {"webp", "png", "jpg", "pvr"};
 
-char LowerAscii(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
-}
-
 std::string BareName(const std::string& name) {
   std::string bare = name.substr(name.rfind('\\') + 1);
   return bare.substr(bare.rfind('/') + 1);
@@ -98,6 +94,15 @@ const std::uint8_t* FileSystem::GetFileBytes(const std::string& name, std::size_
 
 void FileSystem::ReleaseFile(const std::string& name) const {
   if (FileNode* file = FindFile(name)) file->ReleaseData();
+}
+
+std::vector<std::uint8_t> FileSystem::TakeFileBytes(const std::string& name) const {
+  std::vector<std::uint8_t> bytes;
+  FileNode* file = FindFile(name);
+  if (!file) return bytes;
+  file->Load();
+  bytes.swap(file->Bytes);
+  return bytes;
 }
 
 bool FileSystem::ReadTextFile(const std::string& name, std::string& out, bool scrambled) const {

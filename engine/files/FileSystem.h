@@ -38,6 +38,9 @@ class FileSystem {
   // The cached bytes, loaded on first use and kept until released; null when absent or empty.
   const std::uint8_t* GetFileBytes(const std::string& name, std::size_t& size) const;
   void ReleaseFile(const std::string& name) const;
+  // The bytes handed over, the cache left empty: for a caller that reads a file once into
+  // something of its own. Empty when the file is absent or empty.
+  std::vector<std::uint8_t> TakeFileBytes(const std::string& name) const;
   bool ReadTextFile(const std::string& name, std::string& out, bool scrambled) const;
   // The names of every indexed "webp", "png", "jpg" and "pvr" file, in index order.
   void ListImageFiles(std::vector<std::string>& out) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/files/Scrambler.h"
+#include "engine/text/StringUtilities.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ char16_t ByteSwapped(char16_t unit) { return static_cast<char16_t>((unit << 8) |
 void DecodeText(const std::uint8_t* bytes, std::size_t count, std::string& out, bool scrambled) {
   out.assign(reinterpret_cast<const char*>(bytes), count);
   if (scrambled) ScrambleText(out);
-  if (out.find("\r\n") != std::string::npos) std::erase(out, '\r');
+  RemoveCarriageReturnsIfCrLf(out);
 }
 
 void DecodeWideText(const std::uint8_t* bytes, std::size_t count, std::u16string& out, bool scrambled) {

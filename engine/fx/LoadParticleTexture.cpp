@@ -12,13 +12,10 @@ namespace {
 constexpr bool UnpaddedRows = true;
 
 bool DecodeWebpFile(const std::string& name, ParticleImage& out) {
-  std::size_t size = 0;
-  const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(name, size);
-  if (!bytes) return false;
+  std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(name);
+  if (bytes.empty()) return false;
   DecodedImage image;
-  bool decoded = DecodeWebp(bytes, size, UnpaddedRows, image) && !image.Pixels.empty();
-  FileSystemInstance.ReleaseFile(name);
-  if (!decoded) return false;
+  if (!DecodeWebp(bytes.data(), bytes.size(), UnpaddedRows, image) || image.Pixels.empty()) return false;
   out.Width = image.Width;
   out.Height = image.Height;
   out.Pixels = std::move(image.Pixels);
@@ -26,12 +23,8 @@ bool DecodeWebpFile(const std::string& name, ParticleImage& out) {
 }
 
 bool DecodeOtherFile(const std::string& name, ParticleImage& out) {
-  std::size_t size = 0;
-  const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(name, size);
-  if (!bytes) return false;
-  bool decoded = DecodeImageStb(bytes, size, out);
-  FileSystemInstance.ReleaseFile(name);
-  return decoded;
+  std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(name);
+  return DecodeImageStb(bytes.data(), bytes.size(), out);
 }
 
 }  // namespace

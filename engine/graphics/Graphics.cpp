@@ -121,6 +121,10 @@ void GraphicsLayer::BindTexture(Texture* texture) {
   Renderer->BindTexture(texture);
 }
 
+void GraphicsLayer::ForgetTexture(const Texture* texture) {
+  if (texture && texture == CurrentTexture) CurrentTexture = nullptr;
+}
+
 Vertex GraphicsLayer::MakeVertex(const Vector3& position, const Color& color, float u, float v) {
   Vertex vertex;
   vertex.x = position.x;

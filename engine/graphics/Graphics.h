@@ -46,6 +46,9 @@ class GraphicsLayer {
 
   // Loads a texture not yet uploaded first; binding the current texture again does nothing.
   void BindTexture(Texture* texture);
+  // Whoever destroys a texture record calls this first, so that the current texture never points
+  // at a record that is gone.
+  void ForgetTexture(const Texture* texture);
 
   // Corners top-left, top-right, bottom-left, bottom-right.
   void DrawQuad(const Vector3& p1, const Vector3& p2, const Vector3& p3, const Vector3& p4, const Rect& uv,

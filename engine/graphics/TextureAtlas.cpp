@@ -15,8 +15,7 @@ constexpr const char* RegionTag = "<Sprite>";
 
 // Atlas files are plain text.
 bool ReadAtlasFile(const std::string& name, std::string& text) {
-  FileNode* file = FileSystemInstance.FindFile(name);
-  return file && file->ReadText(text, false);
+  return FileSystemInstance.ReadTextFile(name, text, false);
 }
 
 // Pixel position to image share; 0 while the atlas image has no size yet.

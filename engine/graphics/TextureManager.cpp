@@ -78,12 +78,9 @@ bool TextureManager::Decode(const std::string& name, const std::uint8_t* bytes, 
 void TextureManager::LoadTexture(Texture* texture) {
   if (!texture) return;
   if (Texture* source = texture->Source()) {
-    std::size_t size = 0;
-    if (const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(source->Name, size)) {
-      UploadFromBytes(*source, bytes, size);
-      // The pixels are on the renderer now; the file's bytes would only take memory.
-      FileSystemInstance.ReleaseFile(source->Name);
-    }
+    // Once the pixels are on the renderer the file's bytes would only take memory.
+    std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(source->Name);
+    if (!bytes.empty()) UploadFromBytes(*source, bytes.data(), bytes.size());
   }
   texture->UpdateUV();
 }
@@ -188,12 +185,15 @@ void TextureManager::LoadAtlasSet(const std::vector<std::string>& names, const s
   }
 }
 
-void TextureManager::DeleteAllTextures() { Textures.clear(); }
+void TextureManager::DeleteAllTextures() {
+  for (const auto& texture : Textures) Graphics.ForgetTexture(texture.get());
+  Textures.clear();
+}
 
 void TextureManager::DeleteAtlases() { Atlases.clear(); }
 
 void TextureManager::Reset() {
-  Textures.clear();
-  Atlases.clear();
+  DeleteAllTextures();
+  DeleteAtlases();
   AtlasSetName = InitialAtlasSet;
 }

@@ -104,8 +104,8 @@ void Window::LoadCustomCursor() {
 
 int Window::CursorSizeForTile(int tileSize) {
   float half = static_cast<float>(tileSize) * 0.5f;
-  for (int size : {32, 48, 64, 96}) {
+  for (int size : CursorSizes) {
     if (half <= static_cast<float>(size)) return size;
   }
-  return 128;
+  return LargestCursorSize;
 }

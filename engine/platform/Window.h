@@ -25,8 +25,11 @@ class Window {
   void SetCustomCursor(bool on);
   void SetCursorSize(int size);
 
-  // The cursor size for a tile size: the next of 32, 48, 64, 96 at or above half a tile, else 128.
+  // The cursor size for a tile size: the next of CursorSizes at or above half a tile, else
+  // LargestCursorSize.
   static int CursorSizeForTile(int tileSize);
+  static constexpr int CursorSizes[] = {32, 48, 64, 96};
+  static constexpr int LargestCursorSize = 128;
 
   Platform& Host;
   bool Handle = false;

@@ -21,19 +21,6 @@ bool IsModuleName(const std::string& name) {
   return extension == ModuleExtension;
 }
 
-// What the back end made of the file's bytes, 0 when the file is absent or empty. The back end
-// keeps its own copy, of a stream too, so the cached file is released: nothing plays from memory
-// that a later release could free.
-template <typename LoadBytes>
-int LoadFromFile(const std::string& name, LoadBytes load) {
-  std::size_t size = 0;
-  const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(name, size);
-  if (!bytes) return 0;
-  int handle = load(bytes, size);
-  FileSystemInstance.ReleaseFile(name);
-  return handle;
-}
-
 }  // namespace
 
 SoundHost::~SoundHost() {
@@ -57,9 +44,10 @@ void SoundHost::Init(std::unique_ptr<SoundHostImpl> backEnd) {
 
 void SoundHost::LoadSound(const std::string& name) {
   if (!Impl || Samples.count(name)) return;
-  int handle = LoadFromFile(name, [this](const std::uint8_t* bytes, std::size_t size) {
-    return Impl->LoadSample(bytes, size);
-  });
+  // The back end keeps a copy of what it needs, of a stream too, so the file is not cached.
+  std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(name);
+  if (bytes.empty()) return;
+  int handle = Impl->LoadSample(bytes.data(), bytes.size());
   if (handle != 0) Samples[name] = handle;
 }
 
@@ -102,10 +90,9 @@ void SoundHost::UnloadAllSounds() {
 
 void SoundHost::LoadMusic(const std::string& name) {
   if (!Impl || Musics.count(name)) return;
-  bool isModule = IsModuleName(name);
-  int handle = LoadFromFile(name, [this, isModule](const std::uint8_t* bytes, std::size_t size) {
-    return Impl->LoadMusic(bytes, size, isModule);
-  });
+  std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(name);
+  if (bytes.empty()) return;
+  int handle = Impl->LoadMusic(bytes.data(), bytes.size(), IsModuleName(name));
   if (handle != 0) Musics[name] = handle;
 }
 

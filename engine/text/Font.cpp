@@ -34,16 +34,14 @@ void ConfigureBuffer(hb_buffer_t* buffer) {
 }  // namespace
 
 Font::Font(FT_LibraryRec_* library, const std::string& fileName) {
-  std::size_t size = 0;
-  const std::uint8_t* bytes = FileSystemInstance.GetFileBytes(fileName, size);
-  if (!bytes || !library) {
+  // The face reads from these bytes for its whole life, so the font owns them rather than
+  // relying on the file system's cache.
+  FileBytes = FileSystemInstance.TakeFileBytes(fileName);
+  if (FileBytes.empty() || !library) {
     DebugLog("Font: can't read the font file %s\n", fileName.c_str());
+    FileBytes.clear();
     return;
   }
-  // The face reads from these bytes for its whole life, so the font keeps a copy of its own
-  // rather than relying on the file system's cache.
-  FileBytes.assign(bytes, bytes + size);
-  FileSystemInstance.ReleaseFile(fileName);
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(library, FileBytes.data(), static_cast<FT_Long>(FileBytes.size()), 0, &face) != 0) {
     DebugLog("Font: %s is not a font FreeType can read\n", fileName.c_str());
@@ -237,7 +235,7 @@ void Font::ClearCaches() {
   for (GlyphRecord& glyph : Glyphs) {
     Texture* texture = glyph.GlyphTexture.get();
     if (!texture) continue;
-    if (Graphics.CurrentTexture == texture) Graphics.CurrentTexture = nullptr;
+    Graphics.ForgetTexture(texture);
     if (texture->RendererId != Texture::NotUploaded) Graphics.Renderer->DeleteTexture(texture);
   }
   Glyphs.clear();

@@ -22,7 +22,9 @@ struct hb_font_t;
 // missing or unreadable) draws nothing and measures 0.
 class Font {
  public:
-  static constexpr int NominalSize26Dot6 = 4480;  // 70 pixels
+  static constexpr int NominalPixelSize = 70;
+  // FreeType sizes count 64ths of a pixel.
+  static constexpr int NominalSize26Dot6 = NominalPixelSize * 64;
   // Shaped lines kept at most; the least recently used goes first.
   static constexpr std::size_t ShapedLineCapacity = 1024;
 

@@ -33,7 +33,7 @@ void Localization::LoadFile(const std::string& fileName) {
 // Lines of key = value. A value starting with "{" runs to the next "}", across lines; any other
 // value is the rest of its line, trailing blanks included.
 void Localization::ReadTable(const std::u16string& text) {
-  const char16_t lineEnd = text.find(u'\n') != std::u16string::npos ? u'\n' : u'\r';
+  const char16_t lineEnd = LineTerminatorOf(text);
   std::size_t p = 0;
   while (p < text.size()) {
     p = SkipSpaces(text, p, text.size());

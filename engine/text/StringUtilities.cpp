@@ -8,11 +8,10 @@
 namespace {
 
 constexpr char16_t ReplacementCharacter = 0xFFFD;
-constexpr int LargestFormattedTime = 99 * 3600 + 59 * 60 + 59;
-
-char LowerAscii(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
-}
+constexpr int SecondsPerMinute = 60;
+constexpr int MinutesPerHour = 60;
+constexpr int SecondsPerHour = SecondsPerMinute * MinutesPerHour;
+constexpr int LargestFormattedTime = 99 * SecondsPerHour + 59 * SecondsPerMinute + 59;
 
 template <typename Text, typename IsBlank>
 void TrimLeftOf(Text& text, IsBlank isBlank) {
@@ -26,15 +25,26 @@ void TrimRightOf(Text& text, IsBlank isBlank) {
   text.erase(last.base(), text.end());
 }
 
-void RemoveCarriageReturnsIfCrLf(std::u16string& text) {
-  if (text.find(u"\r\n") == std::u16string::npos) return;
-  text.erase(std::remove(text.begin(), text.end(), u'\r'), text.end());
+template <typename Char>
+void RemoveCarriageReturnsIfCrLfOf(std::basic_string<Char>& text) {
+  const Char crLf[] = {'\r', '\n', 0};
+  if (text.find(crLf) == std::basic_string<Char>::npos) return;
+  std::erase(text, Char('\r'));
+}
+
+template <typename Char>
+Char LineTerminatorIn(const std::basic_string<Char>& text) {
+  return text.find(Char('\n')) != std::basic_string<Char>::npos ? Char('\n') : Char('\r');
 }
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
+
+char LowerAscii(char character) {
+  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
 
 bool IsSpace(char character) {
   return character == ' ' || (character >= '\t' && character <= '\r');
@@ -102,6 +112,12 @@ void BlankControlChars(std::string& text) {
   }
 }
 
+void RemoveCarriageReturnsIfCrLf(std::string& text) { RemoveCarriageReturnsIfCrLfOf(text); }
+void RemoveCarriageReturnsIfCrLf(std::u16string& text) { RemoveCarriageReturnsIfCrLfOf(text); }
+
+char LineTerminatorOf(const std::string& text) { return LineTerminatorIn(text); }
+char16_t LineTerminatorOf(const std::u16string& text) { return LineTerminatorIn(text); }
+
 std::string FileExtension(const std::string& name) {
   std::string stem;
   std::string extension;
@@ -139,7 +155,7 @@ void ReplaceAll(std::string& text, const std::string& pattern, const std::string
 
 void StripComments(std::u16string& text) {
   RemoveCarriageReturnsIfCrLf(text);
-  const char16_t lineEnd = text.find(u'\n') != std::u16string::npos ? u'\n' : u'\r';
+  const char16_t lineEnd = LineTerminatorOf(text);
   std::size_t p = 0;
   for (;;) {
     while (p < text.size() && IsWideSpace(text[p])) ++p;
@@ -193,12 +209,13 @@ int CountLines(const std::u16string& text) {
 std::u16string FormatTime(int seconds) {
   seconds = std::clamp(seconds, 0, LargestFormattedTime);
   auto digit = [](int value) { return static_cast<char16_t>(u'0' + value); };
-  int minutes = seconds / 60 % 60;
-  std::u16string minutesAndSeconds{digit(minutes / 10), digit(minutes % 10), u':',
-                                   digit(seconds % 60 / 10), digit(seconds % 60 % 10)};
-  if (seconds < 3600) return minutesAndSeconds;
-  return std::u16string{digit(seconds / 36000), digit(seconds / 3600 - 10 * (seconds / 36000)), u':'} +
-         minutesAndSeconds;
+  int hours = seconds / SecondsPerHour;
+  int minutes = seconds / SecondsPerMinute % MinutesPerHour;
+  int secondsOfMinute = seconds % SecondsPerMinute;
+  std::u16string minutesAndSeconds{digit(minutes / 10), digit(minutes % 10), u':', digit(secondsOfMinute / 10),
+                                   digit(secondsOfMinute % 10)};
+  if (hours == 0) return minutesAndSeconds;
+  return std::u16string{digit(hours / 10), digit(hours % 10), u':'} + minutesAndSeconds;
 }
 
 std::u16string FormatCount(int count) {

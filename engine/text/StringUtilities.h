@@ -28,6 +28,15 @@ void TrimLeftWide(std::u16string& text);
 void TrimRightWide(std::u16string& text);
 // Line feeds, carriage returns and tabs become blanks; the length stays.
 void BlankControlChars(std::string& text);
+// Every carriage return goes, but only from a text that holds a carriage return and line feed
+// pair: in a text without one, carriage returns are its line ends.
+void RemoveCarriageReturnsIfCrLf(std::string& text);
+void RemoveCarriageReturnsIfCrLf(std::u16string& text);
+// What ends the text's lines: a line feed when it holds one, else a carriage return.
+char LineTerminatorOf(const std::string& text);
+char16_t LineTerminatorOf(const std::u16string& text);
+// A to Z lower-cased; every other byte stays.
+char LowerAscii(char character);
 
 // The text after the last ".", lower-cased; empty without a ".".
 std::string FileExtension(const std::string& name);

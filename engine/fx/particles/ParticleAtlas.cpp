@@ -21,6 +21,7 @@ ParticleAtlas::ParticleAtlas()
 }
 
 ParticleAtlas::~ParticleAtlas() {
+  Graphics.ForgetTexture(Image.get());
   if (Image->RendererId != Texture::NotUploaded) Graphics.Renderer->DeleteTexture(Image.get());
 }
 
@@ -50,7 +51,7 @@ void ParticleAtlas::Upload() {
   if (Image->RendererId != Texture::NotUploaded) {
     Graphics.Renderer->DeleteTexture(Image.get());
     // The drawing layer would take a bind of the same texture as already done.
-    if (Graphics.CurrentTexture == Image.get()) Graphics.CurrentTexture = nullptr;
+    Graphics.ForgetTexture(Image.get());
   }
   Image->RendererId = Graphics.Renderer->CreateTexture(Side, Side, Pixels.data(), PixelRgba, 0, 0);
   Changed = false;

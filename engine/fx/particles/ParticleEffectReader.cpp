@@ -38,7 +38,7 @@ ParticleBlend ReadBlend(const DescDocument& block) {
 
 void PutRight(ParticleEmitterSettings& settings) {
   settings.Rate = std::max(0.0f, settings.Rate);
-  settings.Count = std::max(0, settings.Count);
+  settings.Count = std::clamp(settings.Count, 0, ParticleEmitterSettings::MaxCount);
   settings.LifeMin = std::max(0.0f, settings.LifeMin);
   settings.LifeMax = std::max(0.0f, settings.LifeMax);
   if (settings.LifeMax < settings.LifeMin) std::swap(settings.LifeMin, settings.LifeMax);

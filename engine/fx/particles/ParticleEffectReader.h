@@ -7,7 +7,8 @@
 
 // Reads a particle effect file: descriptor text with one "<Emitter>" block per emitter. Blocks
 // without a name are skipped with a log line; missing keys keep the defaults, and impossible
-// values (negative times, counts or sizes, a life range given backwards) are put right.
+// values (negative times, counts or sizes, a count above MaxCount, a life range given backwards)
+// are put right.
 //
 //   <Emitter>
 //   {

@@ -11,6 +11,10 @@ enum class ParticleBlend { Alpha, Additive };
 // One emitter of a particle effect file, as written there. Times are milliseconds, distances
 // pixels at scale 1, angles degrees clockwise on the screen from the positive x axis.
 struct ParticleEmitterSettings {
+  // A cycle emits at most this many: a burst of the billions a damaged file may ask for would take
+  // all the memory in one frame.
+  static constexpr int MaxCount = 10000;
+
   std::string Name;
   // File name of the particle image; empty draws untextured squares.
   std::string Texture;

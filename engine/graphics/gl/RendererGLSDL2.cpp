@@ -26,6 +26,9 @@ bool RendererGLSDL2::Init() {
   }
   if (!ContextHost->MakeGLContextCurrent(Context)) {
     DebugLog("RendererGLSDL2: Can't Activate The GL Rendering Context!\n");
+    // A renderer that did not start holds nothing: its owner need not shut it down.
+    ContextHost->DeleteGLContext(Context);
+    Context = nullptr;
     return false;
   }
   InitGLState();

@@ -24,8 +24,9 @@ void RecordingRenderer::BindTextureStage(Texture* texture, int) { BindTexture(te
 
 void RecordingRenderer::BindTexture(Texture* texture) {
   Calls.push_back("BindTexture");
-  Binds.push_back(texture ? texture->Name : std::string());
-  Bound = texture;
+  BoundName = texture ? texture->Name : std::string();
+  BoundId = texture ? texture->BoundRendererId() : Texture::NotUploaded;
+  Binds.push_back(BoundName);
 }
 
 int RecordingRenderer::CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format,
@@ -42,7 +43,13 @@ int RecordingRenderer::CreateTexture(int width, int height, const std::uint8_t* 
 void RecordingRenderer::DeleteTexture(Texture* texture) {
   Calls.push_back("DeleteTexture");
   if (!texture || texture->Atlas) return;
-  if (texture->RendererId != Texture::NotUploaded) DeletedIds.push_back(texture->RendererId);
+  if (texture->RendererId != Texture::NotUploaded) {
+    DeletedIds.push_back(texture->RendererId);
+    if (texture->RendererId == BoundId) {
+      BoundName.clear();
+      BoundId = Texture::NotUploaded;
+    }
+  }
   ForgetUpload(*texture);
 }
 
@@ -108,10 +115,8 @@ void RecordingRenderer::SetViewport() { Calls.push_back("SetViewport"); }
 void RecordingRenderer::RecordDraw(DrawKind kind, const Vertex* vertices, int vertexCount) {
   Draw draw;
   draw.Kind = kind;
-  if (Bound) {
-    draw.TextureName = Bound->Name;
-    draw.TextureId = Bound->BoundRendererId();
-  }
+  draw.TextureName = BoundName;
+  draw.TextureId = BoundId;
   draw.Vertices.assign(vertices, vertices + vertexCount);
   draw.Blend = Blend;
   draw.Scissor = Scissor;

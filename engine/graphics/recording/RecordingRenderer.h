@@ -51,7 +51,10 @@ class RecordingRenderer : public Renderer {
   std::vector<std::string> Binds;
   std::vector<Draw> Draws;
   std::vector<Color> Clears;
-  Texture* Bound = nullptr;
+  // The texture bound now, as it was at its bind: the renderer keeps no pointer to a record that
+  // its owner may destroy. Deleting the bound texture unbinds it, as OpenGL does.
+  std::string BoundName;
+  int BoundId = -1;
   BlendMode Blend = BlendAlpha;
   bool Scissor = false;
   Rect ScissorRect;

@@ -131,6 +131,19 @@ TEST_F(FileSystemTest, CachesBytesUntilReleased) {
   EXPECT_EQ(FileSystemInstance.GetFileBytes("absent.ogg", size), nullptr);
 }
 
+TEST_F(FileSystemTest, TakenBytesLeaveNothingCached) {
+  Folders.Data.WriteFile("font.ttf", "first");
+  Folders.Mount();
+  auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  std::size_t size = 0;
+  FileSystemInstance.GetFileBytes("font.ttf", size);
+  EXPECT_EQ(text(FileSystemInstance.TakeFileBytes("FONT.ttf")), "first") << "the cached bytes";
+  EXPECT_TRUE(FileSystemInstance.FindFile("font.ttf")->Bytes.empty());
+  Folders.Data.WriteFile("font.ttf", "second");
+  EXPECT_EQ(text(FileSystemInstance.TakeFileBytes("font.ttf")), "second") << "read again from the disk";
+  EXPECT_TRUE(FileSystemInstance.TakeFileBytes("absent.ttf").empty());
+}
+
 TEST_F(FileSystemTest, ListsImageFilesInIndexOrder) {
   for (const char* name : {"e.pvr", "a.PNG", "c.jpg", "d.jpeg", "b.webp", "f.png.txt", "g", "sub/h.png"}) {
     Folders.Data.WriteFile(name, "x");

@@ -120,3 +120,21 @@ TEST(ParticleKitTest, ShutdownDeletesEveryEffectAndTheKit) {
   EXPECT_TRUE(host.DelayedFX.empty());
   EXPECT_EQ(nullptr, host.Particles);
 }
+
+TEST(ParticleKitTest, DrawingAfterTheKitIsGoneUsesNoneOfItsTextures) {
+  RecordingRenderer& renderer = InstallRecordingRenderer();
+  FXHost& host = *FXHostInstance;
+  host.Particles = std::make_unique<ParticleManager>([](const std::string&) { return SolidImage(8, 8); });
+  host.Particles->OpenFromMemory("<Emitter>\n{\n Name = a\n Texture = dot.png\n Loop = 1\n}\n");
+  host.Particles->RefreshAtlases();
+  SpawnParticles(100, 3, {}, "a", 1);
+  FrameDeltaMs = 16;
+  host.Update();
+  host.DrawLayer(3);
+  ASSERT_NE(nullptr, Graphics.CurrentTexture) << "the particles bound their atlas";
+
+  ShutdownFX();
+  EXPECT_EQ(nullptr, Graphics.CurrentTexture) << "the atlas image went with the kit";
+  Graphics.DrawQuadCentered({10, 10}, {4, 4}, {0, 0, 0.5f, 0.5f}, Color::White);
+  ExpectVertexAt(renderer.Draws.back().Vertices[3], 12, 12, 0.5f, 0.5f, "untextured corner");
+}

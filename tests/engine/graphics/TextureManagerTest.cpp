@@ -153,6 +153,16 @@ TEST_F(TextureManagerTest, PreloadBindsEachFoundTextureOnce) {
   EXPECT_EQ(Graphics.CurrentTexture, Find("two.webp"));
 }
 
+TEST_F(TextureManagerTest, DeletingEveryRecordLeavesNoCurrentTexture) {
+  Folders.Data.WriteFile("picture.png", PngFile(8, 8));
+  RecordingRenderer& recording = Start();
+  Graphics.BindTexture(Find("picture.png"));
+  TextureManagerInstance.DeleteAllTextures();
+  EXPECT_EQ(Graphics.CurrentTexture, nullptr);
+  Graphics.DrawQuadCentered({4, 4}, {8, 8}, {0, 0, 1, 1}, Color::White);
+  EXPECT_EQ(recording.Draws.size(), 1u);
+}
+
 TEST(PowerOfTwoSize, RoundsUpToTheTextureSides) {
   RecordingRenderer& recording = InstallRecordingRenderer();
   struct Case {

@@ -61,8 +61,13 @@ TEST(ParticleEffectReaderTest, MissingKeysKeepDefaultsAndBadValuesArePutRight) {
    Gravity = 7
    ColorFrom = 10, 20, 30
 }
+<Emitter>
+{
+   Name = flood
+   Count = 2000000000
+}
 )");
-  ASSERT_EQ(2u, emitters.size());
+  ASSERT_EQ(3u, emitters.size());
   const ParticleEmitterSettings defaults;
   EXPECT_EQ(defaults.Count, emitters[0].Count);
   EXPECT_EQ(defaults.LifeMin, emitters[0].LifeMin);
@@ -78,6 +83,7 @@ TEST(ParticleEffectReaderTest, MissingKeysKeepDefaultsAndBadValuesArePutRight) {
   EXPECT_EQ(0, odd.SizeFrom) << "negative size";
   EXPECT_EQ(0, odd.Gravity.y) << "gravity needs two numbers";
   EXPECT_EQ(0xFF0A141Eu, odd.ColorFrom) << "three colour numbers keep full alpha";
+  EXPECT_EQ(ParticleEmitterSettings::MaxCount, emitters[2].Count) << "a burst that would fill the memory";
 }
 
 TEST(ParticleEffectReaderTest, SkipsNamelessEmittersAndOtherBlocks) {

@@ -13,7 +13,6 @@
 #include "tests/engine/gui/demo/DemoClicks.h"
 #include "tests/engine/gui/demo/DemoGame.h"
 #include "tests/engine/gui/demo/PngFiles.h"
-#include "tests/engine/gui/window/gl/ReadFramePixels.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -76,19 +75,21 @@ TEST(DemoSceneWindowTest, RealWindowShowsTheButtonTheDialogAndTheParticles) {
   ScopedWorkingFolder inWorkingFolder(workingFolder.Path());
 
   DemoGame game;
-  Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
+  auto renderer = std::make_unique<RendererGLSDL2>();
+  RendererGLSDL2& gl = *renderer;
+  Graphics.UseRenderer(std::move(renderer));
   Frame frame;
   Point buttonCentre;
   game.Script = [&game](int number) {
     if (number == ClickFrame) ClickAt(game, game.Menu.PlayButton->CenterX, game.Menu.PlayButton->CenterY);
   };
-  game.AfterDraw = [&frame, &buttonCentre, &game](int number) {
+  game.AfterDraw = [&frame, &buttonCentre, &game, &gl](int number) {
     if (number != ReadBackFrame) return;
     // Read now: the game's shutdown deletes the button.
     buttonCentre = {game.Menu.PlayButton->CenterX, game.Menu.PlayButton->CenterY};
     frame.Width = static_cast<int>(Graphics.ScreenWidth);
     frame.Height = static_cast<int>(Graphics.ScreenHeight);
-    frame.Pixels = ReadFramePixels(frame.Width, frame.Height);
+    gl.ReadFrame(frame.Pixels);
     QuitGame();
   };
   EXPECT_EQ(0, RunGame(platform, game));
