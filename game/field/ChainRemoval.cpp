@@ -8,6 +8,7 @@
 #include "game/field/Field.h"
 #include "game/field/FieldMarks.h"
 #include "game/field/ObstacleHits.h"
+#include "game/state/PraiseText.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void ShowChainScoreText(const Field& field, bool withPraise) {
   if (withPraise) {
     std::vector<Cell> chain;
     CollectMarked(field, MarkClass::Chain, chain);
-    if (GameFieldAssets->PickPraiseText(static_cast<int>(chain.size()), CurrentLevel.LastChainScore, text)) {
+    if (PickPraiseText(static_cast<int>(chain.size()), CurrentLevel.LastChainScore, text)) {
       text += u'\n';
       GameFieldAssets->PlayWowSound();
     }

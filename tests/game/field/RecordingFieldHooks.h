@@ -94,17 +94,11 @@ class RecordingFieldAssets : public FieldAssets {
   RecordingFieldAssets() { GameFieldAssets = this; }
   ~RecordingFieldAssets() override { GameFieldAssets = Previous; }
 
-  bool PickPraiseText(int chainLength, int, std::u16string& text) override {
-    if (chainLength < PraiseFrom) return false;
-    text = u"Wow";
-    return true;
-  }
   void PlayTileSelectSound() override { Events.push_back("select sound"); }
   void PlayTilesMatchSound() override { Events.push_back("match sound"); }
   void PlayWowSound() override { Events.push_back("wow sound"); }
   void PlayMusicCue(int cue) override { Events.push_back("music " + std::to_string(cue)); }
 
-  int PraiseFrom = 1000;
   std::vector<std::string> Events;
 
  private:
