@@ -101,7 +101,11 @@ bool Tile::ParseObstacle(const std::string& code) {
   }
   long long hitPoints = NumberAfter(code, letter->Letter);
   Obstacle->HitPoints = hitPoints > 0 ? static_cast<int>(std::min<long long>(hitPoints, std::numeric_limits<int>::max())) : 1;
-  if (Obstacle->Type->Type != DynamicObstacle) return true;
+  if (Obstacle->Type->Type == DynamicObstacle) ParseMovePeriod(code);
+  return true;
+}
+
+void Tile::ParseMovePeriod(const std::string& code) {
   float period;
   if (Holds(code, MovesPeriodLetter)) {
     Obstacle->ByTime = 0;
@@ -121,7 +125,6 @@ bool Tile::ParseObstacle(const std::string& code) {
   float slowed = std::min(period * GameplaySettings.ObstacleSlowdown, LongestMovePeriod);
   Obstacle->Period = static_cast<int>(slowed);
   Obstacle->MoveTimer = slowed;
-  return true;
 }
 
 void Tile::ParseBonus(const std::string& code) {

@@ -53,5 +53,7 @@ class Tile {
   void ParseChip(const std::string& code, const Level& level);
   // Returns false when the code names no obstacle.
   bool ParseObstacle(const std::string& code);
+  // The moves (after "m") or seconds (after "t") between a moving obstacle's moves.
+  void ParseMovePeriod(const std::string& code);
   void ParseBonus(const std::string& code);
 };
