@@ -9,7 +9,6 @@ AchievementHooks NoAchievements;
 FieldEffects NoFieldEffects;
 FieldAssets NoFieldAssets;
 FieldScene NoFieldScene;
-FieldRecords NoFieldRecords;
 PlayerHooks NoPlayers;
 SettingsBlockHooks NoSettingsBlocks;
 }  // namespace
@@ -33,7 +32,6 @@ std::vector<GameTimer> BoosterFromFriendsRefillTimers;
 FieldEffects* GameFieldEffects = &NoFieldEffects;
 FieldAssets* GameFieldAssets = &NoFieldAssets;
 FieldScene* GameFieldScene = &NoFieldScene;
-FieldRecords* GameFieldRecords = &NoFieldRecords;
 bool AutoTestsEnabled = false;
 float SelectionPulseTime = 0.0f;
 std::unique_ptr<Field> CurrentField;
@@ -42,7 +40,6 @@ void ResetGameServices() {
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;
-  GameFieldRecords = &NoFieldRecords;
   GameFieldScene = &NoFieldScene;
   GameFieldAssets = &NoFieldAssets;
   GameFieldEffects = &NoFieldEffects;

@@ -8,7 +8,6 @@
 
 #include "game/field/FieldAssets.h"
 #include "game/field/FieldEffects.h"
-#include "game/field/FieldRecords.h"
 #include "game/field/FieldScene.h"
 #include "game/level/Level.h"
 #include "game/level/LevelId.h"
@@ -53,13 +52,12 @@ extern std::vector<GameTimer> BoosterFromFriendsRefillTimers;
 // level; after a level it keeps the finished field for the scenes that follow, until the next level
 // replaces it. SelectionPulseTime (ms) runs while a chain is dragged; the drawing pulses the
 // selection with it. AutoTestsEnabled makes a missed goal fail at once instead of offering to
-// continue. The seams the field shows, plays and books through point at bases that do nothing
+// continue. The seams the field shows, plays and reports through point at bases that do nothing
 // until their owners install implementations; never null.
 class Field;
 extern FieldEffects* GameFieldEffects;
 extern FieldAssets* GameFieldAssets;
 extern FieldScene* GameFieldScene;
-extern FieldRecords* GameFieldRecords;
 extern bool AutoTestsEnabled;
 extern float SelectionPulseTime;
 extern std::unique_ptr<Field> CurrentField;

@@ -9,18 +9,13 @@
 #include "engine/EngineServices.h"
 #include "engine/platform/DebugLog.h"
 #include "game/GameServices.h"
+#include "game/field/CellMask.h"
 #include "game/field/CombinationWalk.h"
 #include "game/field/Field.h"
 #include "game/field/FieldMarks.h"
 
 namespace {
 
-// Cells as bits of a 64-bit board, bit row x 8 + column: row order is bit order.
-using CellMask = std::uint64_t;
-
-constexpr CellMask NotFirstColumn = ~0x0101010101010101ull;
-constexpr CellMask NotLastColumn = ~0x8080808080808080ull;
-constexpr int ShortestChain = 3;
 constexpr int LayeredCellBonus = 5000;
 // One chain may take at most one colour group that meets the wildcards only at a corner.
 constexpr int MaxCornerGroups = 1;
@@ -28,50 +23,27 @@ constexpr int MaxCornerGroups = 1;
 // are left out, so the analysis stays bounded in time and memory.
 constexpr std::size_t MaxWildcardChains = 1 << 16;
 
-CellMask Bit(int index) { return CellMask{1} << index; }
-
-CellMask Dilate8(CellMask mask) {
-  CellMask wide = mask | ((mask << 1) & NotFirstColumn) | ((mask >> 1) & NotLastColumn);
-  return wide | (wide << FieldColumns) | (wide >> FieldColumns);
-}
-
-CellMask Dilate4(CellMask mask) {
-  return mask | (mask << FieldColumns) | (mask >> FieldColumns) | ((mask << 1) & NotFirstColumn) |
-         ((mask >> 1) & NotLastColumn);
-}
-
-CellMask MaskOf(const std::vector<Cell>& cells) {
-  CellMask mask = 0;
-  for (Cell cell : cells) mask |= Bit(cell.Index());
-  return mask;
-}
-
 // The movable cells of every kind, found in one pass.
 class KindMasks {
  public:
   explicit KindMasks(const Field& field) {
     for (int index = 0; index < FieldCells; ++index) {
       const Tile& tile = field.Grid[index];
-      if (IsMovableChip(tile)) Masks[Slot(tile.ChipKind)] |= Bit(index);
+      if (IsMovableChip(tile)) Masks[Slot(tile.ChipKind)] |= CellBit(index);
     }
   }
   CellMask operator[](int kind) const { return Masks[Slot(kind)]; }
 
  private:
-  // Colours 0..8, the wildcard, and one slot for any other kind.
-  static constexpr int Slots = 11;
-  static int Slot(int kind) { return kind >= 0 && kind < 9 ? kind : kind == WildcardChip ? 9 : 10; }
+  // The colours, the wildcard, and one slot for any other kind.
+  static constexpr int WildcardKindSlot = ChipColours;
+  static constexpr int OtherKindSlot = ChipColours + 1;
+  static constexpr int Slots = ChipColours + 2;
+  static int Slot(int kind) {
+    return kind >= 0 && kind < ChipColours ? kind : kind == WildcardChip ? WildcardKindSlot : OtherKindSlot;
+  }
   std::array<CellMask, Slots> Masks{};
 };
-
-CellMask FloodFill(int start, CellMask sameKind) {
-  CellMask group = Bit(start);
-  while (true) {
-    CellMask grown = Dilate8(group) & sameKind;
-    if (grown == group) return group;
-    group = grown;
-  }
-}
 
 // A new list for a grown result, from the spares when there are any.
 std::vector<Cell> TakeSpare(std::vector<std::vector<Cell>>& spares) {
@@ -188,6 +160,62 @@ int CandidateScore(const Field& field, const ChainCandidate& candidate, LengthSc
   return score;
 }
 
+// Each candidate's score, and which of the few distinct scores it has.
+struct ScoreBuckets {
+  std::vector<int> Scores;    // the distinct scores, in the order they were first met
+  std::vector<int> BucketOf;  // by candidate, its score's index in Scores
+};
+
+ScoreBuckets ScoreEach(Field& field) {
+  ScoreBuckets buckets;
+  LengthScores lengthScores;
+  buckets.BucketOf.resize(field.Candidates.size());
+  for (std::size_t i = 0; i < field.Candidates.size(); ++i) {
+    ChainCandidate& candidate = field.Candidates[i];
+    candidate.Score = CandidateScore(field, candidate, lengthScores);
+    auto known = std::find(buckets.Scores.begin(), buckets.Scores.end(), candidate.Score);
+    buckets.BucketOf[i] = static_cast<int>(known - buckets.Scores.begin());
+    if (known == buckets.Scores.end()) buckets.Scores.push_back(candidate.Score);
+  }
+  return buckets;
+}
+
+// Best first by score, each score's candidates in their order: a stable counting sort over the few
+// distinct scores. Entry i names the candidate that goes to place i.
+std::vector<int> RankByScore(const ScoreBuckets& buckets) {
+  const std::vector<int>& scores = buckets.Scores;
+  std::vector<int> byRank(scores.size());
+  for (std::size_t bucket = 0; bucket < scores.size(); ++bucket) byRank[bucket] = static_cast<int>(bucket);
+  std::sort(byRank.begin(), byRank.end(), [&](int a, int b) { return scores[a] > scores[b]; });
+  std::vector<int> sizes(scores.size());
+  for (int bucket : buckets.BucketOf) ++sizes[bucket];
+  std::vector<int> next(scores.size());
+  int running = 0;
+  for (int bucket : byRank) {
+    next[bucket] = running;
+    running += sizes[bucket];
+  }
+  std::vector<int> order(buckets.BucketOf.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[next[buckets.BucketOf[i]]++] = static_cast<int>(i);
+  return order;
+}
+
+// Into that order by swaps along each cycle, so every cell list keeps its storage.
+void Reorder(std::vector<ChainCandidate>& candidates, const std::vector<int>& order) {
+  std::vector<bool> placed(candidates.size());
+  for (std::size_t start = 0; start < candidates.size(); ++start) {
+    if (placed[start]) continue;
+    std::size_t at = start;
+    while (true) {
+      placed[at] = true;
+      std::size_t from = static_cast<std::size_t>(order[at]);
+      if (from == start) break;
+      std::swap(candidates[at], candidates[from]);
+      at = from;
+    }
+  }
+}
+
 }  // namespace
 
 bool IsMovableChip(const Tile& tile) { return tile.HasChip() && !tile.Obstacle; }
@@ -207,7 +235,7 @@ void BuildGroups(Field& field) {
   CellMask grouped = 0;
   for (int index = 0; index < FieldCells; ++index) {
     const Tile& tile = field.Grid[index];
-    if (!IsMovableChip(tile) || (grouped & Bit(index))) continue;
+    if (!IsMovableChip(tile) || (grouped & CellBit(index))) continue;
     CellMask group = FloodFill(index, kinds[tile.ChipKind]);
     grouped |= group;
     FillCells((tile.ChipKind == WildcardChip ? wildcards : colours).Next(), group);
@@ -243,44 +271,9 @@ void BuildCandidates(Field& field) {
 void ScoreCandidates(Field& field) {
   std::vector<ChainCandidate>& candidates = field.Candidates;
   if (candidates.empty()) return;
-  LengthScores lengthScores;
-  std::vector<int> scores;  // the few distinct scores
-  std::vector<int> bucketOf(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    int score = CandidateScore(field, candidates[i], lengthScores);
-    candidates[i].Score = score;
-    auto known = std::find(scores.begin(), scores.end(), score);
-    bucketOf[i] = static_cast<int>(known - scores.begin());
-    if (known == scores.end()) scores.push_back(score);
-  }
+  ScoreBuckets buckets = ScoreEach(field);
   ClearMarks(field);
-  // Best first by score, each score's candidates in their order: a stable counting sort.
-  std::vector<int> byRank(scores.size());
-  for (std::size_t bucket = 0; bucket < scores.size(); ++bucket) byRank[bucket] = static_cast<int>(bucket);
-  std::sort(byRank.begin(), byRank.end(), [&](int a, int b) { return scores[a] > scores[b]; });
-  std::vector<int> start(scores.size() + 1);
-  for (int bucket : bucketOf) ++start[bucket + 1];
-  std::vector<int> offset(scores.size());
-  int running = 0;
-  for (int bucket : byRank) {
-    offset[bucket] = running;
-    running += start[bucket + 1];
-  }
-  std::vector<int> ranks(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) ranks[offset[bucketOf[i]]++] = static_cast<int>(i);
-  // Into that order by swaps along each cycle, so every cell list keeps its storage.
-  std::vector<bool> placed(candidates.size());
-  for (std::size_t start = 0; start < candidates.size(); ++start) {
-    if (placed[start]) continue;
-    std::size_t at = start;
-    while (true) {
-      placed[at] = true;
-      std::size_t from = static_cast<std::size_t>(ranks[at]);
-      if (from == start) break;
-      std::swap(candidates[at], candidates[from]);
-      at = from;
-    }
-  }
+  Reorder(candidates, RankByScore(buckets));
 }
 
 void ChooseHint(Field& field) {

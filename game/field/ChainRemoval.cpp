@@ -8,6 +8,7 @@
 #include "game/field/Field.h"
 #include "game/field/FieldMarks.h"
 #include "game/field/ObstacleHits.h"
+#include "game/state/PraiseText.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void ScoreChain(Field& field) {
     if (CarriesBonus(tile)) ++bonusCounts[tile.BonusKind];
     if (tile.ChipKind == WildcardChip) ++bonusCounts[WildcardSlot];
   }
-  GameFieldRecords->RecordChain(length, bonusCounts);
+  GameStatistics->RecordChain(length, bonusCounts);
 }
 
 void CountCut(const Field& field, std::vector<int>& counts) {
@@ -108,7 +109,7 @@ void ShowChainScoreText(const Field& field, bool withPraise) {
   if (withPraise) {
     std::vector<Cell> chain;
     CollectMarked(field, MarkClass::Chain, chain);
-    if (GameFieldAssets->PickPraiseText(static_cast<int>(chain.size()), CurrentLevel.LastChainScore, text)) {
+    if (PickPraiseText(static_cast<int>(chain.size()), CurrentLevel.LastChainScore, text)) {
       text += u'\n';
       GameFieldAssets->PlayWowSound();
     }

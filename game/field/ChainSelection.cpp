@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int ShortestChain = 3;
 // From a wildcard a straight step needs the finger near the cell's centre, so that a drag along a
 // diagonal does not pick up the orthogonal neighbours it grazes.
 constexpr float WildcardStraightReach = 0.6f;

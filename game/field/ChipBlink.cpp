@@ -3,6 +3,7 @@
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/field/FieldMarks.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr float BlinkPauseRangeMs = 1000.0f;
 constexpr int ExtraBlinkDraws = 5;
 
 bool CanBlink(const Tile& tile) {
-  bool inChain = tile.Mark == ChainMark || tile.Mark == DetonatedMark;
+  bool inChain = HasMark(tile, MarkClass::Chain);
   bool fireball = tile.BonusKind >= FirstFireballBonus && tile.BonusKind <= LastBonusKind;
   bool animating = tile.ChipKind == WildcardChip && tile.WildcardTime >= 0.0f;
   return tile.HasChip() && !tile.Obstacle && !inChain && !fireball && !animating;

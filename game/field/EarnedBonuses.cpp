@@ -85,7 +85,7 @@ void PlaceEarnedBonuses(Field& field, float delayMs, const BonusCounts& counts) 
       --left;
     }
   }
-  GameFieldAssets->PlaySoundDelayed(BonusFlySound, delayMs);
+  GamePresentation->PlaySoundDelayed(BonusFlySound, delayMs);
 }
 
 void LaunchEarnedBonus(Field& field, float delayMs, Cell cell, int kind) {

@@ -3,9 +3,9 @@
 #include <string>
 
 // What the field needs of the game's assets: the sprite set each chip colour is shown with, the
-// wildcard's animation, the praise texts and the sound cues that pick among variants. The game's
-// asset tables install an implementation; this base shows each colour with its own set, knows no
-// animation or text and plays nothing.
+// wildcard's animation and the sound cues that pick among variants. The game's asset tables
+// install an implementation; this base shows each colour with its own set, knows no animation and
+// plays nothing.
 class FieldAssets {
  public:
   virtual ~FieldAssets() = default;
@@ -16,12 +16,9 @@ class FieldAssets {
   virtual int ChipSetRow(int chipKind) { return chipKind; }
   // The length of the wildcard's one-shot animation in ms; 0 without one.
   virtual float WildcardAnimationPeriodMs() { return 0.0f; }
-  // A praise for a long or rich chain; false, and text unchanged, when there is none.
-  virtual bool PickPraiseText(int /*chainLength*/, int /*chainScore*/, std::u16string& /*text*/) { return false; }
 
   virtual void PlayTileSelectSound() {}
   virtual void PlayTilesMatchSound() {}
   virtual void PlayWowSound() {}
   virtual void PlayMusicCue(int /*cue*/) {}
-  virtual void PlaySoundDelayed(const std::string& /*fileName*/, float /*delayMs*/) {}
 };

@@ -1,19 +1,19 @@
 #include "game/field/FieldReshuffle.h"
 
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "engine/EngineServices.h"
 #include "engine/platform/DebugLog.h"
 #include "game/GameServices.h"
+#include "game/field/CellMask.h"
 #include "game/field/ChainAnalysis.h"
 #include "game/field/Field.h"
 
 namespace {
 
-constexpr int ShortestChain = 3;
-constexpr int ColourKinds = 9;
-// The two tests above pass on some rooms where no arrangement gives a chain; past this many
+// The chip and room tests pass on some rooms where no arrangement gives a chain; past this many
 // shuffles the field is taken to have none.
 constexpr int MaxShuffleAttempts = 10000;
 
@@ -22,26 +22,6 @@ struct ShuffledChip {
   int BonusKind;
   Point Position;
 };
-
-int ConnectedSize(const Field& field, int start, std::array<bool, FieldCells>& seen) {
-  std::vector<int> stack{start};
-  seen[start] = true;
-  int size = 0;
-  while (!stack.empty()) {
-    Cell cell = Cell::AtIndex(stack.back());
-    stack.pop_back();
-    ++size;
-    for (int row = cell.Row - 1; row <= cell.Row + 1; ++row) {
-      for (int column = cell.Column - 1; column <= cell.Column + 1; ++column) {
-        Cell neighbour{row, column};
-        if (!neighbour.IsValid() || seen[neighbour.Index()] || !IsMovableChip(field.At(neighbour))) continue;
-        seen[neighbour.Index()] = true;
-        stack.push_back(neighbour.Index());
-      }
-    }
-  }
-  return size;
-}
 
 }  // namespace
 
@@ -88,10 +68,10 @@ void PlanShuffle(Field& field) {
 }
 
 bool CountsAllowChain(const Field& field) {
-  std::array<int, ColourKinds> colours{};
+  std::array<int, ChipColours> colours{};
   int wildcards = 0;
   for (const Tile& tile : field.ShuffleGrid) {
-    if (tile.ChipKind >= 0 && tile.ChipKind < ColourKinds) ++colours[tile.ChipKind];
+    if (tile.ChipKind >= 0 && tile.ChipKind < ChipColours) ++colours[tile.ChipKind];
     if (tile.ChipKind == WildcardChip) ++wildcards;
   }
   int colourChips = 0;
@@ -103,10 +83,14 @@ bool CountsAllowChain(const Field& field) {
 }
 
 bool HasConnectedRoom(const Field& field) {
-  std::array<bool, FieldCells> seen{};
+  CellMask movable = 0;
   for (int index = 0; index < FieldCells; ++index) {
-    if (seen[index] || !IsMovableChip(field.Grid[index])) continue;
-    if (ConnectedSize(field, index, seen) >= ShortestChain) return true;
+    if (IsMovableChip(field.Grid[index])) movable |= CellBit(index);
+  }
+  while (movable) {
+    CellMask room = FloodFill(std::countr_zero(movable), movable);
+    if (std::popcount(room) >= ShortestChain) return true;
+    movable &= ~room;
   }
   return false;
 }

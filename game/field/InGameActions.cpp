@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int ActionTutorialFireballStep = 0;
-constexpr int ActionTutorialTargetStep = 1;
-constexpr int ActionTutorialDetonateStep = 2;
 // Analytics: spending for gold, the spending's kind, and a free use.
 constexpr int PaidActionEvent = 27;
 constexpr int SpendingEvent = 23;
@@ -42,17 +39,15 @@ bool LevelHasFireballs() {
   return kind >= FirstFireballBonus && kind <= LastBonusKind;
 }
 
+// The tutorial's own actions cost nothing, the fireball up to its placing too.
 bool TutorialMakesFree(const Field& field, int action) {
-  if (!IsActionTutorialRunning(field)) return false;
-  bool fireballSteps = field.ActionTutorialStep == ActionTutorialFireballStep ||
-                       field.ActionTutorialStep == ActionTutorialTargetStep;
-  return (fireballSteps && action == ActionAddFireball) ||
-         (field.ActionTutorialStep == ActionTutorialDetonateStep && action == ActionDetonate);
+  return TutorialExpects(field, action) ||
+         (field.ActionTutorialStep == ActionTutorialTargetStep && action == ActionAddFireball);
 }
 
 // Returns none when the data names no price for the action.
 std::optional<int> ActionPrice(const Field& field, int action) {
-  if (field.FreeActions || TutorialMakesFree(field, action) || action == ActionChangeGravity) return 0;
+  if (field.FreeActions || TutorialMakesFree(field, action)) return 0;
   return GameplaySettings.InGameActionPriceOf(action);
 }
 
@@ -152,7 +147,7 @@ void DoAction(Field& field, int action, Cell cell, bool free) {
     default:
       return;
   }
-  if (!free && action != ActionChangeGravity) GameFieldRecords->CountPaidAction(action);
+  if (!free && action != ActionChangeGravity) GameStatistics->CountPaidAction(action);
 }
 
 void MarkBonusesForDetonation(Field& field) {

@@ -17,7 +17,9 @@ constexpr int PopupColumns = 6;
 
 void UseUpOneStep() {
   if (CurrentLevel.IsTimed()) {
-    CurrentLevel.Elapsed += GameplaySettings.EndLevelBonusTimeStep;
+    float step = GameplaySettings.EndLevelBonusTimeStep;
+    // A step that uses up no time would repeat the bonus for ever: it takes all that is left.
+    CurrentLevel.Elapsed = step > 0.0f ? CurrentLevel.Elapsed + step : CurrentLevel.TimeLimit();
   } else {
     ++CurrentLevel.MovesUsed;
   }

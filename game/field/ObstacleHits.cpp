@@ -3,6 +3,7 @@
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/field/FieldMarks.h"
 #include "game/level/DescObstacle.h"
 
 namespace {
@@ -69,7 +70,7 @@ void NeighbourCells(const Field& field, Cell cell, bool markedOnly, bool freeOnl
       if (neighbour == cell || !neighbour.IsValid()) continue;
       const Tile& tile = field.At(neighbour);
       if (!tile.IsCell()) continue;
-      if (markedOnly && tile.Mark != ChainMark && tile.Mark != DetonatedMark) continue;
+      if (markedOnly && !HasMark(tile, MarkClass::Chain)) continue;
       if (freeOnly && !IsFreeForObstacle(field, neighbour)) continue;
       cells.push_back(neighbour);
     }

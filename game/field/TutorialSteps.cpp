@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int ActionTutorialTargetStep = 1;
-constexpr int ActionTutorialLastStep = 2;
-
 // Row, column pairs; a value left over without its partner is dropped.
 std::vector<Cell> CellsFromPairs(const std::vector<int>& values) {
   std::vector<Cell> cells;
@@ -89,7 +86,7 @@ void ShowTutorialStep(Field& field) {
 }
 
 bool IsActionTutorialRunning(const Field& field) {
-  return field.ActionTutorialStep >= 0 && field.ActionTutorialStep <= ActionTutorialLastStep;
+  return field.ActionTutorialStep >= 0 && field.ActionTutorialStep <= ActionTutorialDetonateStep;
 }
 
 void AdvanceActionTutorial(Field& field) {
@@ -101,7 +98,7 @@ void AdvanceActionTutorial(Field& field) {
 
 bool IsActionTutorialWaiting(const Field& field) {
   return (field.ActionTutorialStep == ActionTutorialTargetStep && field.State == ActionTarget) ||
-         (field.ActionTutorialStep == ActionTutorialLastStep && field.State == Play);
+         (field.ActionTutorialStep == ActionTutorialDetonateStep && field.State == Play);
 }
 
 Point ActionArrowPoint(const Field& field) {

@@ -10,8 +10,10 @@ class Field;
 
 // The level's tutorial steps. A step is a list of cells: a cell step (its first entry is a cell)
 // asks for exactly that chain, any other step is a text step during which any chain may be made.
-// The in-game action tutorial runs while ActionTutorialStep is 0 (expects add fireball), 1 (its
-// target, the current step's first cell) or 2 (expects detonate).
+// The in-game action tutorial runs while ActionTutorialStep is one of its three steps.
+constexpr int ActionTutorialFireballStep = 0;  // expects add fireball
+constexpr int ActionTutorialTargetStep = 1;    // expects its target, the current step's first cell
+constexpr int ActionTutorialDetonateStep = 2;  // expects detonate
 
 // The level's lists of row, column pairs become the steps; the tutorial starts at its first step.
 void SetTutorialSteps(Field& field, const std::vector<std::vector<int>>& steps);

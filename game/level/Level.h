@@ -110,7 +110,6 @@ class Level {
   void SkipLevel();
 
  private:
-  void ReadDescriptionKeys(const DescDocument& block);
   void ReadFieldRows(const std::string& value);
   void ReadTutorialLists(const DescDocument& block, const std::string& prefix, std::vector<std::vector<int>>& steps);
   void ReadIndexKeys(const DescDocument& block);

@@ -22,7 +22,6 @@ class ObstacleTypeRegistry {
   // Null when no type has that name.
   const DescObstacle* Find(const std::string& name) const;
   void DeleteObstacleTypes() { Types.clear(); }
-  bool Empty() const { return Types.empty(); }
 
  private:
   // Sorted by Name, byte by byte.

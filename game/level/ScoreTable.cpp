@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
 #include "engine/platform/DebugLog.h"
@@ -37,7 +36,7 @@ bool ReadsBack(const std::string& text) {
 
 void ScoreTable::LoadScores(const std::string& fileName) {
   std::string text;
-  FileSystemInstance.ReadTextFile(fileName, text, true);
+  if (!ReadSaveFile(fileName, ScoresKey, text)) SavingRefused = true;
   ReadScores(text);
 }
 
@@ -67,7 +66,7 @@ std::string ScoreTable::ScoresText() const {
 }
 
 bool ScoreTable::SaveScores(const std::string& fileName) const {
-  return WriteSaveFile(fileName, ScoresText());
+  return !SavingRefused && WriteSaveFile(fileName, ScoresText());
 }
 
 const ScoreRecord* ScoreTable::Find(const std::string& playerId, const std::string& levelKey) const {

@@ -23,11 +23,16 @@ class ScoreTable {
   static constexpr const char* FileName = "scores.txt";
 
   std::vector<ScoreRecord> Records;
+  // Set when the scores file could neither be read nor kept aside, so that no save of this run
+  // overwrites the player's scores.
+  bool SavingRefused = false;
 
-  // Adds the records of the (scrambled) per-user file to the table; a missing file adds none.
+  // Adds the records of the (scrambled) per-user file to the table; a missing file adds none. A
+  // file that cannot be read is kept aside under another name before the table is saved again.
   void LoadScores(const std::string& fileName);
   void ReadScores(const std::string& text);
-  // Writes the table scrambled into the per-user folder; false when the write failed.
+  // Writes the table scrambled into the per-user folder; false when the write failed or was
+  // refused.
   bool SaveScores(const std::string& fileName) const;
   std::string ScoresText() const;
 

@@ -38,6 +38,9 @@ constexpr char MovesPeriodLetter = 'm';
 constexpr char SecondsPeriodLetter = 't';
 constexpr float MsPerSecond = 1000.0f;
 constexpr float ChipPhaseRangeMs = 3000.0f;
+// Longer than any level lasts, and within an int: an overlong period written in a level waits
+// instead of wrapping round to a negative one that would move the obstacle every frame.
+constexpr float LongestMovePeriod = 1.0e9f;
 
 bool Holds(const std::string& code, char letter) { return code.find(letter) != std::string::npos; }
 
@@ -98,7 +101,11 @@ bool Tile::ParseObstacle(const std::string& code) {
   }
   long long hitPoints = NumberAfter(code, letter->Letter);
   Obstacle->HitPoints = hitPoints > 0 ? static_cast<int>(std::min<long long>(hitPoints, std::numeric_limits<int>::max())) : 1;
-  if (Obstacle->Type->Type != DynamicObstacle) return true;
+  if (Obstacle->Type->Type == DynamicObstacle) ParseMovePeriod(code);
+  return true;
+}
+
+void Tile::ParseMovePeriod(const std::string& code) {
   float period;
   if (Holds(code, MovesPeriodLetter)) {
     Obstacle->ByTime = 0;
@@ -115,10 +122,9 @@ bool Tile::ParseObstacle(const std::string& code) {
     }
     period = std::max(static_cast<float>(seconds) * MsPerSecond, MsPerSecond);
   }
-  float slowed = period * GameplaySettings.ObstacleSlowdown;
+  float slowed = std::min(period * GameplaySettings.ObstacleSlowdown, LongestMovePeriod);
   Obstacle->Period = static_cast<int>(slowed);
   Obstacle->MoveTimer = slowed;
-  return true;
 }
 
 void Tile::ParseBonus(const std::string& code) {

@@ -8,7 +8,8 @@
 
 class Level;
 
-// Chip kinds besides the colours 0..8 (indexes into the level's Subset).
+// Chip kinds 0..8 are colours (indexes into the level's Subset); the others follow.
+constexpr int ChipColours = 9;
 constexpr int WildcardChip = 100;
 constexpr int EmptyCell = 150;
 constexpr int NoCell = 200;
@@ -52,5 +53,7 @@ class Tile {
   void ParseChip(const std::string& code, const Level& level);
   // Returns false when the code names no obstacle.
   bool ParseObstacle(const std::string& code);
+  // The moves (after "m") or seconds (after "t") between a moving obstacle's moves.
+  void ParseMovePeriod(const std::string& code);
   void ParseBonus(const std::string& code);
 };

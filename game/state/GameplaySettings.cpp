@@ -47,6 +47,8 @@ constexpr IndexEffect IndexEffects[] = {
 
 constexpr float SlowObstaclesFactor = 2.0f;
 constexpr int RandomStartPicks = 2;
+// A pick is a wildcard, a fireball or a lightning.
+constexpr int StartBonusKinds = 3;
 constexpr float SecondsPerHour = 3600.0f;
 constexpr int DefaultBoosterRefillSeconds = 24 * 3600;
 // The booster the booster tutorial level offers for free in slot 0.
@@ -147,6 +149,10 @@ void GameplaySettingsTable::LogUnusableData() const {
       }
     }
   }
+  if (EndLevelBonusTimeStep <= 0.0f) {
+    DebugLog("GameplaySettings: EndLevelBonusTimeStep is %g; a timed level's end bonus takes the time left in one step\n",
+             static_cast<double>(EndLevelBonusTimeStep));
+  }
   if (BoosterPrice.size() < BoosterCount) {
     DebugLog("GameplaySettings: BoosterPrice has %zu of %d prices; boosters without one are not offered\n",
              BoosterPrice.size(), BoosterCount);
@@ -183,9 +189,9 @@ void GameplaySettingsTable::ApplyBoosters(const std::vector<int>& boosters) {
 }
 
 void GameplaySettingsTable::RandomStartBonuses() {
-  // Two picks among wildcard, fireball and lightning; each moves its start list one entry on.
-  int picks[3] = {0, 0, 0};
-  for (int i = 0; i < RandomStartPicks; ++i) ++picks[GameRandom.Next() % 3];
+  // Each pick moves its start list one entry on.
+  int picks[StartBonusKinds] = {0, 0, 0};
+  for (int i = 0; i < RandomStartPicks; ++i) ++picks[GameRandom.Next() % StartBonusKinds];
   WildcardAtStart.Index = WildcardAtStart.SelectedOr(0) + picks[0];
   BombAtStart.Index = BombAtStart.SelectedOr(0) + picks[1];
   LightningAtStart.Index = LightningAtStart.SelectedOr(0) + picks[2];
@@ -209,7 +215,6 @@ float GameplaySettingsTable::TilesMultiplier(int chainLength) const {
 }
 
 int GameplaySettingsTable::LightningBonusKind() const {
-  if (!LightningBonus.HasSelection()) return NoBonus;
   switch (LightningBonus.SelectedOr(NoBonus)) {
     case RowLineBonus:
     case ColumnLineBonus:
@@ -222,7 +227,6 @@ int GameplaySettingsTable::LightningBonusKind() const {
 }
 
 int GameplaySettingsTable::FireballBonusKind() const {
-  if (!BombBonus.HasSelection()) return NoBonus;
   switch (BombBonus.SelectedOr(NoBonus)) {
     case Bomb3x3Bonus:
       return Bomb3x3Bonus;
@@ -255,11 +259,11 @@ int GameplaySettingsTable::BoosterRefillSeconds() const {
 
 int GameplaySettingsTable::RequestCooldownSeconds(int requestKind, bool energyFull) const {
   switch (requestKind) {
-    case 0:
+    case SendEnergyRequest:
       return HoursToSeconds(SendEnergyRequestCooldown);
-    case 1:
+    case AskEnergyRequest:
       return HoursToSeconds(energyFull ? AskEnergyWhenFullRequestCooldown : AskEnergyRequestCooldown);
-    case 2:
+    case SendBoosterRequest:
       return HoursToSeconds(SendBoosterRequestCooldown);
     default:
       return 0;

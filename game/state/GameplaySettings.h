@@ -8,6 +8,9 @@
 
 class DescDocument;
 
+// The kinds of request between friends, as their cooldowns are looked up.
+enum RequestKind : int { SendEnergyRequest = 0, AskEnergyRequest = 1, SendBoosterRequest = 2 };
+
 // What the booster-selection scene offers in one booster slot. Id 0 offers nothing.
 struct BoosterOffer {
   int Id = 0;
@@ -115,7 +118,7 @@ class GameplaySettingsTable {
   int EndLevelMoneyFor(int stars) const;
   // Seconds one free booster from friends takes to come back.
   int BoosterRefillSeconds() const;
-  // Seconds between two requests of a kind ("sendenergy" 0, "askenergy" 1, "sendbooster" 2).
+  // Seconds between two requests of a kind; 0 for any other kind.
   int RequestCooldownSeconds(int requestKind, bool energyFull) const;
   // 1-based position of the level file name among the booster tutorial levels; 0 when absent.
   int BoosterTutorialIndex(const std::string& levelFileName) const;

@@ -41,3 +41,10 @@ bool PickPraiseKey(int chainLength, int chainScore, std::string& key) {
   key = keys[GameRandom.Next() % static_cast<int>(keys.size())];
   return true;
 }
+
+bool PickPraiseText(int chainLength, int chainScore, std::u16string& text) {
+  std::string key;
+  if (!PickPraiseKey(chainLength, chainScore, key)) return false;
+  text = LocalizationInstance.GetText(key);
+  return true;
+}

@@ -6,6 +6,8 @@
 // The praise a scored chain earns: at most one text key for its length ("wow_chain_8", "_10",
 // "_12") and one for its score (the highest of "wow_score_800" .. "wow_score_4600" reached).
 std::vector<std::string> PraiseTextKeys(int chainLength, int chainScore);
-// One of those keys at random, for the caller to look up in the localized strings; false, with
-// key unchanged and no random draw, when the chain earns none.
+// One of those keys at random; false, with key unchanged and no random draw, when the chain earns
+// none.
 bool PickPraiseKey(int chainLength, int chainScore, std::string& key);
+// The localized text of such a key; false, with text unchanged, when the chain earns none.
+bool PickPraiseText(int chainLength, int chainScore, std::u16string& text);

@@ -12,6 +12,8 @@ class PresentationHooks {
   virtual ~PresentationHooks() = default;
   // Loads the sound file and plays it at once.
   virtual void PlaySound(const std::string& /*fileName*/) {}
+  // The same after a delay in ms, counted on the sound manager's clock.
+  virtual void PlaySoundDelayed(const std::string& /*fileName*/, float /*delayMs*/) {}
   // A particle emitter at a screen position, on an effect layer, scaled to the cell size and
   // running until the emitter stops.
   virtual void SpawnCellParticles(const std::string& /*emitterName*/, Point /*position*/, int /*layer*/) {}

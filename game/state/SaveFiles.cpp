@@ -1,7 +1,42 @@
 #include "game/state/SaveFiles.h"
 
 #include "engine/EngineServices.h"
+#include "engine/files/DescDocument.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/text/StringUtilities.h"
+
+namespace {
+
+constexpr int MaxAsideFiles = 99;
+
+bool IsInUserFolder(const FileNode& file) {
+  const FileNode* node = &file;
+  while (node->Parent) node = node->Parent;
+  return node == &FileSystemInstance.UserRoot;
+}
+
+bool KeepUnreadableFileAside(const FileNode& file) {
+  // A data file is never written, so it needs no keeping.
+  if (!IsInUserFolder(file)) return true;
+  std::string stem, extension;
+  SplitExtension(file.Name, stem, extension);
+  for (int number = 1; number <= MaxAsideFiles; ++number) {
+    std::string aside = stem + "-unreadable-" + std::to_string(number) + "." + extension;
+    if (FileSystemInstance.FindFile(aside)) continue;
+    std::string folder = file.Parent->FullPath();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    if (FileSystemInstance.SaveOperations().Rename(file.FullPath(), folder + aside)) {
+      FileSystemInstance.SaveOperations().FlushFolder(folder);
+      DebugLog("Saves: %s could not be read; it is kept as %s\n", file.Name.c_str(), aside.c_str());
+      return true;
+    }
+    break;
+  }
+  DebugLog("Saves: %s could not be read nor kept aside; it is not saved in this run\n", file.Name.c_str());
+  return false;
+}
+
+}  // namespace
 
 bool WriteSaveFile(const std::string& fileName, const std::string& text) {
   // An unmounted folder node has no path, and the file would land outside the per-user folder.
@@ -10,4 +45,13 @@ bool WriteSaveFile(const std::string& fileName, const std::string& text) {
     return false;
   }
   return FileSystemInstance.UserRoot.WriteTextFile(fileName, text, true);
+}
+
+bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text) {
+  text.clear();
+  FileNode* file = FileSystemInstance.FindFile(fileName);
+  if (!file) return true;
+  std::string value;
+  if (file->ReadText(text, true) && DescDocument(text).GetString(requiredKey, value)) return true;
+  return KeepUnreadableFileAside(*file);
 }

@@ -5,3 +5,10 @@
 // Writes a save file scrambled into the per-user folder, replacing it whole. False when the write
 // failed or no per-user folder is mounted yet (nothing is written then).
 bool WriteSaveFile(const std::string& fileName, const std::string& text);
+
+// Reads a save file's (scrambled) text; a missing file gives an empty text. A per-user file that
+// exists but cannot be read, or lacks the key every save of it holds, is first moved to the first
+// free name "<stem>-unreadable-N.<extension>" beside it, so that the save that follows does not
+// replace what the player had. False when such a file could not be moved: the owner must then save
+// nothing of that file in this run.
+bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text);

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
-#include "engine/platform/DebugLog.h"
-#include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "game/state/BoosterRefillTimers.h"
 #include "game/state/DescGetters.h"
@@ -20,7 +17,6 @@ const std::string RemotePushTimerTag = "<RemotePushTimer>";
 const std::string OffersTag = "<Offers>";
 // Every settings file this game writes holds it; a file without it was not read right.
 const std::string MoneyKey = "Money";
-constexpr int MaxAsideFiles = 99;
 
 void WriteOptionsAndCounters(DescWriter& writer) {
   writer.WriteBool("Sound", Settings.Sound);
@@ -75,34 +71,6 @@ void ReadMoney(const DescDocument& document) {
   std::copy_n(money.begin(), std::min(money.size(), Settings.Money.size()), Settings.Money.begin());
 }
 
-bool IsInUserFolder(const FileNode& file) {
-  const FileNode* node = &file;
-  while (node->Parent) node = node->Parent;
-  return node == &FileSystemInstance.UserRoot;
-}
-
-// Moves the file to the first free name "settings-unreadable-N.txt" beside it, so that the save
-// that follows does not replace what the player had. When that fails, this run saves nothing.
-void KeepUnreadableFileAside(const FileNode& file) {
-  if (!IsInUserFolder(file)) return;
-  std::string stem, extension;
-  SplitExtension(file.Name, stem, extension);
-  for (int number = 1; number <= MaxAsideFiles; ++number) {
-    std::string aside = stem + "-unreadable-" + std::to_string(number) + "." + extension;
-    if (FileSystemInstance.FindFile(aside)) continue;
-    std::string folder = file.Parent->FullPath();
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    if (FileSystemInstance.SaveOperations().Rename(file.FullPath(), folder + aside)) {
-      FileSystemInstance.SaveOperations().FlushFolder(folder);
-      DebugLog("Settings: %s could not be read; it is kept as %s\n", file.Name.c_str(), aside.c_str());
-      return;
-    }
-    break;
-  }
-  DebugLog("Settings: %s could not be read nor kept aside; no settings are saved in this run\n", file.Name.c_str());
-  Settings.SavingRefused = true;
-}
-
 }  // namespace
 
 void LoadSettings() { ReadSettings(SettingsFileName); }
@@ -112,13 +80,9 @@ void SaveSettings() {
 }
 
 void ReadSettings(const std::string& fileName) {
-  FileNode* file = FileSystemInstance.FindFile(fileName);
   std::string text;
-  bool read = file && file->ReadText(text, true);
-  DescDocument document(text);
-  std::string money;
-  if (file && (!read || !document.GetString(MoneyKey, money))) KeepUnreadableFileAside(*file);
-  ReadSettingsDocument(document);
+  if (!ReadSaveFile(fileName, MoneyKey, text)) Settings.SavingRefused = true;
+  ReadSettingsDocument(DescDocument(text));
 }
 
 void ReadSettingsDocument(const DescDocument& document) {

@@ -1,7 +1,12 @@
 #pragma once
 
-// What game state counts into the player's statistics. The statistics install an implementation;
-// this base counts nothing, which is all there is until they are in.
+#include <array>
+
+#include "game/level/BonusKind.h"
+
+// What the game counts into the player's statistics: resources, obstacles, score gains, chains and
+// paid in-game actions. The statistics install an implementation; this base counts nothing, which
+// is all there is until they are in.
 class StatisticsHooks {
  public:
   virtual ~StatisticsHooks() = default;
@@ -13,4 +18,8 @@ class StatisticsHooks {
   virtual void AddObstacleDestroyed(int /*type*/) {}
   // A chain's (or bonus step's) score gain and its number of chain cells.
   virtual void RecordScoreGain(int /*gain*/, int /*chainCells*/) {}
+  // A removed chain: its chain cells and, by bonus slot, the bonuses (1..8) and wildcards (9) in it.
+  virtual void RecordChain(int /*length*/, const std::array<int, BonusSlotCount>& /*bonusCounts*/) {}
+  // One use of an in-game action paid with gold.
+  virtual void CountPaidAction(int /*action*/) {}
 };

@@ -62,7 +62,7 @@ TEST_F(ChainRemovalTest, StruckCellsScoreThePlainPointsAndTheChainCountsItsOwnCe
   Build({"1j 1 1 2 3"});
   RemoveAndFall({{0, 0}, {0, 1}, {0, 2}});
   EXPECT_EQ(2588, CurrentLevel.Score) << "three chain cells round to 1550, two struck cells add 2 x 519";
-  EXPECT_EQ(std::vector<std::string>({"chain 3 bonus1x1"}), records.Events);
+  EXPECT_EQ(std::vector<std::string>({"chain 3 bonus1x1"}), statistics.Bookings);
   EXPECT_EQ(1, CurrentLevel.MovesUsed);
 }
 
@@ -115,9 +115,11 @@ TEST_F(ChainRemovalTest, EveryBonusKindSetOffPlaysItsSoundOnce) {
 }
 
 TEST_F(ChainRemovalTest, ScoreTextRisesFromTheHeadWithAPraise) {
-  assets.PraiseFrom = 3;
-  Build({"1 1 1"});
-  Drag({{0, 0}, {0, 1}, {0, 2}});
+  // Eight chips at 36 points round to 300 and earn the praise for their length only.
+  GameplaySettings.ScorePerTile.Values = {36};
+  LocalizationInstance.SetText("wow_chain_8", u"Wow");
+  Build({"1 1 1", "1 1 1", "1 1 2"});
+  Drag({{2, 0}, {2, 1}, {1, 2}, {1, 1}, {1, 0}, {0, 0}, {0, 1}, {0, 2}});
   ASSERT_EQ(1u, effects.ScoreTexts.size());
   EXPECT_EQ(u"Wow\n300", effects.ScoreTexts[0]);
   EXPECT_NE(std::find(effects.Events.begin(), effects.Events.end(), "score text at 195,39"), effects.Events.end());

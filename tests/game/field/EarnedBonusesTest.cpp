@@ -50,7 +50,7 @@ TEST_F(EarnedBonusesTest, AWildcardForEveryMultipleTheScorePassed) {
   EXPECT_FLOAT_EQ(350.0f, scene.WildcardMeters[0].Duration);
   // The flight waits until the meter passes full.
   EXPECT_NEAR(0.04f * 350.0f / 0.06f, effects.Launched[0].DelayMs, 0.1f);
-  EXPECT_NE(std::find(assets.Events.begin(), assets.Events.end(), "sound bonus_fly.ogg after 233"), assets.Events.end());
+  EXPECT_NE(std::find(presentation.Events.begin(), presentation.Events.end(), "sound bonus_fly.ogg after 233"), presentation.Events.end());
 }
 
 TEST_F(EarnedBonusesTest, MetersMoveWithoutABonusToo) {
@@ -68,7 +68,7 @@ TEST_F(EarnedBonusesTest, MetersMoveWithoutABonusToo) {
   ASSERT_EQ(1u, scene.FireballMeters.size());
   EXPECT_FLOAT_EQ(0.3f, scene.FireballMeters[0].From);
   EXPECT_FLOAT_EQ(0.6f, scene.FireballMeters[0].To);
-  EXPECT_TRUE(assets.Events.empty()) << "nothing earned, nothing flies";
+  EXPECT_TRUE(presentation.Events.empty()) << "nothing earned, nothing flies";
 }
 
 TEST_F(EarnedBonusesTest, OnlyLongEnoughChainsFillTheBombMeter) {
@@ -106,7 +106,7 @@ TEST_F(EarnedBonusesTest, WildcardsAreNotWastedOnWildcards) {
   counts[WildcardSlot] = 2;
   PlaceEarnedBonuses(field(), 0.0f, counts);
   EXPECT_TRUE(effects.Launched.empty()) << "the only free chips are wildcards";
-  EXPECT_EQ(std::vector<std::string>({"sound bonus_fly.ogg after 0"}), assets.Events) << "the sound plays all the same";
+  EXPECT_EQ(std::vector<std::string>({"sound bonus_fly.ogg after 0"}), presentation.Events) << "the sound plays all the same";
 }
 
 TEST_F(EarnedBonusesTest, FlightsLandOneAfterAnotherAndChipsInTheAirAreNotTargetsAgain) {

@@ -129,7 +129,6 @@ class FieldFixture : public testing::Test {
   RecordingFieldEffects effects;
   RecordingFieldAssets assets;
   RecordingFieldScene scene;
-  RecordingFieldRecords records;
   RecordingPresentation presentation;
   RecordingStatistics statistics;
 

@@ -202,6 +202,24 @@ TEST_F(FieldTest, ATimedTileLevelPlacesARandomBonusForEveryTimeStepLeft) {
   EXPECT_EQ(4u, effects.Launched.size()) << "7, 5, 3 and 1 seconds left before each step";
 }
 
+TEST_F(FieldTest, ATimedLevelWithoutATimeStepUsesUpItsTimeInOneEndBonusStep) {
+  for (float step : {0.0f, -2.0f}) {
+    SCOPED_TRACE(step);
+    CurrentLevel.Mode = ClearChipsGoal;
+    CurrentLevel.FullMoves = 0;
+    CurrentLevel.FullTime = 60.0f;
+    GameplaySettings.EndLevelBonusTimeStep = step;
+    GameplaySettings.EndLevelBonusScoreStep = 500;
+    Build({"1 1 1"});
+    CurrentLevel.Elapsed = 53.0f;
+    field().SetState(Play);
+    Drag({{0, 0}, {0, 1}, {0, 2}});
+    RunToEnd(10000.0f);
+    EXPECT_EQ(Won, field().State);
+    EXPECT_EQ(300 + 500, CurrentLevel.Score);
+  }
+}
+
 TEST_F(FieldTest, WithoutAChainAClearChipsLevelEndsAndAScoreLevelReshuffles) {
   CurrentLevel.Mode = ClearChipsGoal;
   Build({"1 1 1 2 3", "- - - - -", "4 5"});

@@ -48,11 +48,11 @@ TEST_F(InGameActionsTest, EachActionsChecks) {
     EXPECT_EQ(c.Allowed, CanApplyAction(field(), c.Action, c.Target));
     EXPECT_EQ(c.Allowed, ApplyAction(field(), c.Action, c.Target));
     if (!c.Allowed) {
-      EXPECT_TRUE(records.Events.empty()) << "refused for free";
+      EXPECT_TRUE(statistics.Bookings.empty()) << "refused for free";
       EXPECT_TRUE(statistics.Events.empty());
       EXPECT_TRUE(CurrentLevel.Session.InGameActions.empty());
     }
-    records.Events.clear();
+    statistics.Bookings.clear();
     statistics.Events.clear();
   }
 }
@@ -79,11 +79,11 @@ TEST_F(InGameActionsTest, PricesAndWhatIsBooked) {
     Build(Rows);
     field().FreeActions = c.FreeActions;
     field().ActionTutorialStep = c.TutorialStep;
-    records.Events.clear();
+    statistics.Bookings.clear();
     scene.Events.clear();
     Settings.Money[GoldResource] = 100;
     ASSERT_TRUE(ApplyAction(field(), c.Action, {0, 0}));
-    EXPECT_EQ(c.Records, records.Events);
+    EXPECT_EQ(c.Records, statistics.Bookings);
     EXPECT_EQ(c.Gold, Settings.Money[GoldResource]);
     bool spent = std::find(statistics.Events.begin(), statistics.Events.end(), "spent 1 30") != statistics.Events.end();
     EXPECT_EQ(c.Gold < 100, spent) << "the spending counts into the statistics";
@@ -104,7 +104,7 @@ TEST_F(InGameActionsTest, ActionsOutsidePlayAreRefusedForFree) {
     }
     EXPECT_FALSE(ApplyAction(field(), ActionAddFireball, {0, 0}));
     EXPECT_EQ(state, field().State);
-    EXPECT_TRUE(records.Events.empty());
+    EXPECT_TRUE(statistics.Bookings.empty());
     EXPECT_TRUE(statistics.Events.empty()) << "nothing spent";
   }
 }
@@ -142,7 +142,7 @@ TEST_F(InGameActionsTest, ATouchTheActionCannotUseKeepsWaiting) {
   field().PendingAction = ActionNone;
   field().OnTouchDown(Centre({1, 2}));
   EXPECT_EQ(Play, field().State) << "a withdrawn action lets a touch return to play";
-  EXPECT_TRUE(records.Events.empty());
+  EXPECT_TRUE(statistics.Bookings.empty());
 }
 
 TEST_F(InGameActionsTest, ActionsTheirEffects) {
@@ -204,7 +204,7 @@ TEST_F(InGameActionsTest, TheActionTutorialTeachesAFireballAndItsDetonation) {
   EXPECT_EQ(2, field().ActionTutorialStep);
   EXPECT_FLOAT_EQ(30.0f, ActionArrowPoint(field()).x);
   ASSERT_TRUE(ApplyAction(field(), ActionDetonate, Cell::None()));
-  EXPECT_TRUE(records.Events.empty()) << "the tutorial's steps cost nothing";
+  EXPECT_TRUE(statistics.Bookings.empty()) << "the tutorial's steps cost nothing";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 
-// Doubles for the seams the field shows, plays and books through. Each installs itself for its
+// Doubles for the seams the field shows, plays and reports through. Each installs itself for its
 // lifetime and keeps what it was told as plain lines a test can compare; the effects double also
 // flies its bonus flights and lands them on CurrentField when their delay and time have run out.
 class RecordingFieldEffects : public FieldEffects {
@@ -94,20 +94,11 @@ class RecordingFieldAssets : public FieldAssets {
   RecordingFieldAssets() { GameFieldAssets = this; }
   ~RecordingFieldAssets() override { GameFieldAssets = Previous; }
 
-  bool PickPraiseText(int chainLength, int, std::u16string& text) override {
-    if (chainLength < PraiseFrom) return false;
-    text = u"Wow";
-    return true;
-  }
   void PlayTileSelectSound() override { Events.push_back("select sound"); }
   void PlayTilesMatchSound() override { Events.push_back("match sound"); }
   void PlayWowSound() override { Events.push_back("wow sound"); }
   void PlayMusicCue(int cue) override { Events.push_back("music " + std::to_string(cue)); }
-  void PlaySoundDelayed(const std::string& fileName, float delayMs) override {
-    Events.push_back("sound " + fileName + " after " + std::to_string(static_cast<int>(delayMs)));
-  }
 
-  int PraiseFrom = 1000;
   std::vector<std::string> Events;
 
  private:
@@ -132,24 +123,4 @@ class RecordingFieldScene : public FieldScene {
 
  private:
   FieldScene* Previous = GameFieldScene;
-};
-
-class RecordingFieldRecords : public FieldRecords {
- public:
-  RecordingFieldRecords() { GameFieldRecords = this; }
-  ~RecordingFieldRecords() override { GameFieldRecords = Previous; }
-
-  void RecordChain(int length, const std::array<int, BonusSlotCount>& bonusCounts) override {
-    std::string line = "chain " + std::to_string(length);
-    for (int kind = 1; kind < BonusSlotCount; ++kind) {
-      if (bonusCounts[kind]) line += " bonus" + std::to_string(kind) + "x" + std::to_string(bonusCounts[kind]);
-    }
-    Events.push_back(line);
-  }
-  void CountPaidAction(int action) override { Events.push_back("paid action " + std::to_string(action)); }
-
-  std::vector<std::string> Events;
-
- private:
-  FieldRecords* Previous = GameFieldRecords;
 };

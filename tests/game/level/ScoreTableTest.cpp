@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "engine/EngineServices.h"
+#include "engine/files/posix/PosixFileSaveOperations.h"
 #include "game/GameServices.h"
 #include "tests/support/MountedFolders.h"
 
@@ -84,6 +86,41 @@ TEST(ScoreTable, SavesScrambledIntoThePerUserFolder) {
   reread.LoadScores("scores.txt");
   EXPECT_EQ(reread.GetBestScore("OfflinePlayerId", "level003.lvl"), 700);
   EXPECT_EQ(reread.PlayerTotalScore(), 700);
+}
+
+// The real save calls, except that nothing can be moved aside.
+class NoKeepingAside : public PosixFileSaveOperations {
+ public:
+  NoKeepingAside() { FileSystemInstance.SetSaveOperations(this); }
+  ~NoKeepingAside() override { FileSystemInstance.SetSaveOperations(nullptr); }
+  bool Rename(const std::string& from, const std::string& to) override {
+    return to.find("-unreadable-") == std::string::npos && PosixFileSaveOperations::Rename(from, to);
+  }
+};
+
+const std::string Garbage = "\x01\x02 not a scores file \xff";
+
+TEST(ScoreTable, AnUnreadableFileIsKeptAsideBeforeTheNextSave) {
+  MountedFolders folders;
+  folders.User.WriteFile("scores.txt", Garbage);
+  folders.Mount();
+  TestPlayers players;
+  LevelScoreTable.LoadScores("scores.txt");
+  LevelScoreTable.RecordCurrentPlayerScore("level003.lvl", 700);
+  EXPECT_EQ(folders.User.ReadFile("scores-unreadable-1.txt"), Garbage);
+  EXPECT_EQ(folders.ReadText("scores.txt", true), "Scores={ \nlevel003.lvl,OfflinePlayerId,700 }\n");
+}
+
+TEST(ScoreTable, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
+  MountedFolders folders;
+  folders.User.WriteFile("scores.txt", Garbage);
+  folders.Mount();
+  NoKeepingAside operations;
+  TestPlayers players;
+  LevelScoreTable.LoadScores("scores.txt");
+  LevelScoreTable.RecordCurrentPlayerScore("level003.lvl", 700);
+  EXPECT_FALSE(LevelScoreTable.SaveScores("scores.txt"));
+  EXPECT_EQ(folders.User.ReadFile("scores.txt"), Garbage);
 }
 
 TEST(ScoreTable, FriendToBeat) {

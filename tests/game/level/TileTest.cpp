@@ -133,6 +133,23 @@ TEST_F(TileTest, SlowObstaclesDoubleTheMovePeriod) {
   EXPECT_EQ(seconds.Obstacle->MoveTimer, 2000.0f);
 }
 
+TEST_F(TileTest, AnOverlongMovePeriodStillWaitsBetweenMoves) {
+  struct Case {
+    const char* Code;
+    float Slowdown;
+  };
+  const Case cases[] = {{"1h1t3000000", 1.0f}, {"1n1m99999999999", 1.0f}, {"1n1m2000000000", 2.0f}};
+  for (const Case& c : cases) {
+    GameplaySettings.ObstacleSlowdown = c.Slowdown;
+    Tile tile;
+    tile.Parse(c.Code, level);
+    ASSERT_NE(tile.Obstacle, nullptr) << c.Code;
+    // After a move the wait starts again from Period.
+    EXPECT_GE(tile.Obstacle->Period, 1000000) << c.Code;
+    EXPECT_EQ(tile.Obstacle->MoveTimer, static_cast<float>(tile.Obstacle->Period)) << c.Code;
+  }
+}
+
 TEST_F(TileTest, UnknownObstacleTypeLeavesTheCellFree) {
   ObstacleTypes.DeleteObstacleTypes();
   Tile tile;

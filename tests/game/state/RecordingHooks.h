@@ -13,6 +13,9 @@ class RecordingPresentation : public PresentationHooks {
   ~RecordingPresentation() override { GamePresentation = Previous; }
 
   void PlaySound(const std::string& fileName) override { Events.push_back("sound " + fileName); }
+  void PlaySoundDelayed(const std::string& fileName, float delayMs) override {
+    Events.push_back("sound " + fileName + " after " + std::to_string(static_cast<int>(delayMs)));
+  }
   void SpawnCellParticles(const std::string& emitterName, Point position, int layer) override {
     Events.push_back("particles " + emitterName + " at " + std::to_string(static_cast<int>(position.x)) + "," +
                      std::to_string(static_cast<int>(position.y)) + " layer " + std::to_string(layer));
@@ -34,8 +37,18 @@ class RecordingStatistics : public StatisticsHooks {
   void AddMoneySpent(int kind, int amount) override { Add("spent", kind, amount); }
   void AddObstacleDestroyed(int type) override { Add("obstacle", type, 1); }
   void RecordScoreGain(int gain, int chainCells) override { Add("score", gain, chainCells); }
+  void RecordChain(int length, const std::array<int, BonusSlotCount>& bonusCounts) override {
+    std::string line = "chain " + std::to_string(length);
+    for (int kind = 1; kind < BonusSlotCount; ++kind) {
+      if (bonusCounts[kind]) line += " bonus" + std::to_string(kind) + "x" + std::to_string(bonusCounts[kind]);
+    }
+    Bookings.push_back(line);
+  }
+  void CountPaidAction(int action) override { Bookings.push_back("paid action " + std::to_string(action)); }
 
   std::vector<std::string> Events;
+  // The chains and the paid in-game actions, apart from the money and score lines.
+  std::vector<std::string> Bookings;
 
  private:
   void Add(const std::string& what, int a, int b) {
