@@ -1,0 +1,108 @@
+#include "engine/platform/sdl/PlatformSDL2.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PollsPerEvent = 3;
+
+// SDL's dummy video driver, asked for by name, opens no window and needs no display, yet takes
+// the events pushed onto its queue.
+class PlatformSDL2Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!Platform.Init()) GTEST_SKIP() << "SDL without its dummy driver: " << Platform.Error();
+    WindowEvent drained;
+    while (Platform.PollEvent(drained)) {
+    }
+  }
+  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+
+  // What the window makes of one SDL event: "none", or the kind and its values. SDL ends a poll
+  // at the marker its own event pump leaves in the queue, so an empty poll is tried again.
+  std::string Translated(SDL_Event sdlEvent) {
+    SDL_PushEvent(&sdlEvent);
+    WindowEvent event;
+    bool taken = false;
+    for (int poll = 0; poll < PollsPerEvent && !taken; ++poll) taken = Platform.PollEvent(event);
+    if (!taken) return "none";
+    std::string text = std::to_string(static_cast<int>(event.Type));
+    if (event.Type == WindowEvent::Kind::Wheel) return text + " wheel " + std::to_string(event.WheelDelta);
+    return text + " at " + std::to_string(static_cast<int>(event.X)) + "," + std::to_string(static_cast<int>(event.Y));
+  }
+
+  PlatformSDL2 Platform;
+};
+
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event event{};
+  event.button.type = type;
+  event.button.button = button;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+SDL_Event Wheel(int y, Uint32 direction) {
+  SDL_Event event{};
+  event.wheel.type = SDL_MOUSEWHEEL;
+  event.wheel.y = y;
+  event.wheel.direction = direction;
+  return event;
+}
+
+SDL_Event WindowChange(Uint8 change) {
+  SDL_Event event{};
+  event.window.type = SDL_WINDOWEVENT;
+  event.window.event = change;
+  return event;
+}
+
+std::string Expected(WindowEvent::Kind kind, const std::string& rest) {
+  return std::to_string(static_cast<int>(kind)) + " " + rest;
+}
+
+}  // namespace
+
+TEST_F(PlatformSDL2Test, TranslatesTheEventsTheWindowTakesAndDropsTheOthers) {
+  using Kind = WindowEvent::Kind;
+  SDL_Event motion{};
+  motion.motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 12;
+  motion.motion.y = 34;
+  struct Case {
+    const char* label;
+    SDL_Event event;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"left press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 6), Expected(Kind::LeftDown, "at 5,6")},
+      {"left release", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 7, 8), Expected(Kind::LeftUp, "at 7,8")},
+      {"right press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 2), Expected(Kind::RightDown, "at 1,2")},
+      {"right release", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 2), "none"},
+      {"middle press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 2), "none"},
+      {"move", motion, Expected(Kind::MouseMove, "at 12,34")},
+      {"wheel away", Wheel(1, SDL_MOUSEWHEEL_NORMAL), Expected(Kind::Wheel, "wheel 120")},
+      {"flipped wheel", Wheel(2, SDL_MOUSEWHEEL_FLIPPED), Expected(Kind::Wheel, "wheel -240")},
+      {"sideways wheel", Wheel(0, SDL_MOUSEWHEEL_NORMAL), "none"},
+      {"close", WindowChange(SDL_WINDOWEVENT_CLOSE), Expected(Kind::Close, "at 0,0")},
+      {"focus gained", WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED), Expected(Kind::Activate, "at 0,0")},
+      {"focus lost", WindowChange(SDL_WINDOWEVENT_FOCUS_LOST), Expected(Kind::Deactivate, "at 0,0")},
+      {"resized", WindowChange(SDL_WINDOWEVENT_RESIZED), "none"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translated(c.event), c.expected) << c.label;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(Translated(quit), Expected(Kind::Close, "at 0,0")) << "the system's quit is a close request";
+  Platform.PostQuit();
+  WindowEvent posted;
+  bool taken = false;
+  for (int poll = 0; poll < PollsPerEvent && !taken; ++poll) taken = Platform.PollEvent(posted);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(posted.Type, Kind::Quit) << "the game's own quit ends the loop";
+}
