@@ -190,6 +190,45 @@ void PlatformSDL2::SetWindowCursor(CursorHandle cursor) {
   if (found != Cursors.end()) SDL_SetCursor(found->second);
 }
 
+bool PlatformSDL2::TranslateWindowChange(const SDL_WindowEvent& change, WindowEvent& event) {
+  switch (change.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      event.Type = WindowEvent::Kind::Close;
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      event.Type = WindowEvent::Kind::Activate;
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      event.Type = WindowEvent::Kind::Deactivate;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The left button's press and release, and the right button's press; no other button counts.
+bool PlatformSDL2::TranslateButton(const SDL_MouseButtonEvent& button, WindowEvent& event) {
+  bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  if (button.button == SDL_BUTTON_LEFT) {
+    event.Type = down ? WindowEvent::Kind::LeftDown : WindowEvent::Kind::LeftUp;
+  } else if (button.button == SDL_BUTTON_RIGHT && down) {
+    event.Type = WindowEvent::Kind::RightDown;
+  } else {
+    return false;
+  }
+  event.X = static_cast<float>(button.x);
+  event.Y = static_cast<float>(button.y);
+  return true;
+}
+
+bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event) {
+  int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  if (notches == 0) return false;
+  event.Type = WindowEvent::Kind::Wheel;
+  event.WheelDelta = notches * WheelNotch;
+  return true;
+}
+
 void PlatformSDL2::QueueCharacters(const char* utf8) {
   // Only ASCII characters matter to the window; any other character counts as one that is not 'q'.
   for (const char* at = utf8; *at != '\0'; ++at) {
@@ -204,57 +243,28 @@ void PlatformSDL2::QueueCharacters(const char* utf8) {
 }
 
 bool PlatformSDL2::Translate(const SDL_Event& sdlEvent, WindowEvent& event) {
-  using Kind = WindowEvent::Kind;
   switch (sdlEvent.type) {
     case SDL_QUIT:
-      event.Type = Kind::Close;
+      event.Type = WindowEvent::Kind::Close;
       return true;
     case SDL_WINDOWEVENT:
-      switch (sdlEvent.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          event.Type = Kind::Close;
-          return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          event.Type = Kind::Activate;
-          return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          event.Type = Kind::Deactivate;
-          return true;
-        default:
-          return false;
-      }
+      return TranslateWindowChange(sdlEvent.window, event);
     case SDL_MOUSEMOTION:
-      event.Type = Kind::MouseMove;
+      event.Type = WindowEvent::Kind::MouseMove;
       event.X = static_cast<float>(sdlEvent.motion.x);
       event.Y = static_cast<float>(sdlEvent.motion.y);
       return true;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      bool down = sdlEvent.type == SDL_MOUSEBUTTONDOWN;
-      if (sdlEvent.button.button == SDL_BUTTON_LEFT) {
-        event.Type = down ? Kind::LeftDown : Kind::LeftUp;
-      } else if (sdlEvent.button.button == SDL_BUTTON_RIGHT && down) {
-        event.Type = Kind::RightDown;
-      } else {
-        return false;
-      }
-      event.X = static_cast<float>(sdlEvent.button.x);
-      event.Y = static_cast<float>(sdlEvent.button.y);
-      return true;
-    }
-    case SDL_MOUSEWHEEL: {
-      int notches = sdlEvent.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdlEvent.wheel.y : sdlEvent.wheel.y;
-      if (notches == 0) return false;
-      event.Type = Kind::Wheel;
-      event.WheelDelta = notches * WheelNotch;
-      return true;
-    }
+    case SDL_MOUSEBUTTONUP:
+      return TranslateButton(sdlEvent.button, event);
+    case SDL_MOUSEWHEEL:
+      return TranslateWheel(sdlEvent.wheel, event);
     case SDL_TEXTINPUT:
       QueueCharacters(sdlEvent.text.text);
       return false;
     default:
       if (sdlEvent.type == QuitEventType) {
-        event.Type = Kind::Quit;
+        event.Type = WindowEvent::Kind::Quit;
         return true;
       }
       return false;

@@ -50,7 +50,11 @@ class PlatformSDL2 : public Platform {
     int Top = 0, Left = 0, Bottom = 0, Right = 0;
   };
   Borders WindowBorders();
+  // Each turns an SDL event into the window's event; false for one the window ignores.
   bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
+  static bool TranslateWindowChange(const SDL_WindowEvent& change, WindowEvent& event);
+  static bool TranslateButton(const SDL_MouseButtonEvent& button, WindowEvent& event);
+  static bool TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event);
   void QueueCharacters(const char* utf8);
 
   bool Started = false;
