@@ -62,6 +62,20 @@ void SkipInputData(j_decompress_ptr info, long count) {
 
 void TermSource(j_decompress_ptr) {}
 
+void StartMemorySource(MemorySource& source, const std::uint8_t* bytes, std::size_t size) {
+  source.Manager.init_source = InitSource;
+  source.Manager.fill_input_buffer = FillInputBuffer;
+  source.Manager.skip_input_data = SkipInputData;
+  source.Manager.resync_to_restart = jpeg_resync_to_restart;
+  source.Manager.term_source = TermSource;
+  source.Manager.bytes_in_buffer = 0;
+  source.Manager.next_input_byte = nullptr;
+  source.Bytes = bytes;
+  source.Size = bytes ? size : 0;
+  source.Offset = 0;
+  source.RanOut = false;
+}
+
 struct ErrorHandler {
   jpeg_error_mgr Manager;
   std::jmp_buf Jump;
@@ -113,17 +127,7 @@ bool DecodeJpeg(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, 
   errors.Manager.output_message = OnJpegMessage;
   jpeg_create_decompress(&info);
   MemorySource source;
-  source.Manager.init_source = InitSource;
-  source.Manager.fill_input_buffer = FillInputBuffer;
-  source.Manager.skip_input_data = SkipInputData;
-  source.Manager.resync_to_restart = jpeg_resync_to_restart;
-  source.Manager.term_source = TermSource;
-  source.Manager.bytes_in_buffer = 0;
-  source.Manager.next_input_byte = nullptr;
-  source.Bytes = bytes;
-  source.Size = bytes ? size : 0;
-  source.Offset = 0;
-  source.RanOut = false;
+  StartMemorySource(source, bytes, size);
   info.src = &source.Manager;
 
   bool ok = ReadHeader(info, errors);
