@@ -13,6 +13,7 @@
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
+#include "engine/text/StringUtilities.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
@@ -115,7 +116,7 @@ void DrawBusyFrame() {
   for (int line = 0; line < FrameTextLines; ++line) {
     // Changing numbers, as a score display shows them.
     std::string score = "Score " + std::to_string(line * 1000 + static_cast<int>(Graphics.DrawCallCount % 7));
-    FontManagerPtr->DrawText(0.4f, std::u16string(score.begin(), score.end()), {20, 30.0f * line}, false, false);
+    FontManagerPtr->DrawText(0.4f, WidenString(score), {20, 30.0f * line}, false, false);
   }
 }
 
