@@ -23,7 +23,6 @@ namespace {
 constexpr int QuadsPerBatch = 1000;
 constexpr int FrameQuads = 2000;
 constexpr int FrameTextLines = 20;
-constexpr Rect WholeImage{0, 0, 1, 1};
 
 void DrawQuadBatch(Texture& texture) {
   Graphics.BindTexture(&texture);

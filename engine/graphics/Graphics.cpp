@@ -18,7 +18,6 @@ constexpr int VerticesPerRect = 6;
 constexpr int VerticesPerTriangle = 3;
 constexpr int QuadVertexCount = 4;
 constexpr int QuadTriangles = 2;
-constexpr Rect WholeImage{0, 0, 1, 1};
 
 Vector3 AtQuadDepth(float x, float y) { return {x, y, GraphicsLayer::QuadDepth}; }
 

@@ -22,3 +22,6 @@ struct Rect {
 
   bool operator==(const Rect&) const = default;
 };
+
+// The texture rectangle of the whole image.
+inline constexpr Rect WholeImage{0, 0, 1, 1};

@@ -77,7 +77,7 @@ void TextureAtlas::ApplyRegionUVs() {
   for (const AtlasRegion& region : Regions) {
     Texture* texture = TextureManagerInstance.FindTexture(region.TextureName);
     if (!texture || texture->Atlas != this) continue;
-    Rect uv{0, 0, 1, 1};
+    Rect uv = WholeImage;
     if (image) {
       float e0 = Share(region.OffsetX, image->ImageWidth);
       float f0 = Share(region.OffsetY, image->ImageHeight);

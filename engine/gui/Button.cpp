@@ -26,7 +26,7 @@ void Button::Draw() {
   Texture* texture = Highlighted ? HighlightedTexture : NormalTexture;
   if (!texture) return;
   Graphics.BindTexture(texture);
-  Graphics.DrawQuadCentered({CenterX, CenterY}, {Width, Height}, {0, 0, 1, 1}, Color::White);
+  Graphics.DrawQuadCentered({CenterX, CenterY}, {Width, Height}, WholeImage, Color::White);
 }
 
 bool Button::TouchDown(float x, float y) {

@@ -39,7 +39,7 @@ void GUIControl::DrawAt(const Point& offset) const {
   Graphics.BindTexture(Texture);
   Graphics.DrawQuad({r.left + offset.x, r.top + offset.y, z}, {r.right + offset.x, r.top + offset.y, z},
                     {r.left + offset.x, r.bottom + offset.y, z}, {r.right + offset.x, r.bottom + offset.y, z},
-                    {0, 0, 1, 1}, Color::White, Color::White, Color::White, Color::White);
+                    WholeImage, Color::White, Color::White, Color::White, Color::White);
 }
 
 void GUIControl::Draw() const { DrawAt({}); }

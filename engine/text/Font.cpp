@@ -21,7 +21,6 @@ constexpr int FixedPointShift = 6;
 constexpr std::size_t LanguageCodeLimit = 63;
 constexpr const char* DefaultLanguage = "en";
 constexpr const char* CyrillicLanguage = "ru";
-constexpr Rect WholeGlyph{0, 0, 1, 1};
 
 void ConfigureBuffer(hb_buffer_t* buffer) {
   std::string language = FileSystemInstance.LanguageCode.empty() ? DefaultLanguage : FileSystemInstance.LanguageCode;
@@ -197,7 +196,7 @@ void Font::DrawLine(const std::u16string& line, const Point& point) {
       float right = xr + static_cast<float>(glyph.Width);
       float bottom = yr + static_cast<float>(glyph.Height);
       Graphics.DrawQuad({xr, yr, GraphicsLayer::QuadDepth}, {right, yr, GraphicsLayer::QuadDepth},
-                        {xr, bottom, GraphicsLayer::QuadDepth}, {right, bottom, GraphicsLayer::QuadDepth}, WholeGlyph,
+                        {xr, bottom, GraphicsLayer::QuadDepth}, {right, bottom, GraphicsLayer::QuadDepth}, WholeImage,
                         FontColor, FontColor, FontColor, FontColor);
     }
     x = xr + static_cast<float>(placement.Advance - placement.Left);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr Rect WholeImage{0, 0, 1, 1};
-
 class GraphicsTest : public testing::Test {
  protected:
   void SetUp() override {
