@@ -95,7 +95,7 @@ TEST_F(EffectDrawTest, SpriteEffectDrawsTurnedInItsRectangle) {
 }
 
 TEST_F(EffectDrawTest, PathEffectTurnsAndScalesAlongItsSpline) {
-  FX* effect = SpawnPathFX(100, {{0, 0}, {100, 0}}, {10, 10}, &Image, {0, 0, 1, 1}, "", 0, 180, 1, 3);
+  FX* effect = SpawnPathFX(100, {{0, 0}, {100, 0}}, {10, 10}, &Image, WholeImage, "", 0, 180, 1, 3);
   ASSERT_EQ(1u, FXHostInstance->ActiveFX.size());
   EXPECT_EQ(2, effect->Layer);
   EXPECT_EQ(nullptr, effect->Emitter);

@@ -72,7 +72,7 @@ TEST_F(TextureAtlasTest, RegionsDrawFromTheirPlaceInThePaddedAtlasImage) {
   EXPECT_EQ(blue->ImageWidth, 50);
   EXPECT_EQ(blue->ImageHeight, 25);
 
-  Graphics.DrawQuadCentered({0, 0}, {50, 25}, {0, 0, 1, 1}, Color::White);
+  Graphics.DrawQuadCentered({0, 0}, {50, 25}, WholeImage, Color::White);
   const auto& draw = recording.Draws.back();
   EXPECT_EQ(draw.TextureId, recording.Created[0].Id);
   ExpectVertexAt(draw.Vertices[0], -25, -12.5f, 50.0f / 128, 25.0f / 64, "region top left");

@@ -104,7 +104,7 @@ class ReadbackScene : public testing::Test {
 
   void DrawTexture(const char* name, const Rect& where) {
     Graphics.BindTexture(TextureManagerInstance.FindTexture(name));
-    Graphics.DrawQuadCentered(where.Center(), {where.Width(), where.Height()}, {0, 0, 1, 1}, Color::White);
+    Graphics.DrawQuadCentered(where.Center(), {where.Width(), where.Height()}, WholeImage, Color::White);
   }
 
   void DrawScene() {
@@ -115,9 +115,9 @@ class ReadbackScene : public testing::Test {
     DrawTexture("right.png", {500, 50, 600, 150});
     DrawTexture("narrow.png", {700, 50, 800, 130});
     Graphics.BindTexture(nullptr);
-    Graphics.DrawQuadRotated({100, 250, 300, 290}, 90, {0, 0, 1, 1}, Color::White);
+    Graphics.DrawQuadRotated({100, 250, 300, 290}, 90, WholeImage, Color::White);
     Graphics.PushClipRect({600, 300, 700, 400});
-    Graphics.DrawQuadCentered({650, 350}, {200, 200}, {0, 0, 1, 1}, Color::Red);
+    Graphics.DrawQuadCentered({650, 350}, {200, 200}, WholeImage, Color::Red);
     Graphics.PopClipRect();
     FontManagerPtr->DrawText(1, u"Glowstone", {100, 480}, false, false);
     Graphics.EndFrame();

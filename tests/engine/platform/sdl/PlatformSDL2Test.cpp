@@ -23,17 +23,23 @@ class PlatformSDL2Test : public testing::Test {
   }
   void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
 
-  // What the window makes of one SDL event: "none", or the kind and its values. SDL ends a poll
-  // at the marker its own event pump leaves in the queue, so an empty poll is tried again.
+  // What the window makes of one SDL event: "none", or the kind and its values.
   std::string Translated(SDL_Event sdlEvent) {
     SDL_PushEvent(&sdlEvent);
     WindowEvent event;
-    bool taken = false;
-    for (int poll = 0; poll < PollsPerEvent && !taken; ++poll) taken = Platform.PollEvent(event);
-    if (!taken) return "none";
+    if (!PollPatiently(event)) return "none";
     std::string text = std::to_string(static_cast<int>(event.Type));
     if (event.Type == WindowEvent::Kind::Wheel) return text + " wheel " + std::to_string(event.WheelDelta);
     return text + " at " + std::to_string(static_cast<int>(event.X)) + "," + std::to_string(static_cast<int>(event.Y));
+  }
+
+  // SDL ends a poll at the marker its own event pump leaves in the queue, so an empty poll is
+  // tried again.
+  bool PollPatiently(WindowEvent& event) {
+    for (int poll = 0; poll < PollsPerEvent; ++poll) {
+      if (Platform.PollEvent(event)) return true;
+    }
+    return false;
   }
 
   PlatformSDL2 Platform;
@@ -101,8 +107,6 @@ TEST_F(PlatformSDL2Test, TranslatesTheEventsTheWindowTakesAndDropsTheOthers) {
   EXPECT_EQ(Translated(quit), Expected(Kind::Close, "at 0,0")) << "the system's quit is a close request";
   Platform.PostQuit();
   WindowEvent posted;
-  bool taken = false;
-  for (int poll = 0; poll < PollsPerEvent && !taken; ++poll) taken = Platform.PollEvent(posted);
-  ASSERT_TRUE(taken);
+  ASSERT_TRUE(PollPatiently(posted));
   EXPECT_EQ(posted.Type, Kind::Quit) << "the game's own quit ends the loop";
 }
