@@ -154,5 +154,3 @@ void BM_QuadsAndTextFrameOpenGL(benchmark::State& state) { RunFrames(state, true
 BENCHMARK(BM_QuadsAndTextFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();
