@@ -18,14 +18,6 @@ class FileNodeTest : public testing::Test {
  protected:
   void SetUp() override { Folders.Mount(); }
 
-  std::vector<std::string> UserFolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Folders.User.Path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
   FileNode& UserRoot() { return FileSystemInstance.UserRoot; }
 
   MountedFolders Folders;
@@ -50,7 +42,7 @@ TEST_F(FileNodeTest, WrittenTextFilesAreScrambledIndexedAndReplaced) {
   ASSERT_TRUE(UserRoot().WriteTextFile("SETTINGS.TXT", "Sound=0\n", false)) << "the same file in another case";
   EXPECT_EQ(Folders.User.ReadFile("Settings.txt"), "Sound=0\n");
   EXPECT_EQ(UserRoot().Children.size(), 1u);
-  EXPECT_EQ(UserFolderEntries(), std::vector<std::string>{"Settings.txt"}) << "no temporary file is left";
+  EXPECT_EQ(Folders.User.EntryNames(), std::vector<std::string>{"Settings.txt"}) << "no temporary file is left";
 
   const std::uint8_t picture[] = {0xFF, 0xD8, 0x00, 0x01};
   ASSERT_TRUE(UserRoot().WriteFile("42.jpg", picture, sizeof picture));
@@ -94,7 +86,7 @@ TEST_F(FileNodeTest, RefusesUnsafeNamesAndEmptyWrites) {
   EXPECT_FALSE(UserRoot().WriteTextFile("empty.txt", "", true));
   EXPECT_FALSE(UserRoot().WriteWideTextFile("empty.txt", u""));
   EXPECT_FALSE(UserRoot().WriteFile("empty.jpg", &byte, 0));
-  EXPECT_TRUE(UserFolderEntries().empty());
+  EXPECT_TRUE(Folders.User.EntryNames().empty());
   EXPECT_TRUE(FileSystemInstance.Index.empty()) << "refused names are not indexed";
   EXPECT_FALSE(std::filesystem::exists(Folders.User.Path() + "/../escape.txt"));
 
