@@ -160,7 +160,10 @@ TEST_F(TextureManagerTest, DeletingEveryRecordLeavesNoCurrentTexture) {
   TextureManagerInstance.DeleteAllTextures();
   EXPECT_EQ(Graphics.CurrentTexture, nullptr);
   Graphics.DrawQuadCentered({4, 4}, {8, 8}, {0, 0, 1, 1}, Color::White);
-  EXPECT_EQ(recording.Draws.size(), 1u);
+  ASSERT_EQ(recording.Draws.size(), 1u);
+  EXPECT_EQ(recording.Draws[0].TextureName, "") << "drawn untextured, not with the deleted record";
+  EXPECT_EQ(recording.Draws[0].TextureId, -1);
+  ExpectVertexAt(recording.Draws[0].Vertices[3], 8, 8, 1, 1, "image coordinates as given");
 }
 
 TEST(PowerOfTwoSize, RoundsUpToTheTextureSides) {
