@@ -14,6 +14,7 @@
 #include "engine/text/StringUtilities.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
+#include "tests/tools/artbuild/ObstacleSpriteNames.h"
 
 // The art as the build wrote it into the runtime data folder, read through the engine's own readers.
 
@@ -44,15 +45,9 @@ std::vector<std::string> SpritesTheGameAsksFor() {
     }
     names.push_back(set + "b");
   }
-  DescDocument obstacles(ReadWholeFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / "obstacles.desc"));
-  for (const TextPair& block : obstacles.Blocks) {
-    DescDocument body(block.Second);
-    std::vector<std::string> steps;
-    body.GetStringList("Sprites", steps);
-    std::string sprite;
-    if (body.GetString("Sprite", sprite)) steps.push_back(sprite);
-    names.insert(names.end(), steps.begin(), steps.end());
-  }
+  std::vector<std::string> obstacles =
+      ObstacleSpriteNames(ReadWholeFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / "obstacles.desc"));
+  names.insert(names.end(), obstacles.begin(), obstacles.end());
   return names;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/EngineServices.h"
-#include "engine/files/DescDocument.h"
 #include "engine/graphics/SpriteRegistry.h"
 #include "engine/graphics/TextureManager.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
@@ -14,6 +13,7 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/tools/artbuild/ObstacleSpriteNames.h"
 
 // Contact sheets of the built art: every chip sprite frame of both sets at two tile sizes, the
 // bonus marks on every chip, the obstacles on a field outlined by its border, and every other
@@ -218,18 +218,9 @@ TEST_F(ContactSheet, ChipSetsAtTwoTileSizes) {
 TEST_F(ContactSheet, ObstaclesAndEveryOtherTexture) {
   UseSize("_78");
   Begin();
-  std::vector<std::string> obstacles;
   std::string text;
   FileSystemInstance.ReadTextFile("obstacles.desc", text, true);
-  DescDocument document(text);
-  for (const TextPair& block : document.Blocks) {
-    DescDocument body(block.Second);
-    std::vector<std::string> steps;
-    body.GetStringList("Sprites", steps);
-    std::string sprite;
-    if (body.GetString("Sprite", sprite)) steps.push_back(sprite);
-    obstacles.insert(obstacles.end(), steps.begin(), steps.end());
-  }
+  std::vector<std::string> obstacles = ObstacleSpriteNames(text);
   ASSERT_EQ(obstacles.size(), 10u);
   const float tile = 78;
   for (std::size_t i = 0; i < obstacles.size(); ++i) {
