@@ -23,7 +23,9 @@ const std::string UserTag = "<UserPlayer>";
 const std::string PlayerTag = "<Player>";
 constexpr const char* PlayerNameKey = "player";
 
-PlayerList::const_iterator LowerBound(const PlayerList& players, const std::string& id) {
+// For the const and the changeable list alike.
+template <typename List>
+auto LowerBound(List& players, const std::string& id) {
   return std::lower_bound(players.begin(), players.end(), id,
                           [](const std::unique_ptr<Player>& player, const std::string& key) { return player->Id < key; });
 }
@@ -99,7 +101,7 @@ Player* PlayerRegistry::AddPlayer(std::unique_ptr<Player> record, bool playing) 
   bool knownOther = other != OtherPlayers.end() && (*other)->Id == record->Id;
   if (!playing) return knownOther ? other->get() : InsertSorted(OtherPlayers, std::move(record));
   if (knownOther) {
-    record = std::move(OtherPlayers[other - OtherPlayers.begin()]);
+    record = std::move(*other);
     OtherPlayers.erase(other);
   }
   return InsertSorted(Friends, std::move(record));
