@@ -2,8 +2,10 @@
 
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
+#include "meta/MetaServices.h"
 
 void ResetAllGlobals() {
+  ResetMetaServices();
   ResetGameServices();
   ResetEngineServices();
 }
