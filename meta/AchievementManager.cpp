@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "game/GameServices.h"
 #include "game/state/AnalyticsValues.h"
 #include "game/state/Resources.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 #include "meta/AchievementAnalytics.h"
 #include "meta/AchievementBonusesInChain.h"
@@ -49,7 +49,7 @@ void AchievementManager::CheckAchievement(Achievement* achievement) {
 }
 
 void AchievementManager::UpdateAll() {
-  for (auto& achievement : Achievements) achievement->OnProgress();
+  Broadcast(&Achievement::OnProgress);
   std::vector<ProgressRecord> records;
   CollectProgress(records);
   ReportProgress(records);
@@ -57,12 +57,12 @@ void AchievementManager::UpdateAll() {
 }
 
 void AchievementManager::OnResourceAdded(int kind) {
-  for (auto& achievement : Achievements) achievement->OnResourceAdded(kind);
+  Broadcast(&Achievement::OnResourceAdded, kind);
   CheckAchievement(Money);
 }
 
 void AchievementManager::OnResourceSpent(int kind) {
-  for (auto& achievement : Achievements) achievement->OnResourceSpent(kind);
+  Broadcast(&Achievement::OnResourceSpent, kind);
   CheckAchievement(Money);
 }
 
@@ -105,7 +105,7 @@ void AchievementManager::LogRewardPoints(int id) {
   std::int64_t points = 0;
   if (reward.Gold > 0) points += GoldPoints(reward.Gold);
   if (reward.Coins > 0) points += CoinPoints(reward.Coins);
-  LogAchievementPoints(id, static_cast<int>(std::min<std::int64_t>(points, std::numeric_limits<int>::max())));
+  LogAchievementPoints(id, SaturatedInt(points));
 }
 
 void AchievementManager::DeleteAll() {
@@ -116,7 +116,7 @@ void AchievementManager::DeleteAll() {
 }
 
 void AchievementManager::EvaluateAll() {
-  for (auto& achievement : Achievements) achievement->Evaluate();
+  Broadcast(&Achievement::Evaluate);
 }
 
 bool AchievementManager::HasNew() const {
@@ -125,36 +125,22 @@ bool AchievementManager::HasNew() const {
 }
 
 void AchievementManager::OnChain(int length) {
-  for (auto& achievement : Achievements) achievement->OnChain(length);
+  Broadcast(&Achievement::OnChain, length);
 }
 
-void AchievementManager::OnBonusesInChain() {
-  for (auto& achievement : Achievements) achievement->OnBonusesInChain();
-}
+void AchievementManager::OnBonusesInChain() { Broadcast(&Achievement::OnBonusesInChain); }
 
-void AchievementManager::OnScore() {
-  for (auto& achievement : Achievements) achievement->OnScore();
-}
+void AchievementManager::OnScore() { Broadcast(&Achievement::OnScore); }
 
-void AchievementManager::OnObstacles() {
-  for (auto& achievement : Achievements) achievement->OnObstacles();
-}
+void AchievementManager::OnObstacles() { Broadcast(&Achievement::OnObstacles); }
 
-void AchievementManager::OnSocialConnected() {
-  for (auto& achievement : Achievements) achievement->OnSocialConnected();
-}
+void AchievementManager::OnSocialConnected() { Broadcast(&Achievement::OnSocialConnected); }
 
-void AchievementManager::OnFriendsOutscored() {
-  for (auto& achievement : Achievements) achievement->OnFriendsOutscored();
-}
+void AchievementManager::OnFriendsOutscored() { Broadcast(&Achievement::OnFriendsOutscored); }
 
-void AchievementManager::OnRequestSent() {
-  for (auto& achievement : Achievements) achievement->OnRequestSent();
-}
+void AchievementManager::OnRequestSent() { Broadcast(&Achievement::OnRequestSent); }
 
-void AchievementManager::OnRequestAccepted() {
-  for (auto& achievement : Achievements) achievement->OnRequestAccepted();
-}
+void AchievementManager::OnRequestAccepted() { Broadcast(&Achievement::OnRequestAccepted); }
 
 Reward AchievementManager::RewardOf(int id) const {
   if (id < 0 || id >= GoalCount) return {};

@@ -64,6 +64,11 @@ class AchievementManager {
  private:
   // Rewards[id], or nothing for an id that is not a goal.
   Reward RewardOf(int id) const;
+  // One operation on every kind, in creation order.
+  template <typename... Arguments>
+  void Broadcast(void (Achievement::*operation)(Arguments...), Arguments... arguments) {
+    for (auto& achievement : Achievements) (achievement.get()->*operation)(arguments...);
+  }
 };
 
 // Start-up: the nine kinds in their order, every goal open. Kinds created before are replaced.

@@ -1,17 +1,9 @@
 #include "meta/GoalTableAchievement.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
-namespace {
-
-// Counts are 64-bit; the list's records hold ints.
-int ClampedToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
+#include "game/state/SaturatedInt.h"
 
 GoalTableAchievement::GoalTableAchievement(std::vector<Goal> goals, Listing listing)
     : Table(std::move(goals)), Shown(listing) {}
@@ -27,7 +19,8 @@ bool GoalTableAchievement::HasNew() const {
 void GoalTableAchievement::ListProgress(std::vector<ProgressRecord>& records) const {
   if (Shown == Listing::Unlisted) return;
   for (const Goal& goal : Table) {
-    records.push_back({goal.Id, ClampedToInt(goal.Count()), ClampedToInt(goal.Target), goal.State});
+    // Counts are 64-bit; the list's records hold ints.
+    records.push_back({goal.Id, SaturatedInt(goal.Count()), SaturatedInt(goal.Target), goal.State});
   }
 }
 

@@ -1,6 +1,7 @@
 #include "meta/MetaStatisticsHooks.h"
 
-#include "game/state/Resources.h"
+#include <cstddef>
+
 #include "meta/MetaServices.h"
 #include "meta/StatisticsRecording.h"
 
@@ -13,9 +14,13 @@ void CountAt(std::array<int, N>& counters, int index, int amount) {
 
 }  // namespace
 
-void MetaStatisticsHooks::AddMoneyEarned(int kind, int amount) { CountAt(StatisticsInstance.MoneyEarned, kind, amount); }
+void MetaStatisticsHooks::AddMoneyEarned(int kind, int amount) {
+  CountAt(StatisticsInstance.MoneyEarned, kind, amount);
+}
 
-void MetaStatisticsHooks::AddMoneySpent(int kind, int amount) { CountAt(StatisticsInstance.MoneySpent, kind, amount); }
+void MetaStatisticsHooks::AddMoneySpent(int kind, int amount) {
+  CountAt(StatisticsInstance.MoneySpent, kind, amount);
+}
 
 void MetaStatisticsHooks::AddObstacleDestroyed(int type) { CountAt(StatisticsInstance.Obstacles, type, 1); }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "game/state/SaturatedInt.h"
 #include "game/state/SaveFiles.h"
 #include "meta/StatisticsFile.h"
 
@@ -14,9 +16,7 @@ constexpr int PointsPerScoreBand = 1000;
 }  // namespace
 
 void AddToCounter(int& counter, std::int64_t amount) {
-  std::int64_t sum = static_cast<std::int64_t>(counter) + amount;
-  counter = static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  counter = SaturatedInt(static_cast<std::int64_t>(counter) + amount);
 }
 
 void AddToCounter(std::int64_t& counter, std::int64_t amount) {
@@ -31,24 +31,13 @@ void Statistics::DropOldestSession() {
 }
 
 void Statistics::ResetCounters() {
-  Chains.fill(0);
-  ChainsInARow.fill(0);
-  Bonuses.fill(0);
-  BonusesInChain.fill(0);
-  ScorePerTurn.fill(0);
-  ScorePerLevel = 0;
-  TotalScore = 0;
-  Obstacles.fill(0);
-  InGameActions.fill(0);
-  InGameActionsPerLevel.fill(0);
-  MoneyEarned.fill(0);
-  MoneySpent.fill(0);
-  Boosters.fill(0);
-  BoostersPerLevel.fill(0);
-  FBConnected = 0;
-  OutscoredFriends = 0;
-  SentRequests.fill(0);
-  AcceptedRequests.fill(0);
+  Statistics fresh;
+  fresh.LevelChainLengths = std::move(LevelChainLengths);
+  fresh.LevelActionUses = LevelActionUses;
+  fresh.SessionList = std::move(SessionList);
+  fresh.StatisticsSavingRefused = StatisticsSavingRefused;
+  fresh.SessionsSavingRefused = SessionsSavingRefused;
+  *this = std::move(fresh);
 }
 
 void Statistics::UpdateChainsInARow() {

@@ -13,7 +13,7 @@
 
 // What the player has done over every level played: the counters saved in "statistics.txt", the
 // unsaved counts of the level being played, and (through the base) the session records saved in
-// "sessions.txt". One instance, `StatisticsInstance`. Counters only grow, except by a reset.
+// "sessions.txt". One instance, `StatisticsInstance`.
 class Statistics : public SessionStatHost {
  public:
   // Chain lengths are counted up to this one; longer chains count as this long.

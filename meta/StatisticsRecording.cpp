@@ -18,7 +18,9 @@ int SumOfSlots(const std::array<int, BonusSlotCount>& counts, int first, int las
 
 void RecordBonusesInChain(const std::array<int, BonusSlotCount>& bonusCounts) {
   Statistics& statistics = StatisticsInstance;
-  for (int slot = RowLineBonus; slot < BonusSlotCount; ++slot) AddToCounter(statistics.Bonuses[slot], bonusCounts[slot]);
+  for (int slot = RowLineBonus; slot < BonusSlotCount; ++slot) {
+    AddToCounter(statistics.Bonuses[slot], bonusCounts[slot]);
+  }
   int lines = SumOfSlots(bonusCounts, RowLineBonus, FirstFireballBonus - 1);
   int areas = SumOfSlots(bonusCounts, FirstFireballBonus, LastBonusKind);
   int wildcards = bonusCounts[WildcardSlot];

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "game/GameServices.h"
+#include "game/state/SaturatedInt.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr std::int64_t CoinsPerHundredPoints = 4000;
 
 // Rewards come from data; large ones must not overflow into negative points.
 int AtLeastOnePoint(std::int64_t points) {
-  return static_cast<int>(std::clamp<std::int64_t>(points, 1, std::numeric_limits<int>::max()));
+  return SaturatedInt(std::max<std::int64_t>(points, 1));
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ namespace {
 
 constexpr float Percent = 100.0f;
 
-// A float cut toward zero into the int range; past the range it saturates instead of being undefined.
+// A float cut toward zero; past the int range it saturates, where a plain cast is undefined.
 int TruncatedToInt(float value) {
   if (std::isnan(value)) return 0;
-  double cut = std::trunc(static_cast<double>(value));
-  return static_cast<int>(std::clamp<double>(cut, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<double>(std::trunc(value), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -108,14 +108,15 @@ TEST_F(AchievementManagerTest, RewardPointsAreLoggedWithTheLevel) {
   };
   const Case cases[] = {{100, 0, 500}, {0, 100, 2}, {0, 10, 1}, {0, 0, 0}, {3, 4000, 115}};
   CurrentLevelId = {4, 0};
+  RecordingAnalytics analytics;
+  InitAnalytics();
   for (const Case& c : cases) {
-    RecordingAnalytics analytics;
+    analytics.Events.clear();
     manager.Rewards[7] = {c.Gold, c.Coins};
     manager.LogRewardPoints(7);
     std::string points = std::to_string(c.Points);
-    EXPECT_EQ(analytics.Events, (Events{"init", "event 30 7 " + points, "event 31 4 " + points}))
+    EXPECT_EQ(analytics.Events, (Events{"event 30 7 " + points, "event 31 4 " + points}))
         << c.Gold << " gold, " << c.Coins << " coins";
-    AnalyticsHubInstance.Initialised = false;
   }
 }
 
@@ -137,7 +138,8 @@ TEST_F(AchievementManagerTest, AGivenRewardIsAddedSavedAndLogged) {
   EXPECT_EQ(Settings.Money, (std::array<int, 4>{5010, 220, 5, 1}));
   EXPECT_EQ(StatisticsInstance.MoneyEarned, (std::array<int, 4>{5000, 200, 0, 0}));
   EXPECT_NE(folders.ReadText("settings.txt", true).find("Money={ 5010, 220, 5, 1 }"), std::string::npos);
-  EXPECT_EQ(analytics.Events, (Events{"init", "event 38 3 1000", "event 40 3 1000", "event 39 3 125", "event 48 3 125"}))
+  EXPECT_EQ(analytics.Events,
+            (Events{"init", "event 38 3 1000", "event 40 3 1000", "event 39 3 125", "event 48 3 125"}))
       << "no level is being played: the last opened one";
 }
 

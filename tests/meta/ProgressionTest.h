@@ -5,23 +5,16 @@
 #include <array>
 #include <vector>
 
-#include "engine/EngineServices.h"
-#include "engine/platform/headless/FakeClock.h"
 #include "game/GameServices.h"
 #include "meta/MetaServices.h"
 #include "meta/StatisticsRecording.h"
-#include "tests/support/MountedFolders.h"
+#include "tests/game/state/SavedGameTest.h"
 
 // Progression as the game runs it: game state's seams served by the statistics and achievements,
-// every achievement kind created, a clock past 2038 and fresh data and per-user folders.
-class ProgressionTest : public testing::Test {
+// every achievement kind created, on a saved game's clock and folders.
+class ProgressionTest : public SavedGameTest {
  protected:
-  static constexpr std::int64_t Now = 4102444800;
-
   ProgressionTest() {
-    clock.Set(Now);
-    GameClock = &clock;
-    folders.Mount();
     InstallMetaServices();
     CreateAchievements();
   }
@@ -39,7 +32,4 @@ class ProgressionTest : public testing::Test {
   static void RecordChains(int length, int count) {
     for (int i = 0; i < count; ++i) RecordChain(length, {});
   }
-
-  FakeClock clock;
-  MountedFolders folders;
 };

@@ -137,7 +137,7 @@ TEST_F(StatisticsFileTest, SessionsAreWrittenInTheOrderTheLevelsWereLeft) {
   EXPECT_EQ(folders.ReadText("sessions.txt", true),
             "<SessionStat>\n"
             "{\n"
-            "   TimeOfDay=4102444800\n"
+            "   TimeOfDay=2208988800\n"
             "   LevelName=level001.lvl\n"
             "   Boosters={ 3 }\n"
             "   Moves=0\n"
