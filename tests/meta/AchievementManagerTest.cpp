@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/files/Scrambler.h"
-#include "meta/AchievementChainLength.h"
 #include "meta/StatisticsFile.h"
 #include "tests/meta/ProgressionTest.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/ScrambledText.h"
 
 namespace {
 
 using Events = std::vector<std::string>;
-
-std::string Scrambled(std::string text) {
-  ScrambleText(text);
-  return text;
-}
 
 std::string RewardBlock(int gold, int coins) {
   return "<Reward>\n{\n   Gold=" + std::to_string(gold) + "\n   Coins=" + std::to_string(coins) + "\n}\n";

@@ -5,16 +5,11 @@
 #include <functional>
 
 #include "engine/files/DescDocument.h"
-#include "engine/files/Scrambler.h"
 #include "tests/meta/ProgressionTest.h"
 #include "tests/support/NoKeepingAside.h"
+#include "tests/support/ScrambledText.h"
 
 namespace {
-
-std::string Scrambled(std::string text) {
-  ScrambleText(text);
-  return text;
-}
 
 // Every counter away from 0, as a long-played game has them, in the file's order.
 const char* const PlayedStatistics =
