@@ -10,6 +10,7 @@ const std::vector<DataFileRule>& DataFileRuleTable() {
   static const std::vector<DataFileRule> table = {
       {Name, "CMakeLists.txt", "", false, Omit, "the data folder's build script"},
       {Hidden, "", "", false, Omit, "version-control and editor files"},
+      {Extension, "sound", "", false, Omit, "sound and music descriptions, synthesized by tools/soundbuild"},
       {Name, "autotests.desc", "", false, Copy, "the autotest list, read as plain text"},
       {Name, "textures.atlases", "", false, Copy, "the atlas list, read as plain text"},
       {NamedIn, "textures.atlases", "TextureAtlases", true, Copy, "atlas descriptions, read as plain text"},

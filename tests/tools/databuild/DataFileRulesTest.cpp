@@ -55,6 +55,7 @@ TEST(DataFileRules, DecidesHowEveryKindOfGameFileIsStored) {
       {"DejaVuSans.ttf", Copy},
       {"CMakeLists.txt", Omit},
       {".gitkeep", Omit},
+      {"click.sound", Omit},
       {"noextension", Copy},
   };
   for (const Case& row : cases) EXPECT_EQ(rules.TreatmentOf(row.Name), row.Expected) << row.Name;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/soundbuild/Mastering.h"
+
+// Highest peak a written file may decode to, in decibels of full scale.
+constexpr double WrittenPeakLimit = -1;
+
+// Builds one sound: reads the description, synthesizes and levels it, encodes it and checks the
+// encoded file by decoding it: it must keep its length and peak below WrittenPeakLimit. Writes
+// through a temporary file, so a failure leaves no output. False with one line in error that
+// names the description.
+bool BuildSound(const std::string& description, const std::string& output, const MasteringTargets& targets,
+                std::string& error);
+
+// The tool's command line, "<description> <output.ogg>": 0 when the file was written, else 1
+// with one line on errors.
+int RunSoundBuild(const std::vector<std::string>& arguments, std::ostream& errors);
