@@ -10,6 +10,8 @@ namespace {
 constexpr double WindowSeconds = 0.4;
 constexpr double HopSeconds = 0.01;
 constexpr double Silence = -200;  // decibels
+// Cancels the weighting's gain at 1 kHz, so a 1 kHz tone measures its plain level.
+constexpr double WeightingOffset = -0.691;
 
 // The two stages of the ear weighting, designed for our rate from their analogue prototypes.
 constexpr double ShelfFrequency = 1681.974450955533;
@@ -83,5 +85,5 @@ double MomentaryLoudness(const StereoBuffer& buffer) {
   for (std::size_t start = 0; start + window <= energy.size(); start += hop) {
     loudest = std::max(loudest, (sums[start + window] - sums[start]) / window);
   }
-  return loudest > 0 ? 10 * std::log10(loudest) : Silence;
+  return loudest > 0 ? WeightingOffset + 10 * std::log10(loudest) : Silence;
 }

@@ -29,9 +29,9 @@ double CutoffAt(const VoiceSettings& voice, double seconds, double end) {
 
 // Equal-power pan whose centre keeps both channels at full level.
 void PanGains(double pan, double& left, double& right) {
-  double angle = (std::clamp(pan, -1.0, 1.0) + 1) * std::numbers::pi / 4;
-  left = std::cos(angle) * std::numbers::sqrt2;
-  right = std::sin(angle) * std::numbers::sqrt2;
+  double clamped = std::clamp(pan, -1.0, 1.0);
+  left = std::sqrt(1 - clamped);
+  right = std::sqrt(1 + clamped);
 }
 
 }  // namespace
