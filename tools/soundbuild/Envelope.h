@@ -9,6 +9,9 @@ class Envelope {
 
   double LevelAt(double seconds) const;
   double End() const { return Length + Release; }
+  // Where the level has fallen below -120 dB for good: a voice without sustain is silent once
+  // its decay has run three times over.
+  double AudibleEnd() const;
 
  private:
   double HeldLevelAt(double seconds) const;

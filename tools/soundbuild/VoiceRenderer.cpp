@@ -49,7 +49,7 @@ void RenderVoice(const VoiceSettings& voice, const VoiceNote& note, RandomGenera
   double left = 0, right = 0;
   PanGains(voice.Pan + note.Pan, left, right);
   auto first = static_cast<std::size_t>(std::llround(note.Start * SampleRate));
-  auto frames = static_cast<std::size_t>(std::ceil(envelope.End() * SampleRate));
+  auto frames = static_cast<std::size_t>(std::ceil(envelope.AudibleEnd() * SampleRate));
   bool steadyPitch = voice.Sweep == 0 && voice.Vibrato == 0;
   for (std::size_t frame = 0; frame < frames; ++frame) {
     double seconds = static_cast<double>(frame) / SampleRate;

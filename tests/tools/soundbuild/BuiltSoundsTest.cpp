@@ -8,6 +8,7 @@
 
 #include "engine/files/DescDocument.h"
 #include "engine/sound/sdl_mixer/SoundHostImpl_SDLMixer.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/WholeFile.h"
 #include "tools/soundbuild/Loudness.h"
 #include "tools/soundbuild/OggVorbisDecoder.h"
@@ -40,6 +41,9 @@ constexpr double ShortestSample = 0.05;  // seconds
 constexpr double LongestSample = 4;
 constexpr double ShortestMusic = 30;
 constexpr double PeakLimit = -1;  // dBFS
+// The first and last decoded level: the sources fade to 0, and the codec's rounding at a
+// transient adds a little.
+constexpr double SoftEdge = 0.03;
 
 fs::path BuiltFile(const std::string& name) { return fs::path(GLOWSTONETREK_RUN_DATA_DIR) / name; }
 
@@ -71,8 +75,8 @@ TEST(BuiltSounds, EverySampleIsShortSoftEdgedAndBelowThePeakLimit) {
     EXPECT_LT(GainToDecibels(PeakLevel(sound.Samples)), PeakLimit) << name;
     EXPECT_GT(MomentaryLoudness(sound.Samples), -24) << name << " is much quieter than the others";
     if (sound.Samples.Frames() == 0) continue;
-    EXPECT_LT(std::abs(sound.Samples.Left.front()), 0.01) << name << " starts with a click";
-    EXPECT_LT(std::abs(sound.Samples.Left.back()), 0.01) << name << " ends with a click";
+    EXPECT_LT(std::abs(sound.Samples.Left.front()), SoftEdge) << name << " starts with a click";
+    EXPECT_LT(std::abs(sound.Samples.Left.back()), SoftEdge) << name << " ends with a click";
   }
 }
 
@@ -90,6 +94,7 @@ TEST(BuiltSounds, EveryMusicLoopsSeamlesslyForHalfAMinuteUnderTheEffects) {
 }
 
 TEST(BuiltSounds, TheSoundBackEndLoadsEveryFile) {
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy", false);
   SoundHostImpl_SDLMixer backEnd;
   backEnd.Init();
   for (const std::vector<std::string>* names : {&SampleFiles, &MusicFiles}) {
