@@ -7,6 +7,7 @@
 #include "engine/files/DescDocument.h"
 #include "tools/soundbuild/DescriptionKeys.h"
 #include "tools/soundbuild/PatternStep.h"
+#include "tools/soundbuild/Sequencer.h"
 
 namespace {
 
@@ -251,6 +252,11 @@ bool ReadMusicKeys(DescDocument& document, const std::string& place, const Inclu
   keys.Items("Instruments", includes);
   keys.RejectUnread();
   if (keys.Ok() && description.Beats <= 0) keys.Fail("Beats", "is missing");
+  if (keys.Ok() && PieceSeconds(description) > LongestSeconds) {
+    std::ostringstream problem;
+    problem << "the piece would last " << PieceSeconds(description) << " s, longer than " << LongestSeconds;
+    keys.Fail("Beats", problem.str());
+  }
   error = keys.FirstError();
   return keys.Ok() && ReadIncludedInstruments(includes, place, readInclude, description, error);
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+// However its voices and echo add up, no sample runs longer.
+constexpr double LongestSample = 600;
+
 std::size_t FramesOf(double seconds) { return static_cast<std::size_t>(std::ceil(seconds * SampleRate)); }
 
 double ChordNoteStart(const VoiceSettings& voice, std::size_t note) { return voice.Start + voice.Strum * note; }
@@ -21,7 +24,7 @@ double SampleSeconds(const SoundDescription& sample) {
     end = std::max(end, lastStart + VoiceEnd(voice, voice.Length));
   }
   end += EchoTail(sample.Echo);
-  return sample.MaxLength > 0 ? std::min(end, sample.MaxLength) : end;
+  return std::min(sample.MaxLength > 0 ? std::min(end, sample.MaxLength) : end, LongestSample);
 }
 
 StereoBuffer SynthesizeSample(const SoundDescription& sample, RandomGenerator& noise) {

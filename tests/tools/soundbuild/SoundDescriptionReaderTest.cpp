@@ -122,6 +122,7 @@ TEST(SoundDescriptionReader, NamesThePlaceAndKeyOfTheFirstFault) {
       {"no voice", "Echo=0.1\n", "test.sound: <Voice>: a sound needs one"},
       {"track of music in a sample", std::string(PlainVoice) + "<Track>\n{\n}\n", "test.sound: <Track>: is not a block here"},
       {"no beats", "Tempo=120\n", "test.sound: Beats: is missing"},
+      {"an endless piece", "Tempo=60\nBeats=100000\n", "test.sound: Beats: the piece would last 100000 s, longer than 600"},
       {"pitch in an instrument", "Tempo=120\nBeats=4\n<Instrument>\n{\n   Name=pad\n   <Voice>\n   {\n      Note=A4\n   }\n}\n",
        "test.sound: Instrument 1: Voice 1: Note: is not a key here"},
       {"unnamed instrument", "Tempo=120\nBeats=4\n<Instrument>\n{\n   <Voice>\n   {\n   }\n}\n",
