@@ -110,6 +110,23 @@ bool ReadVoice(const DescDocument& body, const std::string& place, bool inInstru
   return keys.Ok();
 }
 
+// The <Voice> blocks of a sample or an instrument, of which there must be one at least.
+bool ReadVoiceBlocks(DescDocument& document, const std::string& place, bool inInstrument,
+                     std::vector<VoiceSettings>& voices, std::string& error) {
+  BlockVisitor visitor(document, place);
+  bool read = visitor.Visit({{"Voice",
+                              [&](const DescDocument& body, const std::string& voicePlace) {
+                                voices.emplace_back();
+                                return ReadVoice(body, voicePlace, inInstrument, voices.back(), error);
+                              }}},
+                            error);
+  if (read && voices.empty()) {
+    error = place + ": <Voice>: " + (inInstrument ? "an instrument" : "a sound") + " needs one";
+    return false;
+  }
+  return read;
+}
+
 bool ReadInstrument(const DescDocument& body, const std::string& place, SoundDescription& description,
                     std::string& error) {
   DescriptionKeys keys(body, place);
@@ -125,19 +142,9 @@ bool ReadInstrument(const DescDocument& body, const std::string& place, SoundDes
     return false;
   }
   DescDocument blocks = body;
-  BlockVisitor visitor(blocks, place);
-  bool read = visitor.Visit({{"Voice",
-                              [&](const DescDocument& voiceBody, const std::string& voicePlace) {
-                                instrument.Voices.emplace_back();
-                                return ReadVoice(voiceBody, voicePlace, true, instrument.Voices.back(), error);
-                              }}},
-                            error);
-  if (read && instrument.Voices.empty()) {
-    error = place + ": <Voice>: an instrument needs one";
-    return false;
-  }
-  if (read) description.Instruments.push_back(instrument);
-  return read;
+  if (!ReadVoiceBlocks(blocks, place, true, instrument.Voices, error)) return false;
+  description.Instruments.push_back(instrument);
+  return true;
 }
 
 void ReadPattern(DescriptionKeys& keys, Track& track) {
@@ -199,18 +206,7 @@ bool ReadSample(DescDocument& document, const std::string& place, SoundDescripti
     error = keys.FirstError();
     return false;
   }
-  BlockVisitor visitor(document, place);
-  bool read = visitor.Visit({{"Voice",
-                              [&](const DescDocument& body, const std::string& voicePlace) {
-                                description.Voices.emplace_back();
-                                return ReadVoice(body, voicePlace, false, description.Voices.back(), error);
-                              }}},
-                            error);
-  if (read && description.Voices.empty()) {
-    error = place + ": <Voice>: a sound needs one";
-    return false;
-  }
-  return read;
+  return ReadVoiceBlocks(document, place, false, description.Voices, error);
 }
 
 bool IsSafeIncludeName(const std::string& name) {

@@ -125,6 +125,8 @@ TEST(SoundDescriptionReader, NamesThePlaceAndKeyOfTheFirstFault) {
       {"an endless piece", "Tempo=60\nBeats=100000\n", "test.sound: Beats: the piece would last 100000 s, longer than 600"},
       {"pitch in an instrument", "Tempo=120\nBeats=4\n<Instrument>\n{\n   Name=pad\n   <Voice>\n   {\n      Note=A4\n   }\n}\n",
        "test.sound: Instrument 1: Voice 1: Note: is not a key here"},
+      {"silent instrument", "Tempo=120\nBeats=4\n<Instrument>\n{\n   Name=pad\n}\n",
+       "test.sound: Instrument 1: <Voice>: an instrument needs one"},
       {"unnamed instrument", "Tempo=120\nBeats=4\n<Instrument>\n{\n   <Voice>\n   {\n   }\n}\n",
        "test.sound: Instrument 1: Name: is missing"},
       {"instrument twice", music + music.substr(18), "test.sound: Instrument 2: Name: pad is defined twice"},
