@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,16 +38,22 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
 long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->At); }
 
 bool ReadAll(OggVorbis_File& vorbis, DecodedSound& sound) {
+  std::vector<double>& left = sound.Samples.Left;
+  std::vector<double>& right = sound.Samples.Right;
+  ogg_int64_t total = ov_pcm_total(&vorbis, -1);
+  if (total > 0) {
+    left.reserve(static_cast<std::size_t>(total));
+    right.reserve(static_cast<std::size_t>(total));
+  }
   int section = 0;
   while (true) {
     float** channels = nullptr;
     long frames = ov_read_float(&vorbis, &channels, ReadFrames, &section);
     if (frames == 0) return true;
     if (frames < 0) return false;
-    for (long i = 0; i < frames; ++i) {
-      sound.Samples.Left.push_back(channels[0][i]);
-      sound.Samples.Right.push_back(channels[sound.Channels > 1 ? 1 : 0][i]);
-    }
+    const float* second = channels[sound.Channels > 1 ? 1 : 0];
+    left.insert(left.end(), channels[0], channels[0] + frames);
+    right.insert(right.end(), second, second + frames);
   }
 }
 

@@ -80,18 +80,24 @@ TEST(BuiltSounds, EverySampleIsShortSoftEdgedAndBelowThePeakLimit) {
   }
 }
 
-TEST(BuiltSounds, EveryMusicLoopsSeamlesslyForHalfAMinuteUnderTheEffects) {
-  for (const std::string& name : MusicFiles) {
-    DecodedSound music = Decode(name);
-    EXPECT_EQ(music.Rate, 44100) << name;
-    EXPECT_GE(Seconds(music), ShortestMusic) << name;
-    EXPECT_LT(GainToDecibels(PeakLevel(music.Samples)), PeakLimit) << name;
-    EXPECT_LT(MomentaryLoudness(music.Samples), -20) << name << " is as loud as the effects";
-    double inside = 0, seam = 0;
-    Steps(music.Samples, inside, seam);
-    EXPECT_LE(seam, inside) << name << " clicks where it loops";
-  }
+// One case a piece: each decodes minutes of sound.
+class BuiltMusic : public testing::TestWithParam<std::string> {};
+
+TEST_P(BuiltMusic, LoopsSeamlesslyForHalfAMinuteUnderTheEffects) {
+  DecodedSound music = Decode(GetParam());
+  EXPECT_EQ(music.Rate, 44100);
+  EXPECT_GE(Seconds(music), ShortestMusic);
+  EXPECT_LT(GainToDecibels(PeakLevel(music.Samples)), PeakLimit);
+  EXPECT_LT(MomentaryLoudness(music.Samples), -20) << "as loud as the effects";
+  double inside = 0, seam = 0;
+  Steps(music.Samples, inside, seam);
+  EXPECT_LE(seam, inside) << "clicks where it loops";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPiece, BuiltMusic, testing::ValuesIn(MusicFiles),
+                         [](const testing::TestParamInfo<std::string>& piece) {
+                           return fs::path(piece.param).stem().string();
+                         });
 
 TEST(BuiltSounds, TheSoundBackEndLoadsEveryFile) {
   ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy", false);
