@@ -79,6 +79,23 @@ TEST_F(SoundBuild, MusicIsOneLoopLongAndQuieterThanTheEffects) {
   EXPECT_LT(GainToDecibels(PeakLevel(loop.Samples)), -1.0);
 }
 
+TEST_F(SoundBuild, LowersALevelThatWouldPassThePeakLimitAndRefusesAClippingFile) {
+  Folder.WriteFile("tone.sound", Tone);
+  std::string error;
+  MasteringTargets close;
+  close.SampleLoudness = 0;
+  close.PeakCeiling = -0.5;
+  ASSERT_TRUE(BuildSound(Path("tone.sound"), Path("close.ogg"), close, error)) << error;
+  EXPECT_LT(GainToDecibels(PeakLevel(Decode("close.ogg").Samples)), -1.0) << "levelled above the limit, written below it";
+
+  MasteringTargets clipping;
+  clipping.SampleLoudness = 10;
+  clipping.PeakCeiling = 6;
+  EXPECT_FALSE(BuildSound(Path("tone.sound"), Path("clipping.ogg"), clipping, error));
+  EXPECT_EQ(error.rfind(Path("tone.sound") + ": refused: the encoded file would peak at ", 0), 0u) << error;
+  EXPECT_FALSE(fs::exists(Path("clipping.ogg")));
+}
+
 TEST_F(SoundBuild, AFaultGivesOneLineNamingTheFileAndKeyAndNoFile) {
   struct Case {
     std::string Label;
