@@ -62,13 +62,13 @@ bool DescriptionKeys::ValueOf(const std::string& key, std::string& value) {
   return true;
 }
 
-void DescriptionKeys::Number(const std::string& key, double& out, double min, double max) {
+void DescriptionKeys::Number(const std::string& key, double& out, NumberRange range) {
   std::string text;
   if (!ValueOf(key, text)) return;
   double value = 0;
   if (!ParseNumber(text, value)) return Fail(key, "\"" + text + "\" is not a number");
-  if (value < min || value > max) {
-    return Fail(key, text + " is outside " + FormatNumber(min) + " .. " + FormatNumber(max));
+  if (value < range.Min || value > range.Max) {
+    return Fail(key, text + " is outside " + FormatNumber(range.Min) + " .. " + FormatNumber(range.Max));
   }
   out = value;
 }

@@ -11,13 +11,19 @@
 // strictly: each value must be well formed and in range, and every key that no read asked for is
 // an unknown key. The first fault is kept as one line naming the place and the key; later reads
 // then change nothing.
+// The values a number may take, both ends included.
+struct NumberRange {
+  double Min;
+  double Max;
+};
+
 class DescriptionKeys {
  public:
   // place names the file, and the block within it ("click.sound: Voice 2").
   DescriptionKeys(const DescDocument& document, std::string place);
 
   // Each leaves out unchanged when the key is absent.
-  void Number(const std::string& key, double& out, double min, double max);
+  void Number(const std::string& key, double& out, NumberRange range);
   void Note(const std::string& key, double& frequency);
   void NoteList(const std::string& key, std::vector<double>& frequencies);
   void Word(const std::string& key, std::string& out);

@@ -11,17 +11,26 @@
 
 namespace {
 
-constexpr double Huge = 1e6;
 constexpr double LongestSeconds = 600;
-constexpr double HighestHertz = 20000;
-constexpr double LowestHertz = 1;
-constexpr double MaxEchoFeedback = 0.95;
-constexpr double MaxSemitones = 96;
-constexpr double MaxGain = 24;
-constexpr double MinResonance = 0.1;
-constexpr double MaxResonance = 20;
-constexpr double LongestTempo = 400;
-constexpr double MaxSeed = std::numeric_limits<std::uint32_t>::max();
+constexpr NumberRange Seconds{0, LongestSeconds};
+constexpr NumberRange Hertz{1, 20000};
+constexpr NumberRange HertzOrNone{0, 20000};
+constexpr NumberRange Share{0, 1};
+constexpr NumberRange Pans{-1, 1};
+constexpr NumberRange Decibels{-120, 24};
+constexpr NumberRange Semitones{-96, 96};
+constexpr NumberRange Ratios{0.01, 100};
+constexpr NumberRange Cents{-1200, 1200};
+constexpr NumberRange VibratoDepths{0, 12};
+constexpr NumberRange VibratoRates{0, 100};
+constexpr NumberRange Duties{0.01, 0.99};
+constexpr NumberRange Resonances{0.1, 20};
+constexpr NumberRange Legatos{0.05, 1};
+constexpr NumberRange EchoDelays{0, 10};
+constexpr NumberRange EchoFeedbacks{0, 0.95};  // below 1, so the repeats die away
+constexpr NumberRange Tempos{1, 400};
+constexpr NumberRange PieceBeats{0, 1e6};
+constexpr NumberRange Seeds{0, std::numeric_limits<std::uint32_t>::max()};
 
 const std::vector<std::pair<const char*, Wave>> WaveNames = {
     {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
@@ -63,34 +72,34 @@ class BlockVisitor {
 
 void ReadVoiceSound(DescriptionKeys& keys, VoiceSettings& voice) {
   keys.Choice("Wave", voice.Shape, WaveNames);
-  keys.Number("Ratio", voice.Ratio, 0.01, 100);
-  keys.Number("Detune", voice.Detune, -1200, 1200);
-  keys.Number("Attack", voice.Attack, 0, LongestSeconds);
-  keys.Number("Decay", voice.Decay, 0, LongestSeconds);
-  keys.Number("Sustain", voice.Sustain, 0, 1);
-  keys.Number("Release", voice.Release, 0, LongestSeconds);
-  keys.Number("Gain", voice.Gain, -Huge, MaxGain);
-  keys.Number("Pan", voice.Pan, -1, 1);
-  keys.Number("Sweep", voice.Sweep, -MaxSemitones, MaxSemitones);
-  keys.Number("SweepTime", voice.SweepTime, 0, LongestSeconds);
-  keys.Number("Vibrato", voice.Vibrato, 0, 12);
-  keys.Number("VibratoRate", voice.VibratoRate, 0, 100);
-  keys.Number("Duty", voice.Duty, 0.01, 0.99);
+  keys.Number("Ratio", voice.Ratio, Ratios);
+  keys.Number("Detune", voice.Detune, Cents);
+  keys.Number("Attack", voice.Attack, Seconds);
+  keys.Number("Decay", voice.Decay, Seconds);
+  keys.Number("Sustain", voice.Sustain, Share);
+  keys.Number("Release", voice.Release, Seconds);
+  keys.Number("Gain", voice.Gain, Decibels);
+  keys.Number("Pan", voice.Pan, Pans);
+  keys.Number("Sweep", voice.Sweep, Semitones);
+  keys.Number("SweepTime", voice.SweepTime, Seconds);
+  keys.Number("Vibrato", voice.Vibrato, VibratoDepths);
+  keys.Number("VibratoRate", voice.VibratoRate, VibratoRates);
+  keys.Number("Duty", voice.Duty, Duties);
   keys.Choice("Filter", voice.Filter, FilterNames);
-  keys.Number("Cutoff", voice.Cutoff, LowestHertz, HighestHertz);
-  keys.Number("CutoffEnd", voice.CutoffEnd, 0, HighestHertz);
-  keys.Number("Resonance", voice.Resonance, MinResonance, MaxResonance);
+  keys.Number("Cutoff", voice.Cutoff, Hertz);
+  keys.Number("CutoffEnd", voice.CutoffEnd, HertzOrNone);
+  keys.Number("Resonance", voice.Resonance, Resonances);
 }
 
 void ReadVoicePitchAndTiming(DescriptionKeys& keys, VoiceSettings& voice) {
   double frequency = 0;
   keys.Note("Note", frequency);
-  keys.Number("Frequency", frequency, LowestHertz, HighestHertz);
+  keys.Number("Frequency", frequency, Hertz);
   std::vector<double> chord;
   keys.NoteList("Chord", chord);
-  keys.Number("Strum", voice.Strum, 0, LongestSeconds);
-  keys.Number("Start", voice.Start, 0, LongestSeconds);
-  keys.Number("Length", voice.Length, 0, LongestSeconds);
+  keys.Number("Strum", voice.Strum, Seconds);
+  keys.Number("Start", voice.Start, Seconds);
+  keys.Number("Length", voice.Length, Seconds);
   if (!keys.Ok()) return;
   int pitches = (frequency > 0 ? 1 : 0) + (chord.empty() ? 0 : 1);
   if (pitches > 1) return keys.Fail("Chord", "a voice takes one of Note, Frequency and Chord");
@@ -175,10 +184,10 @@ bool ReadTrack(const DescDocument& body, const std::string& place, SoundDescript
   DescriptionKeys keys(body, place);
   Track track;
   keys.Word("Instrument", track.InstrumentName);
-  keys.Number("Gain", track.Gain, -Huge, MaxGain);
-  keys.Number("Pan", track.Pan, -1, 1);
-  keys.Number("Legato", track.Legato, 0.05, 1);
-  keys.Number("Transpose", track.Transpose, -MaxSemitones, MaxSemitones);
+  keys.Number("Gain", track.Gain, Decibels);
+  keys.Number("Pan", track.Pan, Pans);
+  keys.Number("Legato", track.Legato, Legatos);
+  keys.Number("Transpose", track.Transpose, Semitones);
   ReadPattern(keys, track);
   keys.RejectUnread();
   if (keys.Ok() && track.InstrumentName.empty()) keys.Fail("Instrument", "is missing");
@@ -190,17 +199,17 @@ bool ReadTrack(const DescDocument& body, const std::string& place, SoundDescript
 
 void ReadEchoAndSeed(DescriptionKeys& keys, SoundDescription& description) {
   double seed = description.Seed;
-  keys.Number("Seed", seed, 0, MaxSeed);
+  keys.Number("Seed", seed, Seeds);
   description.Seed = static_cast<std::uint32_t>(seed);
-  keys.Number("Echo", description.Echo.Delay, 0, 10);
-  keys.Number("EchoFeedback", description.Echo.Feedback, 0, MaxEchoFeedback);
-  keys.Number("EchoMix", description.Echo.Mix, 0, 1);
+  keys.Number("Echo", description.Echo.Delay, EchoDelays);
+  keys.Number("EchoFeedback", description.Echo.Feedback, EchoFeedbacks);
+  keys.Number("EchoMix", description.Echo.Mix, Share);
 }
 
 bool ReadSample(DescDocument& document, const std::string& place, SoundDescription& description, std::string& error) {
   DescriptionKeys keys(document, place);
   ReadEchoAndSeed(keys, description);
-  keys.Number("Length", description.MaxLength, 0, LongestSeconds);
+  keys.Number("Length", description.MaxLength, Seconds);
   keys.RejectUnread();
   if (!keys.Ok()) {
     error = keys.FirstError();
@@ -242,8 +251,8 @@ bool ReadMusicKeys(DescDocument& document, const std::string& place, const Inclu
                    SoundDescription& description, std::string& error) {
   DescriptionKeys keys(document, place);
   ReadEchoAndSeed(keys, description);
-  keys.Number("Tempo", description.Tempo, 1, LongestTempo);
-  keys.Number("Beats", description.Beats, 0, Huge);
+  keys.Number("Tempo", description.Tempo, Tempos);
+  keys.Number("Beats", description.Beats, PieceBeats);
   std::vector<std::string> includes;
   keys.Items("Instruments", includes);
   keys.RejectUnread();
