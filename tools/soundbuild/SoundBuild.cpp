@@ -42,6 +42,22 @@ bool WriteFileWhole(const fs::path& path, const std::string& bytes) {
   return !failure;
 }
 
+// A path as a depfile writes it: blanks, "#" and "$" escaped.
+std::string DepfilePath(const std::string& path) {
+  std::string escaped;
+  for (char character : path) {
+    if (character == ' ' || character == '#') escaped += '\\';
+    escaped += character == '$' ? std::string("$$") : std::string(1, character);
+  }
+  return escaped;
+}
+
+std::string DependencyRule(const std::string& target, const std::vector<std::string>& sources) {
+  std::string rule = DepfilePath(target) + ":";
+  for (const std::string& source : sources) rule += " " + DepfilePath(source);
+  return rule + "\n";
+}
+
 std::string FormatDecibels(double decibels) {
   std::ostringstream text;
   text.precision(2);
@@ -76,15 +92,17 @@ bool EncodeBelowPeakLimit(StereoBuffer& buffer, std::string& bytes, std::string&
 }  // namespace
 
 bool BuildSound(const std::string& description, const std::string& output, const MasteringTargets& targets,
-                std::string& error) {
+                std::vector<std::string>& included, std::string& error) {
   std::string text;
   if (!ReadFile(description, text)) {
     error = description + ": can't read the file";
     return false;
   }
   fs::path folder = fs::path(description).parent_path();
-  IncludeReader readInclude = [&folder](const std::string& name, std::string& included) {
-    return ReadFile(folder / name, included);
+  included.clear();
+  IncludeReader readInclude = [&folder, &included](const std::string& name, std::string& text) {
+    included.push_back((folder / name).string());
+    return ReadFile(folder / name, text);
   };
   SoundDescription sound;
   if (!ReadSoundDescription(text, description, readInclude, sound, error)) return false;
@@ -105,12 +123,19 @@ bool BuildSound(const std::string& description, const std::string& output, const
 }
 
 int RunSoundBuild(const std::vector<std::string>& arguments, std::ostream& errors) {
-  if (arguments.size() != 2) {
-    errors << "usage: glowstonetrek-sound <description> <output.ogg>\n";
+  if (arguments.size() != 2 && arguments.size() != 3) {
+    errors << "usage: glowstonetrek-sound <description> <output.ogg> [<depfile>]\n";
     return 1;
   }
   std::string error;
-  if (BuildSound(arguments[0], arguments[1], MasteringTargets{}, error)) return 0;
-  errors << error << "\n";
+  std::vector<std::string> included;
+  if (!BuildSound(arguments[0], arguments[1], MasteringTargets{}, included, error)) {
+    errors << error << "\n";
+    return 1;
+  }
+  if (arguments.size() == 2) return 0;
+  included.insert(included.begin(), arguments[0]);
+  if (WriteFileWhole(arguments[2], DependencyRule(arguments[1], included))) return 0;
+  errors << arguments[0] << ": can't write " << arguments[2] << "\n";
   return 1;
 }

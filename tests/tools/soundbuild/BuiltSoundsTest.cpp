@@ -121,13 +121,15 @@ TEST(BuiltSounds, ThePreloadListNamesEverySampleAndNoMusic) {
   EXPECT_EQ(listed.size(), SampleFiles.size()) << "each once";
 }
 
-TEST(BuiltSounds, TheDataFolderHoldsNoOtherSound) {
+TEST(BuiltSounds, TheDataFolderHoldsNoOtherSoundAndNothingOfTheSoundBuild) {
   std::set<std::string> named(SampleFiles.begin(), SampleFiles.end());
   named.insert(MusicFiles.begin(), MusicFiles.end());
-  for (const fs::directory_entry& entry : fs::directory_iterator(GLOWSTONETREK_RUN_DATA_DIR)) {
+  const std::set<std::string> leftovers = {".sound", ".d", ".part"};
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(GLOWSTONETREK_RUN_DATA_DIR)) {
     std::string name = entry.path().filename().string();
     if (entry.path().extension() == ".ogg") {
       EXPECT_TRUE(named.contains(name)) << name << " is named by nothing";
     }
+    EXPECT_FALSE(leftovers.contains(entry.path().extension().string())) << name;
   }
 }

@@ -66,13 +66,15 @@ TEST_F(SoundBuild, TheSameDescriptionGivesTheSameBytes) {
   EXPECT_EQ(first, ReadWholeFile(Path("second.ogg")));
 }
 
-TEST_F(SoundBuild, MusicIsOneLoopLongAndQuieterThanTheEffects) {
+TEST_F(SoundBuild, MusicIsOneLoopLongAndQuieterThanTheEffectsAndDependsOnItsInstruments) {
   Folder.WriteFile("shared/pads.sound", "<Instrument>\n{\n   Name=pad\n   <Voice>\n   {\n      Wave=triangle\n      Release=0.4\n   }\n}\n");
   Folder.WriteFile("loop.sound",
                    "Tempo=120\nBeats=8\nInstruments={ shared/pads.sound }\n"
                    "<Track>\n{\n   Instrument=pad\n   Notes={ A3+E4:2 C4+G4:2 }\n}\n");
-  std::string errors;
-  ASSERT_EQ(Run("loop.sound", "loop.ogg", errors), 0) << errors;
+  std::ostringstream errors;
+  ASSERT_EQ(RunSoundBuild({Path("loop.sound"), Path("loop.ogg"), Path("loop.ogg.d")}, errors), 0) << errors.str();
+  EXPECT_EQ(Folder.ReadFile("loop.ogg.d"),
+            Path("loop.ogg") + ": " + Path("loop.sound") + " " + Path("shared/pads.sound") + "\n");
   DecodedSound loop = Decode("loop.ogg");
   EXPECT_EQ(loop.Samples.Frames(), 176400u) << "8 beats at 120 per minute";
   EXPECT_NEAR(MomentaryLoudness(loop.Samples), -23, 0.5);
@@ -85,13 +87,14 @@ TEST_F(SoundBuild, LowersALevelThatWouldPassThePeakLimitAndRefusesAClippingFile)
   MasteringTargets close;
   close.SampleLoudness = 0;
   close.PeakCeiling = -0.5;
-  ASSERT_TRUE(BuildSound(Path("tone.sound"), Path("close.ogg"), close, error)) << error;
+  std::vector<std::string> included;
+  ASSERT_TRUE(BuildSound(Path("tone.sound"), Path("close.ogg"), close, included, error)) << error;
   EXPECT_LT(GainToDecibels(PeakLevel(Decode("close.ogg").Samples)), -1.0) << "levelled above the limit, written below it";
 
   MasteringTargets clipping;
   clipping.SampleLoudness = 10;
   clipping.PeakCeiling = 6;
-  EXPECT_FALSE(BuildSound(Path("tone.sound"), Path("clipping.ogg"), clipping, error));
+  EXPECT_FALSE(BuildSound(Path("tone.sound"), Path("clipping.ogg"), clipping, included, error));
   EXPECT_EQ(error.rfind(Path("tone.sound") + ": refused: the encoded file would peak at ", 0), 0u) << error;
   EXPECT_FALSE(fs::exists(Path("clipping.ogg")));
 }
@@ -124,5 +127,5 @@ TEST_F(SoundBuild, AMissingDescriptionOrWrongArgumentsFail) {
   EXPECT_EQ(errors, Path("none.sound") + ": can't read the file\n");
   std::ostringstream usage;
   EXPECT_EQ(RunSoundBuild({"only-one"}, usage), 1);
-  EXPECT_EQ(usage.str(), "usage: glowstonetrek-sound <description> <output.ogg>\n");
+  EXPECT_EQ(usage.str(), "usage: glowstonetrek-sound <description> <output.ogg> [<depfile>]\n");
 }
