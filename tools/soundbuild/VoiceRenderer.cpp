@@ -51,11 +51,13 @@ void RenderVoice(const VoiceSettings& voice, const VoiceNote& note, RandomGenera
   auto first = static_cast<std::size_t>(std::llround(note.Start * SampleRate));
   auto frames = static_cast<std::size_t>(std::ceil(envelope.AudibleEnd() * SampleRate));
   bool steadyPitch = voice.Sweep == 0 && voice.Vibrato == 0;
+  bool filtered = voice.Filter != FilterKind::None;
   for (std::size_t frame = 0; frame < frames; ++frame) {
     double seconds = static_cast<double>(frame) / SampleRate;
-    if (frame % CutoffStepFrames == 0) filter.SetCutoff(CutoffAt(voice, seconds, envelope.End()));
+    if (filtered && frame % CutoffStepFrames == 0) filter.SetCutoff(CutoffAt(voice, seconds, envelope.End()));
     double frequency = steadyPitch ? base : TransposeFrequency(base, SemitonesAt(voice, seconds, note.Length));
-    double level = filter.Next(oscillator.Next(frequency));
+    double level = oscillator.Next(frequency);
+    if (filtered) level = filter.Next(level);
     level *= envelope.LevelAt(seconds) * gain;
     out.Add(first + frame, level * left, level * right);
   }
