@@ -15,6 +15,7 @@
 #include "game/level/ObstacleTypes.h"
 #include "game/level/ScoreTable.h"
 #include "game/state/AchievementHooks.h"
+#include "game/state/AnalyticsHub.h"
 #include "game/state/EnergyRefillTimer.h"
 #include "game/state/GameTimer.h"
 #include "game/state/GameplaySettings.h"
@@ -31,6 +32,9 @@ extern StatisticsHooks* GameStatistics;
 extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
+
+// The analytics listeners; none in the game.
+extern AnalyticsHub AnalyticsHubInstance;
 
 extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;
