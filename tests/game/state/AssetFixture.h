@@ -26,7 +26,9 @@ class AssetFixture : public testing::Test {
   RecordingRenderer& Start() { return StartRecordingTextures(Folders); }
 
   // A sprite as a sprite file's block body gives it ("Name=...\nTexture=...").
-  static Sprite* AddSprite(const std::string& body) { return SpriteRegistryInstance.RegisterSprite(DescDocument(body)); }
+  static Sprite* AddSprite(const std::string& body) {
+    return SpriteRegistryInstance.RegisterSprite(DescDocument(body));
+  }
 
   static Texture* TextureNamed(const std::string& name) { return TextureManagerInstance.FindTextureExact(name); }
   static bool IsUploaded(const std::string& textureName) {

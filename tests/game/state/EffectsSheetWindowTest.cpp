@@ -25,6 +25,8 @@ namespace {
 constexpr int Columns = 7;
 constexpr float CellWidth = 140;
 constexpr float CellHeight = 150;
+// Between the cells the window's black shows.
+constexpr int CellMargin = 2;
 constexpr int EffectLayer = 5;
 // The scale of the game's cell effects at the tile size 78.
 constexpr float EffectScale = 78.0f / 156.0f;
@@ -47,7 +49,9 @@ PlatformSDL2& SharedPlatform() {
 }
 
 Point CellCentre(int index) {
-  return {CellWidth * (static_cast<float>(index % Columns) + 0.5f), CellHeight * (static_cast<float>(index / Columns) + 0.5f)};
+  float column = static_cast<float>(index % Columns);
+  float row = static_cast<float>(index / Columns);
+  return {CellWidth * (column + 0.5f), CellHeight * (row + 0.5f)};
 }
 
 class EffectsSheetWindowTest : public testing::Test {
@@ -75,10 +79,8 @@ class EffectsSheetWindowTest : public testing::Test {
   void DrawSheet(int cells) {
     Graphics.BeginFrame();
     Graphics.BindTexture(nullptr);
-    for (int i = 0; i < cells; ++i) {
-      Point centre = CellCentre(i);
-      Graphics.DrawQuadCentered(centre, {CellWidth - 4, CellHeight - 4}, WholeImage, Backdrop);
-    }
+    Point size{CellWidth - 2 * CellMargin, CellHeight - 2 * CellMargin};
+    for (int i = 0; i < cells; ++i) Graphics.DrawQuadCentered(CellCentre(i), size, WholeImage, Backdrop);
     FXHostInstance->DrawLayer(EffectLayer);
     Graphics.EndFrame();
   }
@@ -86,12 +88,18 @@ class EffectsSheetWindowTest : public testing::Test {
   // Pixels of a cell that differ from the backdrop.
   int LitPixelsIn(int index) const {
     Point centre = CellCentre(index);
+    int left = static_cast<int>(centre.x - CellWidth / 2) + CellMargin;
+    int right = static_cast<int>(centre.x + CellWidth / 2) - CellMargin;
+    int top = static_cast<int>(centre.y - CellHeight / 2) + CellMargin;
+    int bottom = static_cast<int>(centre.y + CellHeight / 2) - CellMargin;
     int count = 0;
-    for (int y = static_cast<int>(centre.y - CellHeight / 2 + 4); y < static_cast<int>(centre.y + CellHeight / 2 - 4); ++y) {
-      for (int x = static_cast<int>(centre.x - CellWidth / 2 + 4); x < static_cast<int>(centre.x + CellWidth / 2 - 4); ++x) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
         std::size_t at = (static_cast<std::size_t>(y) * Width + x) * 4;
         int difference = 0;
-        for (int channel = 0; channel < 3; ++channel) difference += std::abs(Frame[at + channel] - BackdropRgb[channel]);
+        for (int channel = 0; channel < 3; ++channel) {
+          difference += std::abs(Frame[at + channel] - BackdropRgb[channel]);
+        }
         if (difference > LitDifference) ++count;
       }
     }
@@ -112,7 +120,8 @@ TEST_F(EffectsSheetWindowTest, EveryEffectShowsInItsCell) {
   std::vector<ParticleEmitterSettings> emitters = ReadParticleEffects(RuntimeData::Read(particleFile, false));
   ASSERT_FALSE(emitters.empty());
   for (int i = 0; i < static_cast<int>(emitters.size()); ++i) {
-    ASSERT_NE(SpawnParticles(0, EffectLayer, CellCentre(i), emitters[i].Name, EffectScale), nullptr) << emitters[i].Name;
+    const std::string& name = emitters[i].Name;
+    ASSERT_NE(SpawnParticles(0, EffectLayer, CellCentre(i), name, EffectScale), nullptr) << name;
   }
   for (int frame = 0; frame < Frames; ++frame) {
     FrameDeltaMs = FrameMs;

@@ -56,7 +56,8 @@ std::set<std::string> SourceLookupKeys() {
       std::string extension = entry.path().extension().string();
       if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
       std::string text = ReadWholeFile(entry.path());
-      for (auto match = std::sregex_iterator(text.begin(), text.end(), lookup); match != std::sregex_iterator(); ++match) {
+      auto end = std::sregex_iterator();
+      for (auto match = std::sregex_iterator(text.begin(), text.end(), lookup); match != end; ++match) {
         keys.insert((*match)[2]);
       }
     }
