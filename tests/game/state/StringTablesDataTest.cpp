@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,9 +44,18 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+// The literal keys of a text's lookups: a call's name, "(", blanks and a quoted key.
+void AddLiteralKeys(const std::string& text, const std::string& call, std::set<std::string>& keys) {
+  for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+    std::size_t open = text.find_first_not_of(" \t\n", at + call.size());
+    if (open == std::string::npos || text[open] != '"') continue;
+    std::size_t close = text.find('"', open + 1);
+    if (close != std::string::npos) keys.insert(text.substr(open + 1, close - open - 1));
+  }
+}
+
 // Every key a source file hands to the string table as a literal.
 std::set<std::string> SourceLookupKeys() {
-  const std::regex lookup(R"((GetText|GetPlatformText)\(\s*"([^"]+)\")");
   std::set<std::string> keys;
   for (const char* folder : SourceFolders) {
     std::filesystem::path root = RepositoryRoot() / folder;
@@ -56,10 +64,7 @@ std::set<std::string> SourceLookupKeys() {
       std::string extension = entry.path().extension().string();
       if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
       std::string text = ReadWholeFile(entry.path());
-      auto end = std::sregex_iterator();
-      for (auto match = std::sregex_iterator(text.begin(), text.end(), lookup); match != end; ++match) {
-        keys.insert((*match)[2]);
-      }
+      for (const char* call : {"GetText(", "GetPlatformText("}) AddLiteralKeys(text, call, keys);
     }
   }
   return keys;
