@@ -12,3 +12,8 @@ bool WriteSaveFile(const std::string& fileName, const std::string& text);
 // replace what the player had. False when such a file could not be moved: the owner must then save
 // nothing of that file in this run.
 bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text);
+
+// The same for a UTF-16 save (always scrambled): written behind its byte-order mark, and readable
+// when it decodes and holds a block with requiredTag, which every save of it holds.
+bool WriteWideSaveFile(const std::string& fileName, const std::u16string& text);
+bool ReadWideSaveFile(const std::string& fileName, const std::string& requiredTag, std::u16string& text);

@@ -2,8 +2,10 @@
 
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
+#include "social/SocialServices.h"
 
 void ResetAllGlobals() {
+  ResetSocialServices();
   ResetGameServices();
   ResetEngineServices();
 }
