@@ -16,6 +16,7 @@
 #include "game/level/ObstacleTypes.h"
 #include "game/level/ScoreTable.h"
 #include "game/state/AchievementHooks.h"
+#include "game/state/AnalyticsHub.h"
 #include "game/state/ChipSetFieldAssets.h"
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/EnergyRefillTimer.h"
@@ -36,6 +37,9 @@ extern StatisticsHooks* GameStatistics;
 extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
+
+// The analytics listeners; none in the game.
+extern AnalyticsHub AnalyticsHubInstance;
 
 extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;

@@ -58,11 +58,21 @@ bool WriteSaveFile(const std::string& fileName, const std::string& text) {
 }
 
 bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text) {
+  return ReadSaveFile(
+      fileName,
+      [&requiredKey](const DescDocument& document) {
+        std::string value;
+        return document.GetString(requiredKey, value);
+      },
+      text);
+}
+
+bool ReadSaveFile(const std::string& fileName, const std::function<bool(const DescDocument&)>& isWhole,
+                  std::string& text) {
   text.clear();
   FileNode* file = FileSystemInstance.FindFile(fileName);
   if (!file) return true;
-  std::string value;
-  if (file->ReadText(text, true) && DescDocument(text).GetString(requiredKey, value)) return true;
+  if (file->ReadText(text, true) && isWhole(DescDocument(text))) return true;
   return KeepUnreadableFileAside(*file);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/EngineServices.h"
 #include "engine/files/posix/PosixFileSaveOperations.h"
 
-// The real save calls, except that no unreadable save can be moved aside; installed for its
-// lifetime.
+// The real save calls, except that nothing can be moved aside: an unreadable save must then stay
+// as it is.
 class NoKeepingAside : public PosixFileSaveOperations {
  public:
   NoKeepingAside() { FileSystemInstance.SetSaveOperations(this); }
