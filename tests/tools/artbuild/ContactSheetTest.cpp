@@ -8,9 +8,7 @@
 #include "engine/EngineServices.h"
 #include "engine/graphics/SpriteRegistry.h"
 #include "engine/graphics/TextureManager.h"
-#include "engine/graphics/gl/RendererGLSDL2.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/sdl/PlatformSDL2.h"
+#include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/tools/artbuild/ObstacleSpriteNames.h"
@@ -26,41 +24,21 @@ constexpr float Margin = 10;
 const Color Dusk{0.16f, 0.13f, 0.27f, 1};
 const std::vector<std::string> Chips = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "a", "b"};
 
-// SDL unloads Mesa's driver when its video ends, which the leak checker would then misplace: the
-// platform stays for the whole run, as in the renderer's own window test.
-PlatformSDL2& SharedPlatform() {
-  static PlatformSDL2* platform = new PlatformSDL2;
-  return *platform;
-}
-
 struct Drawn {
   std::string What;
   Rect Where;
 };
 
-class ContactSheet : public testing::Test {
+class ContactSheet : public GLWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    if (!Platform.Init()) GTEST_SKIP() << "no window system: " << Platform.Error();
-    GameWindow = std::make_unique<Window>(Platform);
-    ASSERT_TRUE(GameWindow->Handle);
-    MainWindow = GameWindow.get();
-    Platform.ShowMainWindow(WindowShow::Normal);
-    auto renderer = std::make_unique<RendererGLSDL2>();
-    GL = renderer.get();
-    Graphics.UseRenderer(std::move(renderer));
-    ASSERT_TRUE(Graphics.Init());
+    GLWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
     UserFolderPath = User.Path();
     FileSystemInstance.Mount();
     TextureManagerInstance.RegisterAllTextures();
     SpriteRegistryInstance.LoadSprites("art.sprites");
-  }
-
-  void TearDown() override {
-    if (GL) GL->Shutdown();
-    MainWindow = nullptr;
   }
 
   void UseSize(const std::string& suffix) {
@@ -172,9 +150,6 @@ class ContactSheet : public testing::Test {
     }
   }
 
-  PlatformSDL2& Platform = SharedPlatform();
-  std::unique_ptr<Window> GameWindow;
-  RendererGLSDL2* GL = nullptr;
   TemporaryFolder User;
   std::vector<Drawn> Shown;
   std::vector<std::uint8_t> Frame;
