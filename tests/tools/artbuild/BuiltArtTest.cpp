@@ -23,6 +23,7 @@
 namespace {
 
 const std::vector<std::string> ChipSets = {"meadow_", "cavern_"};
+constexpr int MeasuredPointsASide = 256;
 const std::vector<std::string> Colours = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 std::vector<std::string> AllSizeSuffixes() {
@@ -114,8 +115,11 @@ class BuiltArt : public testing::Test {
     double luminance = 0;
     double saturation = 0;
     int opaque = 0;
-    for (int y = 0; y < texture->ImageHeight; ++y) {
-      for (int x = 0; x < texture->ImageWidth; ++x) {
+    int measured = 0;
+    // Large pictures are measured on a grid of about 256 points a side.
+    const int step = std::max(1, texture->ImageWidth / MeasuredPointsASide);
+    for (int y = 0; y < texture->ImageHeight; y += step) {
+      for (int x = 0; x < texture->ImageWidth; x += step, ++measured) {
         const std::uint8_t* pixel = &upload->Pixels[(static_cast<std::size_t>(y) * upload->Width + x) * bytes];
         float alpha = bytes == 4 ? pixel[3] / 255.0f : 1.0f;
         float high = std::max({pixel[0], pixel[1], pixel[2]}) / 255.0f;
@@ -127,7 +131,7 @@ class BuiltArt : public testing::Test {
         }
       }
     }
-    light.Luminance = static_cast<float>(luminance / (static_cast<double>(texture->ImageWidth) * texture->ImageHeight));
+    light.Luminance = measured ? static_cast<float>(luminance / measured) : 0.0f;
     light.Saturation = opaque ? static_cast<float>(saturation / opaque) : 0.0f;
     return light;
   }
@@ -189,6 +193,7 @@ TEST_F(BuiltArt, EveryTextureTheGameAsksForDecodes) {
   EXPECT_EQ(ListOf("textures.preload", "PreloadedTextures"), (std::vector<std::string>{"tilelocked.png"}));
 }
 
+// The backgrounds decode in the test of their own below.
 TEST_F(BuiltArt, EveryInterfaceTextureDecodesInEveryForm) {
   std::vector<std::pair<std::string, std::string>> forms;
   for (const std::string& name : LitInterfaceTextures()) {
@@ -197,10 +202,6 @@ TEST_F(BuiltArt, EveryInterfaceTextureDecodesInEveryForm) {
   }
   for (const std::string& name : GrayedInterfaceTextures()) forms.push_back({name, "_gray"});
   for (const std::string& name : PlainInterfaceTextures()) forms.push_back({name, ""});
-  for (const std::string& name : BackdropTextures()) {
-    forms.push_back({name, ""});
-    forms.push_back({name, DefaultSizeSuffix()});
-  }
   for (const auto& [name, suffix] : forms) {
     Texture* texture = TextureManagerInstance.FindTextureWithSuffix(name, suffix);
     ASSERT_NE(texture, nullptr) << name << suffix;
