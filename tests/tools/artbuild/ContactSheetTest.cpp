@@ -405,9 +405,9 @@ TEST_F(ContactSheet, InLevelPanelsPutTogether) {
     DrawAround("booster" + std::to_string(slot * 5 + 2) + ".png", centre, scale * 0.8f);
   }
   for (int slot = 0; slot < 3; ++slot) {
-    Point centre{330 + 110 * static_cast<float>(slot), 560};
-    DrawAround(slot == 1 ? "ingame4_hl.png" : "ingame" + std::to_string(slot * 2) + ".png", centre, scale);
-    DrawAround("ingame_mount.png", {centre.x, centre.y + 60}, scale);
+    Point centre{370 + 62 * static_cast<float>(slot), 540};
+    DrawAround(slot == 1 ? "ingame4_hl.png" : "ingame" + std::to_string(slot * 2) + ".png", centre, scale * 0.7f);
+    DrawAround("ingame_mount.png", {centre.x, centre.y + 48}, scale * 0.7f);
   }
   DrawScaled("mount_down_coins.png", "", {40, 640}, scale);
   DrawAround("money_gold.png", {40 + 60 * scale, 640 + 36 * scale}, scale);
