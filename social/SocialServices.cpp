@@ -22,7 +22,6 @@ GameAdHost GameAdHostInstance;
 GameFacebook GameFacebookInstance;
 GameVKontakte GameVKontakteInstance;
 GameNotifications GameNotificationsInstance;
-BaseScene* InLevelScene = nullptr;
 
 PlayerRegistry PlayerRegistryInstance;
 
@@ -48,7 +47,6 @@ void ResetSocialServices() {
   GameRequestStoreInstance.ClearGameRequests();
   PlayerRegistryInstance.ClearPlayers();
   PlayerRegistryInstance.SavingRefused = false;
-  InLevelScene = nullptr;
   GameNotificationsInstance.Service.reset();
   GameNotificationsInstance.Enabled = false;
   GameVKontakteInstance.Client.reset();

@@ -23,8 +23,6 @@
 #include "social/services/WarningBox.h"
 #include "social/shop/ShopCatalogue.h"
 
-class BaseScene;
-
 // Where warning boxes go: the window's box unless a test installs another; never null.
 extern WarningBox* SocialWarningBox;
 // The network layer the network check asks; none in this game.
@@ -42,9 +40,6 @@ extern GameAdHost GameAdHostInstance;
 extern GameFacebook GameFacebookInstance;
 extern GameVKontakte GameVKontakteInstance;
 extern GameNotifications GameNotificationsInstance;
-// The scene a video of extra moves or time returns to: the in-level scene, which sets it. While
-// it is null such a reward only changes the level and its field.
-extern BaseScene* InLevelScene;
 
 // The user and the friends.
 extern PlayerRegistry PlayerRegistryInstance;

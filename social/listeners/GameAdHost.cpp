@@ -8,12 +8,12 @@
 #include "engine/platform/DebugLog.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/play/SceneHandOvers.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AnalyticsValues.h"
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
 #include "game/state/SettingsFile.h"
-#include "social/SocialServices.h"
 
 namespace {
 
@@ -24,13 +24,6 @@ constexpr const char* CooldownLevelsKey = "ShowInterstitialCooldownLevels";
 enum AdEvent : int { VideoShownEvent = 52, NoVideoEvent = 53, VideoWatchedEvent = 54, InterstitialShownEvent = 55 };
 
 void LogAdEvent(int code) { SendAnalyticsEvent(code, AnalyticsLevelOrLast(), 0); }
-
-void SaveTimerBlock(DescWriter& writer, const std::string& tag, const GameTimer& timer) {
-  DescWriter block;
-  writer.BeginBlock(block, tag);
-  timer.Save(block);
-  writer.EndBlock(block);
-}
 
 }  // namespace
 
@@ -66,7 +59,7 @@ void GameAdHost::GiveExtraMovesOrTime() {
   CurrentLevel.Session.BuyExtraTime[0] += 1;
   CurrentField->NoMoveCount = false;
   CurrentField->SetState(Play);
-  if (InLevelScene) InLevelScene->SwitchTo();
+  OpenLevelScene();
 }
 
 void GameAdHost::GiveEnergy() {
@@ -93,8 +86,8 @@ void GameAdHost::UpdateTimers() {
 }
 
 void GameAdHost::SaveTimers(DescWriter& writer) const {
-  SaveTimerBlock(writer, VideoTimerTag, VideoTimer);
-  SaveTimerBlock(writer, InterstitialTimerTag, InterstitialTimer);
+  WriteTimerBlock(writer, VideoTimerTag, VideoTimer);
+  WriteTimerBlock(writer, InterstitialTimerTag, InterstitialTimer);
   writer.WriteInt(CooldownLevelsKey, ShowInterstitialCooldownLevels);
 }
 

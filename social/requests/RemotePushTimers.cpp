@@ -20,12 +20,7 @@ std::int64_t CooldownSeconds() {
 }  // namespace
 
 void RemotePushTimers::Write(DescWriter& writer) const {
-  for (const GameTimerAndId& timer : Timers) {
-    DescWriter block;
-    writer.BeginBlock(block, TimerTag);
-    timer.Save(block);
-    writer.EndBlock(block);
-  }
+  for (const GameTimerAndId& timer : Timers) WriteTimerBlock(writer, TimerTag, timer);
 }
 
 bool RemotePushTimers::Contains(const std::string& id) const {

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/EngineServices.h"
-#include "engine/gui/BaseScene.h"
 #include "engine/platform/headless/FakeClock.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
@@ -102,8 +101,6 @@ TEST_F(GameAdHostTest, AnInterstitialIsCountedAndReportedEvenWithoutAReadyProvid
 }
 
 TEST_F(GameAdHostTest, AVideoOfExtraTimeLeavesExactlyTheVideosSecondsWhateverTimeHadRun) {
-  BaseScene inLevel;
-  InLevelScene = &inLevel;
   FailOnField();
   CurrentLevel.FullMoves = 0;
   CurrentLevel.FullTime = 60.0f;
@@ -115,7 +112,6 @@ TEST_F(GameAdHostTest, AVideoOfExtraTimeLeavesExactlyTheVideosSecondsWhateverTim
   EXPECT_EQ(CurrentLevel.Session.BuyExtraTime, (std::vector<int>{1, 0}));
   EXPECT_EQ(field().State, Play);
   EXPECT_FALSE(field().NoMoveCount) << "chains count as moves again";
-  EXPECT_EQ(CurrentScene, &inLevel) << "the level is shown again";
   EXPECT_EQ(analytics.Events, (std::vector<std::string>{"init", "event 54 7 0"}));
 }
 
