@@ -4,7 +4,6 @@
 
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
-#include "engine/gui/BaseScene.h"
 #include "engine/platform/DebugLog.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
@@ -94,10 +93,16 @@ void GameAdHost::SaveTimers(DescWriter& writer) const {
 void GameAdHost::LoadTimers(const DescDocument& settings) {
   DescDocument block;
   for (const TextPair& entry : settings.Blocks) {
-    GameTimer* timer = entry.First == VideoTimerTag ? &VideoTimer : entry.First == InterstitialTimerTag ? &InterstitialTimer : nullptr;
+    GameTimer* timer = TimerOfTag(entry.First);
     if (!timer) continue;
     block.SetText(entry.Second);
     timer->Load(block);
   }
   settings.GetInt(CooldownLevelsKey, ShowInterstitialCooldownLevels);
+}
+
+GameTimer* GameAdHost::TimerOfTag(const std::string& tag) {
+  if (tag == VideoTimerTag) return &VideoTimer;
+  if (tag == InterstitialTimerTag) return &InterstitialTimer;
+  return nullptr;
 }

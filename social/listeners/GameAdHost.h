@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/state/GameTimer.h"
 #include "social/services/AdHost.h"
 
@@ -45,6 +47,8 @@ class GameAdHost : public AdHost {
   int PendingReward = NoReward;
 
  private:
+  // Null for a tag of neither timer.
+  GameTimer* TimerOfTag(const std::string& tag);
   void GiveExtraMovesOrTime();
   void GiveEnergy();
 };

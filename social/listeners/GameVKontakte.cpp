@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int ProfileEvent = 56;
-constexpr int FirstCalendarYear = 1900;
+// The year a struct tm counts its years from.
+constexpr int TmYearOrigin = 1900;
 
 // The number after "vk"; 0 when there is none.
 int UserNumber(const std::string& id) {
@@ -35,7 +36,7 @@ int CurrentLocalYear() {
   std::time_t now = static_cast<std::time_t>(UnixTimeNow().Seconds);
   std::tm local{};
   if (!localtime_r(&now, &local)) return 0;
-  return local.tm_year + FirstCalendarYear;
+  return local.tm_year + TmYearOrigin;
 }
 
 }  // namespace

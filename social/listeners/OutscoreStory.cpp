@@ -27,7 +27,8 @@ std::string BuildOutscoreStoryPath(const std::string& encodedTitle, int outscore
 void PostOutscoreStory(int levelNumber, int outscoredFriends) {
   std::u16string title = LocalizationInstance.GetText(LevelKey) + u" " + WidenString(std::to_string(levelNumber));
   std::string path = BuildOutscoreStoryPath(UrlEncode(WideToUtf8(title)), outscoredFriends);
-  if (FacebookClient* client = GameFacebookInstance.Client.get()) client->PostStory(PlayerRegistryInstance.UserId(), path);
+  FacebookClient* client = GameFacebookInstance.Client.get();
+  if (client) client->PostStory(PlayerRegistryInstance.UserId(), path);
 }
 
 OutscorePush ComposeOutscorePush(const std::string& /*friendId*/, int score) {

@@ -19,7 +19,8 @@ namespace {
 constexpr int ActionEvents[] = {36, 35, 37};
 // Below the least scored friend: players who are not registered have no score.
 constexpr int NoScore = INT_MIN;
-// A list whose end lies closer to its top than this has no scroll bar position.
+// With less scroll range than this the scroll bar stays at the top: the fraction would divide by
+// almost nothing.
 constexpr float LeastScrollRange = 1.0f;
 
 bool Inside(const Rect& rect, float x, float y) {

@@ -17,7 +17,8 @@ class GameRequestItem {
   GameRequestItem(GameRequest* request, float width, float height);
 
   // Decline shows only for a received request (one with an id).
-  void CreateButtons(const Rect& declineRect, const Rect& acceptRect, Texture* declineNormal, Texture* declineHighlighted);
+  void CreateButtons(const Rect& declineRect, const Rect& acceptRect, Texture* declineNormal,
+                     Texture* declineHighlighted);
   // The item's top-left corner at (x, y); its buttons move with it.
   void Layout(float x, float y, const Rect& declineRect, const Rect& acceptRect);
   // Send energy to a friend who asked, ask for energy otherwise; grey while the cooldown of the

@@ -76,4 +76,6 @@ void GameRequestStore::RemoveGameRequest(const GameRequest* request) {
 
 void GameRequestStore::ClearGameRequests() { Requests.clear(); }
 
-bool IsNotPlayingFriend(const std::string& playerId) { return PlayerRegistryInstance.FindOtherPlayer(playerId) != nullptr; }
+bool IsNotPlayingFriend(const std::string& playerId) {
+  return PlayerRegistryInstance.FindOtherPlayer(playerId) != nullptr;
+}

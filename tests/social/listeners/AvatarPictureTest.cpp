@@ -49,7 +49,8 @@ TEST_F(AvatarPictureTest, OnlyAJpegOfAPlayerIdWithinTheCapIsKept) {
   std::vector<std::string> files = FilesIn(folders.User.Path());
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{"avatar-17.jpg", "avatar-vk9.jpg"}));
-  EXPECT_EQ(folders.User.ReadFile("avatar-17.jpg"), std::string(reinterpret_cast<const char*>(cases[0].Bytes.data()), 64));
+  const std::vector<std::uint8_t>& kept = cases[0].Bytes;
+  EXPECT_EQ(folders.User.ReadFile("avatar-17.jpg"), std::string(kept.begin(), kept.end()));
   EXPECT_NE(TextureManagerInstance.FindTextureExact("avatar-17.jpg"), nullptr) << "found as a texture at once";
   EXPECT_EQ(TextureManagerInstance.FindTextureExact("18.jpg"), nullptr);
 }

@@ -121,4 +121,16 @@ TEST_F(GameVKontakteTest, AForwardedValueReachesTheClient) {
   EXPECT_EQ(services.Log, (CallLog{"vk forward 3"}));
 }
 
+TEST(GameVKontakte, WithNoClientTheRepliesStillReachTheGame) {
+  LoadPlayers();
+  GameVKontakteInstance.OnLoggedIn();
+  GameVKontakteInstance.OnProfile(Profile);
+  GameVKontakteInstance.OnFriends(R"({"count": 1, "items": [{"id": 5}]})");
+  GameVKontakteInstance.OnAppUsers("[8]");
+  GameVKontakteInstance.ForwardToClient(3);
+  EXPECT_EQ(PlayerRegistryInstance.UserId(), "vk42");
+  EXPECT_NE(PlayerRegistryInstance.FindOtherPlayer("vk5"), nullptr);
+  EXPECT_NE(PlayerRegistryInstance.FindFriend("vk8"), nullptr);
+}
+
 }  // namespace

@@ -172,7 +172,9 @@ TEST_F(GameRequestControlTest, WithoutTheNetworkAClickOnlyWarns) {
 
 TEST_F(GameRequestControlTest, ItemsOutsideTheListTakeNoTouch) {
   NetworkLayerInstance = std::make_unique<AvailableNetwork>();
-  for (int i = 0; i < 6; ++i) GameRequestStoreInstance.AddGameRequest({"r" + std::to_string(i), "17", "", "sendenergy"});
+  for (int i = 0; i < 6; ++i) {
+    GameRequestStoreInstance.AddGameRequest({"r" + std::to_string(i), "17", "", "sendenergy"});
+  }
   Show(GameRequestControl::ReceivedMode);
   Point hidden = AcceptOf(5, ReceivedList.top);
   EXPECT_FALSE(Click(hidden.x, hidden.y)) << "the sixth item lies below a list of four";

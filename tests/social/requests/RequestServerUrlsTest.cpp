@@ -17,7 +17,8 @@ TEST(RequestServerUrls, IdsAndNamesGoInEncodedOnTheServersAddress) {
   const Case cases[] = {
       {ComposeRequestListUrl("vk42"), "requests.example:456/request/all/vk42"},
       {ComposeRequestListUrl("a/../b c"), "requests.example:456/request/all/a%2f..%2fb%20c"},
-      {ComposeAddRequestUrl("42", "17", "sendenergy"), "requests.example:456/request/add?from=42&to=17&data=sendenergy"},
+      {ComposeAddRequestUrl("42", "17", "sendenergy"),
+       "requests.example:456/request/add?from=42&to=17&data=sendenergy"},
       {ComposeAddRequestUrl("4&to=9", "17#", "a=b"),
        "requests.example:456/request/add?from=4%26to%3d9&to=17%23&data=a%3db"},
       {ComposeDeleteRequestUrl({"r1?x", "17", "", "sendenergy"}), "requests.example:456/request/delete/r1%3fx"},
