@@ -79,7 +79,6 @@ bool GameRequestControl::TouchDown(float x, float y) {
   TouchPoint = {x, y};
   Dragging = inside;
   FirstFrame = true;
-  Moved = false;
   return false;
 }
 
@@ -91,14 +90,13 @@ bool GameRequestControl::TouchMove(float x, float y) {
   if (Dragging && y != TouchPoint.y) {
     ScrollOffset += y - TouchPoint.y;
     ClampScroll();
-    Moved = true;
   }
   TouchPoint = {x, y};
   return false;
 }
 
 bool GameRequestControl::TouchUp(float x, float y) {
-  Dragging = Moved = false;
+  Dragging = false;
   if (Frozen) return false;
   for (auto item = Items.begin(); item != Items.end(); ++item) {
     if (!(*item)->HandleRelease(x, y)) continue;
@@ -125,7 +123,7 @@ void GameRequestControl::Rebuild() {
   if (Mode == FriendAskMode) SortByScore();
   ScrollOffset = 0;
   ClampScroll();
-  Dragging = Moved = false;
+  Dragging = false;
   Speed = 0;
 }
 

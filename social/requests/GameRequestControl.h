@@ -77,7 +77,6 @@ class GameRequestControl : public GUIElement {
   Point TouchPoint;
   float PreviousFrameTouchY = 0;
   bool Dragging = false;
-  bool Moved = false;
   float Speed = 0;
   bool FirstFrame = true;
 };
