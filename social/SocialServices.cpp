@@ -1,6 +1,7 @@
 #include "social/SocialServices.h"
 
 #include "game/GameServices.h"
+#include "social/SocialSettingsBlocks.h"
 #include "social/players/PlayerRegistryHooks.h"
 #include "social/services/WindowWarningBox.h"
 
@@ -13,8 +14,10 @@ WarningBox* SocialWarningBox = &TheWindowWarningBox;
 std::unique_ptr<StoreHost> StoreHostInstance;
 StoreProductLists StoreProducts;
 ShopCatalogue ShopCatalogueInstance;
+Offers OffersInstance;
 
 std::unique_ptr<LoginService> LoginServiceInstance;
+std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 
 AdHost GameAdHostInstance;
 Facebook GameFacebookInstance;
@@ -23,13 +26,20 @@ Notifications GameNotificationsInstance;
 
 PlayerRegistry PlayerRegistryInstance;
 
+AddMoneyScene AddMoneySceneInstance;
+
 namespace {
 PlayerRegistryHooks ThePlayerRegistryHooks;
+SocialSettingsBlocks TheSocialSettingsBlocks;
 }  // namespace
 
-void InstallSocialHooks() { GamePlayers = &ThePlayerRegistryHooks; }
+void InstallSocialHooks() {
+  GamePlayers = &ThePlayerRegistryHooks;
+  GameSettingsBlocks = &TheSocialSettingsBlocks;
+}
 
 void ResetSocialServices() {
+  AddMoneySceneInstance = AddMoneyScene();
   PlayerRegistryInstance.ClearPlayers();
   PlayerRegistryInstance.SavingRefused = false;
   GameNotificationsInstance.Service.reset();
@@ -37,7 +47,9 @@ void ResetSocialServices() {
   GameVKontakteInstance.Client.reset();
   GameFacebookInstance.Client.reset();
   GameAdHostInstance.Providers.clear();
+  NetworkLayerInstance.reset();
   LoginServiceInstance.reset();
+  OffersInstance = Offers();
   ShopCatalogueInstance = ShopCatalogue();
   StoreProducts = StoreProductLists();
   StoreHostInstance.reset();

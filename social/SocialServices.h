@@ -16,6 +16,9 @@
 #include "social/services/StoreProductLists.h"
 #include "social/services/VKontakte.h"
 #include "social/services/WarningBox.h"
+#include "social/services/NetworkLayer.h"
+#include "social/shop/AddMoneyScene.h"
+#include "social/shop/Offers.h"
 #include "social/shop/ShopCatalogue.h"
 
 // Where warning boxes go: the window's box unless a test installs another; never null.
@@ -25,8 +28,12 @@ extern WarningBox* SocialWarningBox;
 extern std::unique_ptr<StoreHost> StoreHostInstance;
 extern StoreProductLists StoreProducts;
 extern ShopCatalogue ShopCatalogueInstance;
+// The offer table and its schedule.
+extern Offers OffersInstance;
 
 extern std::unique_ptr<LoginService> LoginServiceInstance;
+// What the network check asks when attached.
+extern std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 
 // The game's listeners, each owning its outside service (none attached).
 extern AdHost GameAdHostInstance;
@@ -37,7 +44,11 @@ extern Notifications GameNotificationsInstance;
 // The user and the friends.
 extern PlayerRegistry PlayerRegistryInstance;
 
-// Points game state's seams at this library's implementations: the players. Called once at
+// The shop.
+extern AddMoneyScene AddMoneySceneInstance;
+
+// Points game state's seams at this library's implementations: the players and the settings
+// blocks. Called once at
 // start-up, before the players are loaded.
 void InstallSocialHooks();
 
