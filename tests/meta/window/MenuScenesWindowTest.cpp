@@ -14,8 +14,7 @@ namespace {
 class MenuScenesWindowTest : public SceneWindowTest {
  protected:
   void Show(BaseScene& scene, bool dialog) {
-    CurrentScene = PendingScene = nullptr;
-    GUIRegistryInstance.DeleteAll();
+    LeaveCurrentScene();
     Map.SwitchTo();
     if (dialog) scene.UnderlyingScene = &Map;
     scene.SwitchTo();

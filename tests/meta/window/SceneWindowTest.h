@@ -58,13 +58,14 @@ class SceneWindowTest : public GLWindowTest {
     DescDocument(fonts).GetStringList(FontManager::FontListKey, names);
     FontManagerPtr->LoadFonts(names);
     LoadMapTextures();
+    GameplaySettings.Load("gameplay.desc");
     Clock.Set(Start);
     GameClock = &Clock;
   }
 
   void TearDown() override {
+    LeaveCurrentScene();
     GUIRegistryInstance.DeleteAll();
-    CurrentScene = PendingScene = nullptr;
     GLWindowTest::TearDown();
   }
 
@@ -73,15 +74,23 @@ class SceneWindowTest : public GLWindowTest {
     Platform.MoveMainWindow(Platform.OuterRectForClient({0, 0, shape.Width, shape.Height}));
     GameWindow->ClientWidth = shape.Width;
     GameWindow->ClientHeight = shape.Height;
-    // The window system takes the new size in its own time.
+    // The window system takes the new size in its own time, and Mesa sees it at a buffer swap.
     WindowEvent event;
     for (int i = 0; i < 20; ++i) {
       while (Platform.PollEvent(event)) {
       }
+      Platform.SwapBuffers();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     Graphics.UpdateScreenSize();
     ChooseTileSize();
+  }
+
+  // Closes the scene shown and the one beneath, as a hand-over would, so that none keeps buttons.
+  static void LeaveCurrentScene() {
+    if (CurrentScene && CurrentScene->UnderlyingScene) CurrentScene->UnderlyingScene->Close(false);
+    if (CurrentScene) CurrentScene->Close(false);
+    CurrentScene = PendingScene = nullptr;
   }
 
   void RunFrames(int count) {

@@ -15,8 +15,7 @@ namespace {
 class ShopWindowTest : public SceneWindowTest {
  protected:
   void ShowShop(bool goldTab) {
-    CurrentScene = PendingScene = nullptr;
-    GUIRegistryInstance.DeleteAll();
+    LeaveCurrentScene();
     Map.SwitchTo();
     ASSERT_TRUE(OpenShop(Map, goldTab));
     RunFrames(4);
