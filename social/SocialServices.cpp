@@ -10,6 +10,7 @@ WindowWarningBox TheWindowWarningBox;
 }  // namespace
 
 WarningBox* SocialWarningBox = &TheWindowWarningBox;
+std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 
 std::unique_ptr<StoreHost> StoreHostInstance;
 StoreProductLists StoreProducts;
@@ -17,7 +18,6 @@ ShopCatalogue ShopCatalogueInstance;
 Offers OffersInstance;
 
 std::unique_ptr<LoginService> LoginServiceInstance;
-std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 
 AdHost GameAdHostInstance;
 Facebook GameFacebookInstance;
@@ -47,11 +47,11 @@ void ResetSocialServices() {
   GameVKontakteInstance.Client.reset();
   GameFacebookInstance.Client.reset();
   GameAdHostInstance.Providers.clear();
-  NetworkLayerInstance.reset();
   LoginServiceInstance.reset();
   OffersInstance = Offers();
   ShopCatalogueInstance = ShopCatalogue();
   StoreProducts = StoreProductLists();
   StoreHostInstance.reset();
+  NetworkLayerInstance.reset();
   SocialWarningBox = &TheWindowWarningBox;
 }

@@ -11,18 +11,20 @@
 #include "social/services/AdHost.h"
 #include "social/services/Facebook.h"
 #include "social/services/LoginService.h"
+#include "social/services/NetworkLayer.h"
 #include "social/services/Notifications.h"
 #include "social/services/StoreHost.h"
 #include "social/services/StoreProductLists.h"
 #include "social/services/VKontakte.h"
 #include "social/services/WarningBox.h"
-#include "social/services/NetworkLayer.h"
 #include "social/shop/AddMoneyScene.h"
 #include "social/shop/Offers.h"
 #include "social/shop/ShopCatalogue.h"
 
 // Where warning boxes go: the window's box unless a test installs another; never null.
 extern WarningBox* SocialWarningBox;
+// The network layer the network check asks; none in this game.
+extern std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 
 // The store, its products as the shop lists them, and the products the game carries.
 extern std::unique_ptr<StoreHost> StoreHostInstance;
@@ -32,8 +34,6 @@ extern ShopCatalogue ShopCatalogueInstance;
 extern Offers OffersInstance;
 
 extern std::unique_ptr<LoginService> LoginServiceInstance;
-// What the network check asks when attached.
-extern std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 
 // The game's listeners, each owning its outside service (none attached).
 extern AdHost GameAdHostInstance;

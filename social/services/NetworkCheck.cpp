@@ -4,7 +4,7 @@
 #include "social/services/WarningBox.h"
 
 bool IsNetworkAvailable() {
-  if (NetworkLayerInstance && NetworkLayerInstance->IsUsable()) return true;
+  if (NetworkLayerInstance && NetworkLayerInstance->IsAvailable()) return true;
   ShowLocalizedWarning("nonetwork_title", "nonetwork_message");
   return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// An outside network layer the network check may ask; nothing in the game attaches one.
+// An outside network layer that can tell whether the network is usable. Nothing in this game
+// attaches one, so the network check always refuses.
 class NetworkLayer {
  public:
   virtual ~NetworkLayer() = default;
-  virtual bool IsUsable() = 0;
+  virtual bool IsAvailable() = 0;
 };

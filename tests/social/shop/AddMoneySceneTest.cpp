@@ -14,7 +14,7 @@ namespace {
 
 class UsableNetwork : public NetworkLayer {
  public:
-  bool IsUsable() override { return true; }
+  bool IsAvailable() override { return true; }
 };
 
 class AddMoneySceneTest : public MenuSceneFixture {
