@@ -42,11 +42,9 @@ void CreditsScene::Resume() {
 }
 
 void CreditsScene::Deactivate() {
-  GUIRegistryInstance.ClearRemovalQueue();
-  GUIRegistryInstance.DeleteAll();
+  DeleteAllElements();
   CloseButton = nullptr;
   Credits = nullptr;
-  ControlsCreated = false;
 }
 
 void CreditsScene::Update() {

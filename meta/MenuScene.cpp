@@ -52,3 +52,14 @@ void MenuScene::DrawDimmer() {
   Graphics.BindTexture(GameTextures.TileLocked);
   Graphics.DrawFullScreen();
 }
+
+void MenuScene::LoadLayoutCentredOn(const std::string& mountName, bool skipTextures) {
+  BaseScene::LoadLayout(skipTextures);
+  if (const GUIControl* mount = Control(mountName)) CenterOnMount(mount->GetCenter(), false);
+}
+
+void MenuScene::DeleteAllElements() {
+  GUIRegistryInstance.ClearRemovalQueue();
+  GUIRegistryInstance.DeleteAll();
+  ControlsCreated = false;
+}

@@ -26,6 +26,11 @@ class MenuScene : public BaseScene {
   Button* AddButton(const std::string& normalName, const std::string& highlightedName);
   // Centres the button on the control; nothing for a null button or a missing control.
   void MoveButton(Button* button, const std::string& name);
+  // The base layout load, then the layout centred on that control's centre.
+  void LoadLayoutCentredOn(const std::string& mountName, bool skipTextures);
+  // The Deactivate of the menus that own every element on screen: all deleted at once, queued
+  // ones too; the scene forgets its buttons itself.
+  void DeleteAllElements();
   // The first map background over the whole screen; nothing when it was not found.
   static void DrawMapBackground();
   // The dimmer over the whole screen, under a dialog's panel.

@@ -32,18 +32,13 @@ void QuitGameScene::Resume() {
 }
 
 void QuitGameScene::Deactivate() {
-  GUIRegistryInstance.ClearRemovalQueue();
-  GUIRegistryInstance.DeleteAll();
+  DeleteAllElements();
   YesButton = NoButton = nullptr;
-  ControlsCreated = false;
 }
 
 bool QuitGameScene::OnBack() { return BackToUnderlying(); }
 
-void QuitGameScene::LoadLayout(bool skipTextures) {
-  BaseScene::LoadLayout(skipTextures);
-  if (const GUIControl* mount = Control(Mount)) CenterOnMount(mount->GetCenter(), false);
-}
+void QuitGameScene::LoadLayout(bool skipTextures) { LoadLayoutCentredOn(Mount, skipTextures); }
 
 void QuitGameScene::CreateControls() {
   if (YesButton || NoButton) {

@@ -36,18 +36,13 @@ void RateGameScene::Resume() {
 }
 
 void RateGameScene::Deactivate() {
-  GUIRegistryInstance.ClearRemovalQueue();
-  GUIRegistryInstance.DeleteAll();
+  DeleteAllElements();
   RateButton = LaterButton = nullptr;
-  ControlsCreated = false;
 }
 
 bool RateGameScene::OnBack() { return BackToUnderlying(); }
 
-void RateGameScene::LoadLayout(bool skipTextures) {
-  BaseScene::LoadLayout(skipTextures);
-  if (const GUIControl* mount = Control(Mount)) CenterOnMount(mount->GetCenter(), false);
-}
+void RateGameScene::LoadLayout(bool skipTextures) { LoadLayoutCentredOn(Mount, skipTextures); }
 
 void RateGameScene::CreateControls() {
   if (RateButton || LaterButton) {

@@ -41,18 +41,13 @@ SettingsScene::SettingsScene() { LayoutNames = {"common", "settings"}; }
 void SettingsScene::Resume() { ResumeDialog(); }
 
 void SettingsScene::Deactivate() {
-  GUIRegistryInstance.ClearRemovalQueue();
-  GUIRegistryInstance.DeleteAll();
+  DeleteAllElements();
   CloseButton = SoundButton = MusicButton = InfoButton = FullScreenButton = CursorButton = nullptr;
-  ControlsCreated = false;
 }
 
 bool SettingsScene::OnBack() { return BackToUnderlying(); }
 
-void SettingsScene::LoadLayout(bool skipTextures) {
-  BaseScene::LoadLayout(skipTextures);
-  if (const GUIControl* mount = Control(Mount)) CenterOnMount(mount->GetCenter(), false);
-}
+void SettingsScene::LoadLayout(bool skipTextures) { LoadLayoutCentredOn(Mount, skipTextures); }
 
 void SettingsScene::CreateControls() {
   // The pointers rather than the flag tell, so that buttons deleted by a screen-mode change that

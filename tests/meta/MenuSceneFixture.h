@@ -19,6 +19,7 @@
 #include "game/GameServices.h"
 #include "game/state/SettingsFile.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/meta/GameMenuData.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
 
@@ -35,20 +36,10 @@ class MenuSceneFixture : public testing::Test {
 
   void StartGame(int width, int height) {
     Renderer = &InstallRecordingRenderer(width, height);
-    DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
-    UserFolderPath = User.Path();
-    FileSystemInstance.Mount();
     ASSERT_TRUE(Graphics.Init());
     Graphics.UpdateScreenSize();
     ChooseTileSize();
-    TextureManagerInstance.RegisterAllTextures();
-    LocalizationInstance.LoadFile("strings.txt");
-    std::string fonts;
-    ASSERT_TRUE(FileSystemInstance.ReadTextFile(FontManager::FontListFile, fonts, true));
-    std::vector<std::string> names;
-    DescDocument(fonts).GetStringList(FontManager::FontListKey, names);
-    FontManagerPtr->LoadFonts(names);
-    LoadMapTextures();
+    LoadGameMenuData(User.Path());
     Clock.Set(Start);
     GameClock = &Clock;
     Map.SwitchTo();

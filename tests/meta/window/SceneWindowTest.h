@@ -15,6 +15,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/headless/FakeClock.h"
 #include "game/GameServices.h"
+#include "tests/meta/GameMenuData.h"
 #include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
@@ -47,18 +48,7 @@ class SceneWindowTest : public GLWindowTest {
   void SetUp() override {
     GLWindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
-    UserFolderPath = User.Path();
-    FileSystemInstance.Mount();
-    TextureManagerInstance.RegisterAllTextures();
-    LocalizationInstance.LoadFile("strings.txt");
-    std::string fonts;
-    ASSERT_TRUE(FileSystemInstance.ReadTextFile(FontManager::FontListFile, fonts, true));
-    std::vector<std::string> names;
-    DescDocument(fonts).GetStringList(FontManager::FontListKey, names);
-    FontManagerPtr->LoadFonts(names);
-    LoadMapTextures();
-    GameplaySettings.Load("gameplay.desc");
+    LoadGameMenuData(User.Path());
     Clock.Set(Start);
     GameClock = &Clock;
   }
