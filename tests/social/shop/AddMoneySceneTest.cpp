@@ -177,3 +177,23 @@ TEST_F(AddMoneySceneTest, CloseGoesBackAndTheItemsAreDroppedWithTheButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AddMoneySceneTest, ProductsReplacedByAsManyOthersGetItemsOfTheirOwn) {
+  AddStoreProduct("gold_a", "100", "1");
+  AddStoreProduct("gold_b", "200", "2");
+  OpenShopOver(true);
+  ASSERT_EQ(ItemIds(), (std::vector<std::string>{"gold_a", "gold_b"}));
+  StoreProducts = StoreProductLists();
+  AddStoreProduct("gold_c", "300", "3");
+  AddStoreProduct("gold_d", "400", "4");
+  Shop.Reload();
+  RunFrames(1);
+  EXPECT_EQ(ItemIds(), (std::vector<std::string>{"gold_c", "gold_d"}));
+  EXPECT_EQ(GUIRegistryInstance.Elements.size(), 6u) << "close, request, two tabs and the two items";
+  Click(Item("gold_d").Button);
+  EXPECT_EQ(Boxes.Boxes.size(), 1u) << "the new item buys";
+}
+
+}  // namespace
