@@ -27,6 +27,7 @@ class FieldArtFixture : public FieldFixture {
     FieldFixture::SetUp();
     Recording = &InstallRecordingRenderer();
     WriteArt();
+    WriteMoreData();
     Folders.Mount();
     ASSERT_TRUE(Graphics.Init());
     TextureManagerInstance.RegisterAllTextures();
@@ -68,6 +69,9 @@ class FieldArtFixture : public FieldFixture {
   }
   static float QuadWidth(const RecordingRenderer::Draw& draw) { return draw.Vertices[1].x - draw.Vertices[0].x; }
   static std::string NameOf(const Texture* texture) { return texture ? texture->Name : "(none)"; }
+
+  // What a fixture built on this one adds to the data folder before it is mounted.
+  virtual void WriteMoreData() {}
 
   RecordingRenderer* Recording = nullptr;
   MountedFolders Folders;
