@@ -3,8 +3,10 @@
 #include "app/StandInGame.h"
 #include "engine/platform/RunGame.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
+#include "meta/MetaServices.h"
 
 int main() {
+  InstallMetaServices();
   PlatformSDL2 platform;
   if (!platform.Init()) {
     std::fprintf(stderr,

@@ -20,6 +20,8 @@ AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
 
+AnalyticsHub AnalyticsHubInstance;
+
 GameplaySettingsTable GameplaySettings;
 ObstacleTypeRegistry ObstacleTypes;
 Level CurrentLevel;
@@ -73,6 +75,7 @@ void ResetGameServices() {
   CurrentLevel = Level();
   ObstacleTypes.DeleteObstacleTypes();
   GameplaySettings = GameplaySettingsTable();
+  AnalyticsHubInstance = AnalyticsHub();
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;
   GameAchievements = &NoAchievements;

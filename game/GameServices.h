@@ -19,6 +19,7 @@
 #include "game/play/GameFXHost.h"
 #include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
+#include "game/state/AnalyticsHub.h"
 #include "game/state/ChipSetFieldAssets.h"
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/EnergyRefillTimer.h"
@@ -39,6 +40,9 @@ extern StatisticsHooks* GameStatistics;
 extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
+
+// The analytics listeners; none in the game.
+extern AnalyticsHub AnalyticsHubInstance;
 
 extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;

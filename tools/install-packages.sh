@@ -9,6 +9,10 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libopenmpt-dev libgl-dev libgl1-mesa-dri
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libwebp-dev libstb-dev
   libfreetype-dev libharfbuzz-dev libjsoncpp-dev libutfcpp-dev fonts-dejavu-core
+  # the art build
+  librsvg2-dev libcairo2-dev
+  # the sound build
+  libvorbis-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev
 )

@@ -32,27 +32,27 @@ TileChoice ChooseFor(int m, int M) {
   return {30, NarrowBorder};
 }
 
-struct Suffix {
-  float Size;
-  const char* Text;
-};
-
-constexpr Suffix TileSuffixes[] = {
-    {156, "_156"}, {131, "_131"}, {98, "_98"}, {88, "_88"}, {78, "_78"}, {68, "_68"},
-    {65.5f, "_65"}, {58, "_58"},  {44, "_44"}, {39, "_39"}, {30, "_30"},
-};
-
-constexpr Suffix BorderSuffixes[] = {{4, "_4"}, {8, "_8"}, {16, "_16"}};
-
-template <std::size_t Count>
-std::string SuffixFor(float size, const Suffix (&suffixes)[Count]) {
-  for (const Suffix& suffix : suffixes) {
+std::string SuffixFor(float size, const std::vector<SizeSuffix>& suffixes) {
+  for (const SizeSuffix& suffix : suffixes) {
     if (suffix.Size == size) return suffix.Text;
   }
   return {};
 }
 
 }  // namespace
+
+const std::vector<SizeSuffix>& TileSizeSuffixes() {
+  static const std::vector<SizeSuffix> suffixes = {
+      {156, "_156"}, {131, "_131"}, {98, "_98"}, {88, "_88"}, {78, "_78"}, {68, "_68"},
+      {65.5f, "_65"}, {58, "_58"},  {44, "_44"}, {39, "_39"}, {30, "_30"},
+  };
+  return suffixes;
+}
+
+const std::vector<SizeSuffix>& BorderSizeSuffixes() {
+  static const std::vector<SizeSuffix> suffixes = {{4, "_4"}, {8, "_8"}, {16, "_16"}};
+  return suffixes;
+}
 
 void ChooseTileSize() {
   int width = static_cast<int>(Graphics.ScreenWidth);
@@ -62,8 +62,8 @@ void ChooseTileSize() {
   TileBorderWidth = choice.Border;
 }
 
-std::string TileSizeSuffix() { return SuffixFor(TileSize, TileSuffixes); }
+std::string TileSizeSuffix() { return SuffixFor(TileSize, TileSizeSuffixes()); }
 
 std::string DefaultSizeSuffix() { return "_156"; }
 
-std::string BorderSizeSuffix() { return SuffixFor(TileBorderWidth, BorderSuffixes); }
+std::string BorderSizeSuffix() { return SuffixFor(TileBorderWidth, BorderSizeSuffixes()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Field cell size and border width in pixels (globals TileSize and TileBorderWidth,
 // EngineServices.h), chosen from the screen size of the drawing layer.
@@ -12,3 +13,14 @@ std::string TileSizeSuffix();
 std::string DefaultSizeSuffix();
 // "_4", "_8" or "_16" for the current border width; empty otherwise.
 std::string BorderSizeSuffix();
+
+// A size with the suffix of its variant files.
+struct SizeSuffix {
+  float Size;
+  const char* Text;
+};
+
+// Every tile size with a suffix of its own, largest first; any other size uses the plain names.
+const std::vector<SizeSuffix>& TileSizeSuffixes();
+// Every border width with a suffix of its own.
+const std::vector<SizeSuffix>& BorderSizeSuffixes();

@@ -72,7 +72,9 @@ void LoadMapBackgrounds() {
 }
 
 void LoadEnergyButtonTextures() {
-  for (int i = 0; i < GameTextureRecord::EnergyButtonCount; ++i) GameTextures.EnergyButtons[i] = Find(EnergyButtonNames[i]);
+  for (int i = 0; i < GameTextureRecord::EnergyButtonCount; ++i) {
+    GameTextures.EnergyButtons[i] = Find(EnergyButtonNames[i]);
+  }
 }
 
 void LoadLevelTextures(int levelNumber) {

@@ -1,9 +1,9 @@
 #include "game/state/Resources.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/GameServices.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 
 bool IsResourceKind(int kind) { return kind >= 0 && kind < ResourceKindCount; }
@@ -13,9 +13,7 @@ int GetResource(int kind) { return IsResourceKind(kind) ? Settings.Money[kind] :
 void AddResource(int kind, int amount) {
   if (!IsResourceKind(kind)) return;
   // Balances have no ceiling, but must not wrap round.
-  long long sum = static_cast<long long>(Settings.Money[kind]) + amount;
-  Settings.Money[kind] = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                                 std::numeric_limits<int>::max()));
+  Settings.Money[kind] = SaturatedInt(static_cast<std::int64_t>(Settings.Money[kind]) + amount);
   GameStatistics->AddMoneyEarned(kind, amount);
   GameAchievements->OnResourceAdded(kind);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
+#include "engine/files/WideDescDocument.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/text/StringUtilities.h"
 
@@ -36,22 +37,54 @@ bool KeepUnreadableFileAside(const FileNode& file) {
   return false;
 }
 
+// An unmounted folder node has no path, and the file would land outside the per-user folder.
+bool HasUserFolder(const std::string& fileName) {
+  if (!FileSystemInstance.UserRootPath.empty()) return true;
+  DebugLog("Saves: no per-user folder is mounted; %s is not saved\n", fileName.c_str());
+  return false;
+}
+
+bool HasBlock(const WideDescDocument& document, const std::string& tag) {
+  for (const WideTextPair& block : document.Blocks) {
+    if (block.First == tag) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool WriteSaveFile(const std::string& fileName, const std::string& text) {
-  // An unmounted folder node has no path, and the file would land outside the per-user folder.
-  if (FileSystemInstance.UserRootPath.empty()) {
-    DebugLog("Saves: no per-user folder is mounted; %s is not saved\n", fileName.c_str());
-    return false;
-  }
-  return FileSystemInstance.UserRoot.WriteTextFile(fileName, text, true);
+  return HasUserFolder(fileName) && FileSystemInstance.UserRoot.WriteTextFile(fileName, text, true);
 }
 
 bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text) {
+  return ReadSaveFile(
+      fileName,
+      [&requiredKey](const DescDocument& document) {
+        std::string value;
+        return document.GetString(requiredKey, value);
+      },
+      text);
+}
+
+bool ReadSaveFile(const std::string& fileName, const std::function<bool(const DescDocument&)>& isWhole,
+                  std::string& text) {
   text.clear();
   FileNode* file = FileSystemInstance.FindFile(fileName);
   if (!file) return true;
-  std::string value;
-  if (file->ReadText(text, true) && DescDocument(text).GetString(requiredKey, value)) return true;
+  if (file->ReadText(text, true) && isWhole(DescDocument(text))) return true;
+  return KeepUnreadableFileAside(*file);
+}
+
+bool WriteWideSaveFile(const std::string& fileName, const std::u16string& text) {
+  return HasUserFolder(fileName) && FileSystemInstance.UserRoot.WriteWideTextFile(fileName, text);
+}
+
+bool ReadWideSaveFile(const std::string& fileName, const std::string& requiredTag, std::u16string& text) {
+  text.clear();
+  FileNode* file = FileSystemInstance.FindFile(fileName);
+  if (!file) return true;
+  if (file->ReadWideText(text, true) && HasBlock(WideDescDocument(text), requiredTag)) return true;
+  text.clear();
   return KeepUnreadableFileAside(*file);
 }

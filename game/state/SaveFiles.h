@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+class DescDocument;
 
 // Writes a save file scrambled into the per-user folder, replacing it whole. False when the write
 // failed or no per-user folder is mounted yet (nothing is written then).
@@ -12,3 +15,12 @@ bool WriteSaveFile(const std::string& fileName, const std::string& text);
 // replace what the player had. False when such a file could not be moved: the owner must then save
 // nothing of that file in this run.
 bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text);
+// The same for a file whose sign of being whole is not one key: isWhole tells it from the parsed
+// text.
+bool ReadSaveFile(const std::string& fileName, const std::function<bool(const DescDocument&)>& isWhole,
+                  std::string& text);
+
+// The same for a UTF-16 save (always scrambled): written behind its byte-order mark, and readable
+// when it decodes and holds a block with requiredTag, which every save of it holds.
+bool WriteWideSaveFile(const std::string& fileName, const std::u16string& text);
+bool ReadWideSaveFile(const std::string& fileName, const std::string& requiredTag, std::u16string& text);

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Clock.h"
+#include "game/level/TileGrid.h"
+
+class DescDocument;
+class DescWriter;
+class Level;
 
 // The record of one attempt at a level: the level keeps the live one, the statistics keep a copy of
 // each level left.
@@ -27,4 +33,12 @@ struct SessionStat {
     fresh.Boosters = std::move(Boosters);
     *this = std::move(fresh);
   }
+
+  // Takes each field whose key the block holds; the others keep their values.
+  void Read(const DescDocument& block);
+  // The ten keys in field order; the time of day in whole seconds.
+  void Write(DescWriter& writer) const;
+  // The time of day now, and the moves, seconds, score, goal progress and stars of the level as it
+  // stands on its field.
+  void FillFromLevel(const Level& level, const TileGrid& grid);
 };

@@ -11,7 +11,9 @@ const std::string CursorSuffix = "_cursor";
 const std::string CellPointerName = "tutorial";
 const std::array<std::string, 2> ButtonPointerNames = {"tutorial_button1", "tutorial_button2"};
 
-Sprite* FindCursor(const std::string& pointerName) { return SpriteRegistryInstance.FindSprite(pointerName + CursorSuffix); }
+Sprite* FindCursor(const std::string& pointerName) {
+  return SpriteRegistryInstance.FindSprite(pointerName + CursorSuffix);
+}
 
 void DeleteUpload(const Sprite* sprite) {
   if (sprite) TextureManagerInstance.DeleteTextureIfUploaded(sprite->SpriteTexture);

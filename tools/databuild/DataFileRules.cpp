@@ -10,6 +10,11 @@ const std::vector<DataFileRule>& DataFileRuleTable() {
   static const std::vector<DataFileRule> table = {
       {Name, "CMakeLists.txt", "", false, Omit, "the data folder's build script"},
       {Hidden, "", "", false, Omit, "version-control and editor files"},
+      {Extension, "svg", "", false, Omit, "the drawings of data/art, which the art build renders"},
+      {Extension, "css", "", false, Omit, "the drawings' shared style sheet"},
+      {Name, "art.manifest", "", false, Omit, "what the art build makes of each drawing"},
+      {Extension, "md", "", false, Omit, "notes for the people who add data"},
+      {Extension, "sound", "", false, Omit, "sound and music descriptions, synthesized by tools/soundbuild"},
       {Name, "autotests.desc", "", false, Copy, "the autotest list, read as plain text"},
       {Name, "textures.atlases", "", false, Copy, "the atlas list, read as plain text"},
       {NamedIn, "textures.atlases", "TextureAtlases", true, Copy, "atlas descriptions, read as plain text"},

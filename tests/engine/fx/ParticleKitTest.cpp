@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string SourceDataFile(const std::string& name) {
-  return ReadWholeFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / name);
-}
-
 // As the data build assembled it: the effects file is copied as it is, not scrambled.
 std::string RuntimeDataFile(const std::string& name) {
   return ReadWholeFile(std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR) / name);
@@ -72,7 +68,7 @@ TEST(ParticleKitTest, WithoutAnEffectsFileNoEffectFindsAnEmitter) {
 
 TEST(ParticleKitTest, ParticleTexturesAreDecodedWhateverTheirFormat) {
   MountedFolders folders;
-  folders.Data.WriteFile("dot.png", SourceDataFile("particle_dot.png"));
+  folders.Data.WriteFile("dot.png", RuntimeDataFile("particle_dot.png"));
   folders.Data.WriteFile("broken.png", "not an image");
   folders.Mount();
   ParticleImage dot = LoadParticleTexture("dot.png");

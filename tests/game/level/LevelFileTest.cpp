@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/files/Scrambler.h"
 #include "game/GameServices.h"
 #include "game/level/Level.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/ScrambledText.h"
 
 namespace {
 
@@ -129,11 +129,6 @@ TEST_F(LevelFileTest, AFailedReadKeepsThePreviousDescription) {
 }  // namespace
 
 namespace {
-
-std::string Scrambled(std::string text) {
-  ScrambleText(text);
-  return text;
-}
 
 TEST(LevelFiles, LoadLevelReadsTheScrambledFileByName) {
   MountedFolders folders;

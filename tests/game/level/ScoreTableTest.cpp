@@ -5,9 +5,9 @@
 #include <set>
 
 #include "engine/EngineServices.h"
-#include "engine/files/posix/PosixFileSaveOperations.h"
 #include "game/GameServices.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/NoKeepingAside.h"
 
 namespace {
 
@@ -87,16 +87,6 @@ TEST(ScoreTable, SavesScrambledIntoThePerUserFolder) {
   EXPECT_EQ(reread.GetBestScore("OfflinePlayerId", "level003.lvl"), 700);
   EXPECT_EQ(reread.PlayerTotalScore(), 700);
 }
-
-// The real save calls, except that nothing can be moved aside.
-class NoKeepingAside : public PosixFileSaveOperations {
- public:
-  NoKeepingAside() { FileSystemInstance.SetSaveOperations(this); }
-  ~NoKeepingAside() override { FileSystemInstance.SetSaveOperations(nullptr); }
-  bool Rename(const std::string& from, const std::string& to) override {
-    return to.find("-unreadable-") == std::string::npos && PosixFileSaveOperations::Rename(from, to);
-  }
-};
 
 const std::string Garbage = "\x01\x02 not a scores file \xff";
 

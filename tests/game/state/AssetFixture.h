@@ -23,17 +23,12 @@ class AssetFixture : public testing::Test {
   }
 
   // Mounts the folders and registers every image; the renderer's log starts here.
-  RecordingRenderer& Start() {
-    RecordingRenderer& recording = InstallRecordingRenderer();
-    Folders.Mount();
-    EXPECT_TRUE(Graphics.Init());
-    TextureManagerInstance.RegisterAllTextures();
-    recording.ClearLog();
-    return recording;
-  }
+  RecordingRenderer& Start() { return StartRecordingTextures(Folders); }
 
   // A sprite as a sprite file's block body gives it ("Name=...\nTexture=...").
-  static Sprite* AddSprite(const std::string& body) { return SpriteRegistryInstance.RegisterSprite(DescDocument(body)); }
+  static Sprite* AddSprite(const std::string& body) {
+    return SpriteRegistryInstance.RegisterSprite(DescDocument(body));
+  }
 
   static Texture* TextureNamed(const std::string& name) { return TextureManagerInstance.FindTextureExact(name); }
   static bool IsUploaded(const std::string& textureName) {

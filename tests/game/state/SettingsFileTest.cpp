@@ -6,9 +6,9 @@
 
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
-#include "engine/files/Scrambler.h"
 #include "game/GameServices.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/ScrambledText.h"
 
 namespace {
 
@@ -37,11 +37,6 @@ class MarkerBlocks : public SettingsBlockHooks {
  private:
   SettingsBlockHooks* Previous = GameSettingsBlocks;
 };
-
-std::string Scrambled(std::string text) {
-  ScrambleText(text);
-  return text;
-}
 
 class SettingsFileTest : public testing::Test {
  protected:

@@ -55,6 +55,11 @@ TEST(DataFileRules, DecidesHowEveryKindOfGameFileIsStored) {
       {"DejaVuSans.ttf", Copy},
       {"CMakeLists.txt", Omit},
       {".gitkeep", Omit},
+      {"meadow_1.svg", Omit},
+      {"palette.css", Omit},
+      {"art.manifest", Omit},
+      {"README.md", Omit},
+      {"click.sound", Omit},
       {"noextension", Copy},
   };
   for (const Case& row : cases) EXPECT_EQ(rules.TreatmentOf(row.Name), row.Expected) << row.Name;

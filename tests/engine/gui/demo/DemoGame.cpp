@@ -129,6 +129,6 @@ void WriteDemoData(const std::string& dataFolder) {
   };
   std::filesystem::path source(GLOWSTONETREK_SOURCE_DATA_DIR);
   copy(source / ParticleFile);
-  copy(source / "particle_dot.png");
+  copy(std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR) / "particle_dot.png");
   copy(std::filesystem::path(GLOWSTONETREK_DEFAULT_FONT_DIR) / FontFile);
 }

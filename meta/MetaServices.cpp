@@ -1,0 +1,31 @@
+#include "meta/MetaServices.h"
+
+#include "game/GameServices.h"
+#include "meta/MetaAchievementHooks.h"
+#include "meta/MetaStatisticsHooks.h"
+
+namespace {
+constexpr float IdleCountdownMs = -1.0f;
+}
+
+Statistics StatisticsInstance;
+float SessionCountdownMs = IdleCountdownMs;
+
+AchievementManager AchievementManagerInstance;
+
+namespace {
+MetaStatisticsHooks StatisticsForGame;
+MetaAchievementHooks AchievementsForGame;
+}  // namespace
+
+void InstallMetaServices() {
+  GameStatistics = &StatisticsForGame;
+  GameAchievements = &AchievementsForGame;
+}
+
+void ResetMetaServices() {
+  AchievementManagerInstance.DeleteAll();
+  AchievementManagerInstance = AchievementManager();
+  SessionCountdownMs = IdleCountdownMs;
+  StatisticsInstance = Statistics();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The progression globals, all defined in MetaServices.cpp in dependency order. None does work in
+// its constructor that needs another; start-up loads them in explicit steps.
+
+#include "meta/AchievementManager.h"
+#include "meta/Statistics.h"
+
+// The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
+// the oldest session record starts.
+extern Statistics StatisticsInstance;
+extern float SessionCountdownMs;
+
+// The achievement kinds, their rewards and the outside achievement services.
+extern AchievementManager AchievementManagerInstance;
+
+// Points game state's statistics and achievement seams at the globals above. Start-up calls it
+// once, before anything is counted; until then what play reports is counted nowhere.
+void InstallMetaServices();
+
+// Returns every progression global to its just-constructed state, later ones first. The seams
+// game state holds are returned by its own reset.
+void ResetMetaServices();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/platform/Clock.h"
+
+// When the user last sent one friend a request of one kind. Only the seconds are saved.
+struct GameRequestTimer {
+  // A RequestKind.
+  int Type = 0;
+  TimeValue Time;
+
+  // Whether more than the cooldown has passed since Time, by the game clock's whole seconds.
+  bool HasElapsed(int cooldownSeconds) const;
+};

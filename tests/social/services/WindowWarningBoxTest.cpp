@@ -1,0 +1,26 @@
+#include "social/services/WindowWarningBox.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Window.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+TEST(WindowWarningBox, TheBoxGoesToThePlatformInUtf8) {
+  HeadlessPlatform platform;
+  Window window(platform);
+  MainWindow = &window;
+  WindowWarningBox box;
+  box.ShowWarning(u"Kein Netz", u"Bitte pr\u00fcfen");
+  EXPECT_EQ(platform.MessageBoxes, (std::vector<std::string>{"Kein Netz: Bitte pr\xC3\xBC" "fen"}));
+}
+
+TEST(WindowWarningBox, WithoutAWindowNothingBreaks) {
+  MainWindow = nullptr;
+  WindowWarningBox box;
+  // Outside text never becomes a log format.
+  box.ShowWarning(u"No connection", u"%s%n");
+}
+
+}  // namespace

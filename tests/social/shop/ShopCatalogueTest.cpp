@@ -1,0 +1,29 @@
+#include "social/shop/ShopCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "social/SocialServices.h"
+
+namespace {
+
+TEST(ShopCatalogue, TheGameCarriesNoProductIds) {
+  ResetShopCatalogue();
+  std::vector<std::string> ids{"stale"};
+  std::vector<int> amounts{1};
+  ListStoreProductAmounts(ids, amounts);
+  EXPECT_TRUE(ids.empty());
+  EXPECT_TRUE(amounts.empty());
+  EXPECT_TRUE(ListStoreProductIds().empty());
+}
+
+TEST(ShopCatalogue, ListedIdsKeepTheAmountOfTheirPlace) {
+  ResetShopCatalogue();
+  ShopCatalogueInstance.ListedProductIds = {"", "gold_2", "", "gold_4"};
+  std::vector<std::string> ids;
+  std::vector<int> amounts;
+  ListStoreProductAmounts(ids, amounts);
+  EXPECT_EQ(ids, (std::vector<std::string>{"gold_2", "gold_4"}));
+  EXPECT_EQ(amounts, (std::vector<int>{100, 400}));
+}
+
+}  // namespace
