@@ -13,6 +13,11 @@ float SessionCountdownMs = IdleCountdownMs;
 
 AchievementManager AchievementManagerInstance;
 
+CreditsScene CreditsSceneInstance;
+SettingsScene SettingsSceneInstance;
+QuitGameScene QuitGameSceneInstance;
+RateGameScene RateGameSceneInstance;
+
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
@@ -24,6 +29,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  RateGameSceneInstance = RateGameScene();
+  QuitGameSceneInstance = QuitGameScene();
+  SettingsSceneInstance = SettingsScene();
+  CreditsSceneInstance = CreditsScene();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();
   SessionCountdownMs = IdleCountdownMs;

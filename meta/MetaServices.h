@@ -4,6 +4,10 @@
 // its constructor that needs another; start-up loads them in explicit steps.
 
 #include "meta/AchievementManager.h"
+#include "meta/CreditsScene.h"
+#include "meta/QuitGameScene.h"
+#include "meta/RateGameScene.h"
+#include "meta/SettingsScene.h"
 #include "meta/Statistics.h"
 
 // The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
@@ -13,6 +17,12 @@ extern float SessionCountdownMs;
 
 // The achievement kinds, their rewards and the outside achievement services.
 extern AchievementManager AchievementManagerInstance;
+
+// The credits, settings, quit and rate scenes.
+extern CreditsScene CreditsSceneInstance;
+extern SettingsScene SettingsSceneInstance;
+extern QuitGameScene QuitGameSceneInstance;
+extern RateGameScene RateGameSceneInstance;
 
 // Points game state's statistics and achievement seams at the globals above. Start-up calls it
 // once, before anything is counted; until then what play reports is counted nowhere.
