@@ -143,5 +143,3 @@ void ReshuffleHopelessRoom(benchmark::State& state) {
 BENCHMARK(ReshuffleHopelessRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -64,14 +64,14 @@ BENCHMARK(BM_QuadsThroughGraphicsNull);
 class OpenGLScene {
  public:
   bool Open() {
-    // Frames are to be counted as fast as they come, not at the display's refresh.
-    setenv("vblank_mode", "0", 1);
     if (!std::getenv("DISPLAY") || !Host.Init()) return false;
     GameWindow = std::make_unique<Window>(Host);
     if (!GameWindow->Handle) return false;
     MainWindow = GameWindow.get();
     Host.ShowMainWindow(WindowShow::Normal);
     auto renderer = std::make_unique<RendererGLSDL2>();
+    // Frames are to be counted as fast as they come, not at the display's refresh.
+    renderer->PaceToDisplay = false;
     GL = renderer.get();
     Graphics.UseRenderer(std::move(renderer));
     if (!Graphics.Init()) return false;
@@ -154,5 +154,3 @@ void BM_QuadsAndTextFrameOpenGL(benchmark::State& state) { RunFrames(state, true
 BENCHMARK(BM_QuadsAndTextFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,8 +1,11 @@
 #include "engine/files/FileSystem.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/EngineServices.h"
+#include "engine/files/SaveFileAtomically.h"
 #include "engine/text/StringUtilities.h"
 
 namespace {
@@ -45,7 +48,16 @@ void FileSystem::Mount() {
   UserRootPath = UserFolderPath;
   Index.clear();
   DataRoot.Rescan(DataRootPath);
+  RemoveInterruptedUserSaves();
   UserRoot.Rescan(UserRootPath);
+}
+
+void FileSystem::RemoveInterruptedUserSaves() {
+  if (UserRootPath.empty()) return;
+  // Where the two folders are one, what looks like a leftover may be data.
+  std::error_code unknown;
+  if (!DataRootPath.empty() && std::filesystem::equivalent(DataRootPath, UserRootPath, unknown)) return;
+  RemoveInterruptedSaves(*Operations, UserRootPath);
 }
 
 std::vector<FileNode*>::const_iterator FileSystem::LowerBound(const std::string& name) const {

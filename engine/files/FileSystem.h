@@ -23,7 +23,8 @@ class FileSystem {
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
 
-  // Scans DataFolderPath, then UserFolderPath, into a fresh index.
+  // Scans DataFolderPath, then UserFolderPath, into a fresh index. Temporary files that saves cut
+  // off by a crash left in the per-user folder are removed first (never from the data folder).
   void Mount();
   // Among equal keys the node added last is found first.
   void AddToIndex(FileNode* file);
@@ -63,6 +64,7 @@ class FileSystem {
   std::string LanguageCode;
 
  private:
+  void RemoveInterruptedUserSaves();
   // The first index entry whose key is not below the key of name.
   std::vector<FileNode*>::const_iterator LowerBound(const std::string& name) const;
 

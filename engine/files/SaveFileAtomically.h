@@ -12,3 +12,10 @@ class FileSaveOperations;
 // returns false, logs one line, removes the temporary file and leaves the old file as it was.
 bool SaveFileAtomically(FileSaveOperations& operations, const std::string& path, const std::uint8_t* bytes,
                         std::size_t count);
+
+// A save cut off by a crash leaves its temporary file behind: the save's name, ".saving-" and the
+// six letters or digits mkstemp chose ("settings.txt.saving-a1B2c3").
+bool IsInterruptedSaveName(const std::string& name);
+// Removes every regular file directly in the folder whose name is an interrupted save's, logging
+// one line each. Subfolders, links and every other name are left alone.
+void RemoveInterruptedSaves(FileSaveOperations& operations, const std::string& folder);

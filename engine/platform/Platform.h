@@ -67,6 +67,9 @@ class Platform {
   virtual void PostQuit() = 0;
 
   virtual void SwapBuffers() = 0;
+  // How many display refreshes the current OpenGL context's swaps wait for (-1 adaptive: one,
+  // unless the frame is late). False when the driver does not offer that interval.
+  virtual bool SetSwapInterval(int interval) = 0;
 
   // The OpenGL context on the window, for the renderer; null on failure.
   virtual void* CreateGLContext() = 0;

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -28,4 +29,13 @@ void TemporaryFolder::WriteFile(const std::string& name, const std::string& byte
 
 std::string TemporaryFolder::ReadFile(const std::string& name) const {
   return ReadWholeFile(std::filesystem::path(FolderPath) / name);
+}
+
+std::vector<std::string> TemporaryFolder::EntryNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderPath)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }

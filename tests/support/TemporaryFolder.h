@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TemporaryFolder {
@@ -14,6 +15,8 @@ class TemporaryFolder {
   // Writes a file (and its folders) under the folder; name is relative.
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::string ReadFile(const std::string& name) const;
+  // The names of the files and folders directly in the folder, sorted.
+  std::vector<std::string> EntryNames() const;
 
  private:
   std::string FolderPath;

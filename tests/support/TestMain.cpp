@@ -9,11 +9,19 @@
 
 namespace {
 
+// The exit code CTest counts as "skipped" (SKIP_RETURN_CODE in tests/CMakeLists.txt).
+constexpr int SkippedExitCode = 77;
+
 // Resets the globals around every test, so no test sees another's state.
 class ResetGlobalsListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { ResetAllGlobals(); }
   void OnTestEnd(const testing::TestInfo&) override { ResetAllGlobals(); }
 };
+
+// A run whose every test skipped itself (no display for a window test) reports a skip, not a pass.
+bool EverythingRunWasSkipped(const testing::UnitTest& tests) {
+  return tests.skipped_test_count() > 0 && tests.successful_test_count() == 0 && tests.failed_test_count() == 0;
+}
 
 }  // namespace
 
@@ -25,5 +33,6 @@ int main(int argc, char** argv) {
   testing::UnitTest::GetInstance()->listeners().Append(new ResetGlobalsListener);
   int result = RUN_ALL_TESTS();
   userData.reset();
+  if (result == 0 && EverythingRunWasSkipped(*testing::UnitTest::GetInstance())) return SkippedExitCode;
   return result;
 }

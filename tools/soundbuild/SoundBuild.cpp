@@ -54,7 +54,10 @@ std::string DepfilePath(const std::string& path) {
 
 std::string DependencyRule(const std::string& target, const std::vector<std::string>& sources) {
   std::string rule = DepfilePath(target) + ":";
-  for (const std::string& source : sources) rule += " " + DepfilePath(source);
+  for (const std::string& source : sources) {
+    rule += ' ';
+    rule += DepfilePath(source);
+  }
   return rule + "\n";
 }
 

@@ -31,6 +31,7 @@ bool RendererGLSDL2::Init() {
     Context = nullptr;
     return false;
   }
+  SwapIntervalInEffect = ChooseSwapInterval(*ContextHost, PaceToDisplay);
   InitGLState();
   ReadExtensions();
   if (HasFramebufferObject) LookUpFramebufferEntryPoints();

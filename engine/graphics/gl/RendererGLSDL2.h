@@ -3,12 +3,14 @@
 #include <array>
 
 #include "engine/graphics/gl/RendererOpenGL.h"
+#include "engine/platform/SwapInterval.h"
 
 class Platform;
 
 // The OpenGL renderer bound to the main window's SDL2 OpenGL context, which the platform layer
 // creates, makes current and deletes. Without a window Init fails and the size is 0 by 0.
-// Shutdown releases the context; it must run while the platform is still alive.
+// Shutdown releases the context; it must run while the platform is still alive. Swaps wait for
+// the display's refresh where the driver allows, so a still screen does not keep a core busy.
 class RendererGLSDL2 : public RendererOpenGL {
  public:
   static constexpr int FramebufferEntryPointCount = 12;
@@ -19,6 +21,11 @@ class RendererGLSDL2 : public RendererOpenGL {
   void Shutdown() override;
   int GetWidth() override;
   int GetHeight() override;
+
+  // Set false before Init to swap as fast as frames come (the benchmarks).
+  bool PaceToDisplay = true;
+  // What Init could set up.
+  SwapInterval SwapIntervalInEffect = SwapInterval::Immediate;
 
   // The framebuffer-object entry points, looked up when the extension is there; null otherwise.
   std::array<void*, FramebufferEntryPointCount> FramebufferEntryPoints{};

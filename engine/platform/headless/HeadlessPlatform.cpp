@@ -1,5 +1,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 
+#include <algorithm>
+
 #include "engine/platform/CursorFile.h"
 
 void HeadlessPlatform::Script(const WindowEvent& event, int afterFrames) {
@@ -77,6 +79,15 @@ void HeadlessPlatform::SwapBuffers() {
     close.Type = WindowEvent::Kind::Close;
     Posted.push_back(close);
   }
+}
+
+bool HeadlessPlatform::SetSwapInterval(int interval) {
+  SwapIntervalRequests.push_back(interval);
+  if (std::find(OfferedSwapIntervals.begin(), OfferedSwapIntervals.end(), interval) == OfferedSwapIntervals.end()) {
+    return false;
+  }
+  SwapIntervalInEffect = interval;
+  return true;
 }
 
 void HeadlessPlatform::ShowMessageBox(const std::string& title, const std::string& text) {

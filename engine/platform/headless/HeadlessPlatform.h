@@ -20,6 +20,8 @@ class HeadlessPlatform : public Platform {
   int ScreenHeight = 1080;
   std::vector<DisplayMode> Modes;
   bool FailWindowCreation = false;
+  // The swap intervals the pretended driver offers.
+  std::vector<int> OfferedSwapIntervals = {0, 1};
   // A test whose script forgot to close the window still ends: after this many frames it is closed.
   int FrameLimit = 100000;
   // Delivers the event once afterFrames frames have been swapped since the previous scripted one.
@@ -40,6 +42,9 @@ class HeadlessPlatform : public Platform {
   CursorHandle ShownCursor = 0;
   int LiveCursors = 0;
   int SwapCount = 0;
+  // Every interval asked for, offered or not, and the one in effect.
+  std::vector<int> SwapIntervalRequests;
+  int SwapIntervalInEffect = 0;
   int WaitCount = 0;
   std::vector<std::string> MessageBoxes;
 
@@ -63,6 +68,7 @@ class HeadlessPlatform : public Platform {
   bool WaitEvent(WindowEvent& event) override;
   void PostQuit() override;
   void SwapBuffers() override;
+  bool SetSwapInterval(int interval) override;
 
   void* CreateGLContext() override { return nullptr; }
   bool MakeGLContextCurrent(void*) override { return false; }

@@ -305,6 +305,8 @@ void PlatformSDL2::SwapBuffers() {
   if (SdlWindow) SDL_GL_SwapWindow(SdlWindow);
 }
 
+bool PlatformSDL2::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+
 void* PlatformSDL2::CreateGLContext() {
   if (!SdlWindow) return nullptr;
   SDL_GLContext context = SDL_GL_CreateContext(SdlWindow);

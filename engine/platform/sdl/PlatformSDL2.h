@@ -37,6 +37,7 @@ class PlatformSDL2 : public Platform {
   bool WaitEvent(WindowEvent& event) override;
   void PostQuit() override;
   void SwapBuffers() override;
+  bool SetSwapInterval(int interval) override;
 
   void* CreateGLContext() override;
   bool MakeGLContextCurrent(void* context) override;

@@ -8,8 +8,7 @@
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/files/FileNode.h"
-#include "engine/files/ScrambleKey.h"
-#include "engine/files/Scrambler.h"
+#include "tests/engine/files/ShippedScrambleKey.h"
 #include "tests/support/MountedFolders.h"
 
 namespace {
@@ -18,39 +17,27 @@ class FileNodeTest : public testing::Test {
  protected:
   void SetUp() override { Folders.Mount(); }
 
-  std::vector<std::string> UserFolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Folders.User.Path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
   FileNode& UserRoot() { return FileSystemInstance.UserRoot; }
 
   MountedFolders Folders;
 };
-
-// The mask the wide scrambler puts on the unit at position i.
-char16_t WideMask(std::size_t i) {
-  auto k = static_cast<std::uint32_t>(static_cast<signed char>(ScrambleKey[i % 36]));
-  return static_cast<char16_t>(((i + 1) * k * 10) & 0xFFFF);
-}
 
 }  // namespace
 
 TEST_F(FileNodeTest, WrittenTextFilesAreScrambledIndexedAndReplaced) {
   ASSERT_TRUE(UserRoot().WriteTextFile("Settings.txt", "Sound=1\n", true));
   std::string onDisk = Folders.User.ReadFile("Settings.txt");
-  std::string expected = "Sound=1\n";
-  ScrambleText(expected);
-  EXPECT_EQ(onDisk, expected);
+  if (BuiltWithTheShippedScrambleKey()) {
+    EXPECT_EQ(onDisk, "\x14\x03\x45\x19\x17\x49\x01\x64");
+  } else {
+    EXPECT_NE(onDisk, "Sound=1\n");
+  }
   EXPECT_EQ(Folders.ReadText("settings.txt", true), "Sound=1\n");
 
   ASSERT_TRUE(UserRoot().WriteTextFile("SETTINGS.TXT", "Sound=0\n", false)) << "the same file in another case";
   EXPECT_EQ(Folders.User.ReadFile("Settings.txt"), "Sound=0\n");
   EXPECT_EQ(UserRoot().Children.size(), 1u);
-  EXPECT_EQ(UserFolderEntries(), std::vector<std::string>{"Settings.txt"}) << "no temporary file is left";
+  EXPECT_EQ(Folders.User.EntryNames(), std::vector<std::string>{"Settings.txt"}) << "no temporary file is left";
 
   const std::uint8_t picture[] = {0xFF, 0xD8, 0x00, 0x01};
   ASSERT_TRUE(UserRoot().WriteFile("42.jpg", picture, sizeof picture));
@@ -59,12 +46,13 @@ TEST_F(FileNodeTest, WrittenTextFilesAreScrambledIndexedAndReplaced) {
 }
 
 TEST_F(FileNodeTest, WideSavesCarryAPlainMarkAndRoundTripEveryUnit) {
-  // Units chosen so that their scrambled form is a carriage return or a zero unit, which the
-  // reader drops only after unscrambling.
+  if (!BuiltWithTheShippedScrambleKey()) GTEST_SKIP() << "the units are chosen for the shipped key";
+  // Units whose scrambled form is a carriage return or a zero unit, which the reader drops only
+  // after unscrambling: the masks at positions 1 and 2 are 2 x 'l' x 10 = 0x0870 and
+  // 3 x '0' x 10 = 0x05A0.
   std::u16string text = u"Name=J\u00fcrgen\n";
-  text[1] = static_cast<char16_t>(13 ^ WideMask(1));
-  text[2] = WideMask(2);
-  ASSERT_NE(text[2], 0);
+  text[1] = 0x087D;
+  text[2] = 0x05A0;
   ASSERT_TRUE(UserRoot().WriteWideTextFile("players.txt", text));
 
   std::string onDisk = Folders.User.ReadFile("players.txt");
@@ -94,7 +82,7 @@ TEST_F(FileNodeTest, RefusesUnsafeNamesAndEmptyWrites) {
   EXPECT_FALSE(UserRoot().WriteTextFile("empty.txt", "", true));
   EXPECT_FALSE(UserRoot().WriteWideTextFile("empty.txt", u""));
   EXPECT_FALSE(UserRoot().WriteFile("empty.jpg", &byte, 0));
-  EXPECT_TRUE(UserFolderEntries().empty());
+  EXPECT_TRUE(Folders.User.EntryNames().empty());
   EXPECT_TRUE(FileSystemInstance.Index.empty()) << "refused names are not indexed";
   EXPECT_FALSE(std::filesystem::exists(Folders.User.Path() + "/../escape.txt"));
 

@@ -6,6 +6,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/posix/PosixFileSaveOperations.h"
 #include "tests/support/MountedFolders.h"
 
 namespace {
@@ -18,6 +19,14 @@ class FileSystemTest : public testing::Test {
   }
 
   MountedFolders Folders;
+};
+
+// The save calls of a process that dies right after writing its temporary file: it never renames
+// it and never cleans up.
+class CutOffSaveOperations : public PosixFileSaveOperations {
+ public:
+  bool Rename(const std::string&, const std::string&) override { return false; }
+  void Remove(const std::string&) override {}
 };
 
 }  // namespace
@@ -177,4 +186,52 @@ TEST_F(FileSystemTest, ResetForgetsEverything) {
   EXPECT_TRUE(FileSystemInstance.DataRoot.Children.empty());
   EXPECT_TRUE(FileSystemInstance.LanguageCode.empty());
   EXPECT_TRUE(FileSystemInstance.DataRootPath.empty());
+}
+
+TEST_F(FileSystemTest, ASaveCutOffByACrashLeavesNothingAfterTheNextMount) {
+  Folders.Mount();
+  CutOffSaveOperations dying;
+  FileSystemInstance.SetSaveOperations(&dying);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(FileSystemInstance.UserRoot.WriteTextFile("settings.txt", "Sound=1\n", true));
+  FileSystemInstance.SetSaveOperations(nullptr);
+  std::vector<std::string> left = Folders.User.EntryNames();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind("settings.txt.saving-", 0), 0u) << left[0];
+
+  FileSystemInstance.Reset();
+  Folders.Mount();
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(Folders.User.EntryNames().empty());
+  EXPECT_EQ(FileSystemInstance.FindFile(left[0]), nullptr) << "the leftover is not indexed";
+  EXPECT_NE(log.find("FileSystem: removed " + left[0]), std::string::npos) << log;
+}
+
+TEST_F(FileSystemTest, OnlyLeftoversDirectlyInThePerUserFolderAreRemoved) {
+  const std::string leftover = "scores.txt.saving-Ab3dE9";
+  Folders.User.WriteFile(leftover, "cut off");
+  Folders.User.WriteFile("settings.txt", "kept");
+  Folders.User.WriteFile("scores.txt.saving-Ab3dE", "one letter short");
+  Folders.User.WriteFile("avatars/1.jpg.saving-Ab3dE9", "in a subfolder");
+  std::filesystem::create_directory(Folders.User.Path() + "/folder.saving-Ab3dE9");
+  std::filesystem::create_symlink(Folders.User.Path() + "/settings.txt", Folders.User.Path() + "/link.saving-Ab3dE9");
+  Folders.Data.WriteFile(leftover, "data of the same name");
+  testing::internal::CaptureStderr();
+  Folders.Mount();
+  testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(Folders.User.EntryNames(),
+            (std::vector<std::string>{"avatars", "folder.saving-Ab3dE9", "link.saving-Ab3dE9", "scores.txt.saving-Ab3dE",
+                                      "settings.txt"}));
+  EXPECT_EQ(Folders.Data.ReadFile(leftover), "data of the same name");
+  EXPECT_EQ(Folders.User.ReadFile("avatars/1.jpg.saving-Ab3dE9"), "in a subfolder");
+}
+
+TEST_F(FileSystemTest, AFolderThatIsBothDataAndPerUserKeepsEveryFile) {
+  const std::string lookalike = "level001.lvl.saving-Ab3dE9";
+  Folders.Data.WriteFile(lookalike, "data");
+  DataFolderPath = Folders.Data.Path();
+  UserFolderPath = Folders.Data.Path() + "/.";
+  FileSystemInstance.Mount();
+  EXPECT_EQ(Folders.Data.ReadFile(lookalike), "data");
 }

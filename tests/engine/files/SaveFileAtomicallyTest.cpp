@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,13 +42,6 @@ class FailingSaveOperations : public PosixFileSaveOperations {
   Step Failing;
 };
 
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  return names;
-}
-
 }  // namespace
 
 TEST(SaveFileAtomically, AFailureAtAnyStepKeepsTheOldSaveWhole) {
@@ -78,12 +70,35 @@ TEST(SaveFileAtomically, AFailureAtAnyStepKeepsTheOldSaveWhole) {
     FileSystemInstance.SetSaveOperations(&operations);
     EXPECT_EQ(FileSystemInstance.UserRoot.WriteTextFile("settings.txt", newText, true), row.Saved) << row.Label;
     FileSystemInstance.SetSaveOperations(nullptr);
+    // Before the next mount, which would clear leftovers away by itself.
+    EXPECT_EQ(folders.User.EntryNames(), std::vector<std::string>{"settings.txt"})
+        << row.Label << ": no temporary file is left";
 
     folders.Mount();
     EXPECT_EQ(folders.ReadText("settings.txt", true), row.Saved ? newText : oldText) << row.Label;
-    EXPECT_EQ(Entries(folders.User.Path()), std::vector<std::string>{"settings.txt"})
-        << row.Label << ": no temporary file is left";
   }
+}
+
+TEST(SaveFileAtomically, InterruptedSavesAreKnownByTheirExactName) {
+  struct Case {
+    const char* Name;
+    bool Interrupted;
+  };
+  const Case cases[] = {
+      {"settings.txt.saving-a1B2c3", true},
+      {"scores.txt.saving-XXXXXX", true},
+      {"x.saving-000000", true},
+      {"settings.txt", false},
+      {".saving-a1B2c3", false},
+      {"settings.txt.saving-a1B2c", false},
+      {"settings.txt.saving-a1B2c3d", false},
+      {"settings.txt.saving-a1_2c3", false},
+      {"settings.txt.saving-a1.2c3", false},
+      {"settings.txt.Saving-a1B2c3", false},
+      {"settings.saving-a1B2c3.txt", false},
+      {"settings.txt-saving-a1B2c3", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsInterruptedSaveName(c.Name), c.Interrupted) << c.Name;
 }
 
 TEST(SaveFileAtomically, AFolderThatIsGoneFailsCleanly) {

@@ -1,33 +1,64 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-
-#include "engine/files/ScrambleKey.h"
 #include "engine/files/Scrambler.h"
 
-TEST(Scrambler, NarrowTextCyclesThroughTheKey) {
-  ASSERT_EQ(ScrambleKey.size(), 36u);
-  const std::string plain(40, '\0');
-  std::string scrambled = plain;
-  ScrambleText(scrambled);
-  // XOR with zero bytes shows the key itself: positions 0 to 35, then 0 to 3 again.
-  EXPECT_EQ(scrambled, std::string(ScrambleKey) + std::string(ScrambleKey.substr(0, 4)));
-  ScrambleText(scrambled);
-  EXPECT_EQ(scrambled, plain);
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "tests/engine/files/ShippedScrambleKey.h"
+
+TEST(Scrambler, NarrowTextIsXoredWithTheKeyByteByByte) {
+  if (!BuiltWithTheShippedScrambleKey()) GTEST_SKIP() << "the literals hold for the shipped key only";
+  struct Case {
+    const char* Label;
+    std::string Plain;
+    std::string Scrambled;
+  };
+  const Case cases[] = {
+      {"zero bytes show the key, which starts again after 36 bytes", std::string(40, '\0'),
+       "Gl0wst0neTr3k-Br1ghtw3rk.Sav3+Key!26Gl0w"},
+      {"a settings line", "Sound=1\n", "\x14\x03\x45\x19\x17\x49\x01\x64"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    std::string text = c.Plain;
+    ScrambleText(text);
+    EXPECT_EQ(text, c.Scrambled);
+    ScrambleText(text);
+    EXPECT_EQ(text, c.Plain);
+  }
 }
 
-TEST(Scrambler, WideUnitsMaskedByPositionAndKey) {
-  std::u16string units(40, u'\0');
+TEST(Scrambler, WideUnitsAreMaskedByTheirPositionAndTheKey) {
+  if (!BuiltWithTheShippedScrambleKey()) GTEST_SKIP() << "the literals hold for the shipped key only";
+  // The mask is the low 16 bits of (position + 1) x key byte x 10: 'G' = 71 at 0 gives 710 = 0x02C6.
+  // The last two rows lie where the product no longer fits in 31 bits.
+  struct Case {
+    std::size_t Position;
+    char16_t Mask;
+  };
+  const Case cases[] = {
+      {0, 0x02C6},  {1, 0x0870},  {2, 0x05A0},        {35, 0x4BF0},
+      {36, 0x669E}, {39, 0xB9F0}, {1999999, 0x6400}, {2000000, 0xEFA6},
+  };
+  std::u16string units(2000001, u'\0');
   ScrambleWideText(units);
-  for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{35}, std::size_t{36}, std::size_t{39}}) {
-    auto k = static_cast<std::uint32_t>(static_cast<signed char>(ScrambleKey[i % 36]));
-    EXPECT_EQ(units[i], static_cast<char16_t>(((i + 1) * k * 10) & 0xFFFF)) << "position " << i;
-  }
-  std::u16string text = u"Gr\u00fc\u00dfe, \u4e16\u754c! \U0001F600";
-  std::u16string roundTrip = text;
-  ScrambleWideText(roundTrip);
-  EXPECT_NE(roundTrip, text);
-  ScrambleWideText(roundTrip);
-  EXPECT_EQ(roundTrip, text);
+  for (const Case& c : cases) EXPECT_EQ(units[c.Position], c.Mask) << "position " << c.Position;
+}
+
+TEST(Scrambler, ScramblingTwiceGivesTheTextBackWhateverTheKey) {
+  const std::string narrow = "Money={ 10, 20 }\nSound=1\n";
+  std::string narrowTrip = narrow;
+  ScrambleText(narrowTrip);
+  EXPECT_NE(narrowTrip, narrow);
+  ScrambleText(narrowTrip);
+  EXPECT_EQ(narrowTrip, narrow);
+
+  const std::u16string wide = u"Gr\u00fc\u00dfe, \u4e16\u754c! \U0001F600";
+  std::u16string wideTrip = wide;
+  ScrambleWideText(wideTrip);
+  EXPECT_NE(wideTrip, wide);
+  ScrambleWideText(wideTrip);
+  EXPECT_EQ(wideTrip, wide);
 }

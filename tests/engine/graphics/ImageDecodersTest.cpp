@@ -40,26 +40,34 @@ void PutWord(Bytes& bytes, std::size_t at, std::uint32_t word) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(word >> (8 * i));
 }
 
+constexpr std::size_t PvrHeaderSize = 52;
+
+// Zero bytes up to start, then the data. Sized once and copied into, as an insert at the end of a
+// header tripped GCC's false array-bounds warning at -O3.
+Bytes ZerosThenData(std::size_t start, const Bytes& data) {
+  Bytes file(start + data.size(), 0);
+  std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(start));
+  return file;
+}
+
 Bytes Pvr3File(std::uint32_t pixelFormat, int width, int height, std::uint32_t metadata, const Bytes& data) {
-  Bytes file(52 + metadata, 0);
+  Bytes file = ZerosThenData(PvrHeaderSize + metadata, data);
   PutWord(file, 0, 0x03525650);
   PutWord(file, 8, pixelFormat);
   PutWord(file, 24, static_cast<std::uint32_t>(height));
   PutWord(file, 28, static_cast<std::uint32_t>(width));
   PutWord(file, 44, 1);
   PutWord(file, 48, metadata);
-  file.insert(file.end(), data.begin(), data.end());
   return file;
 }
 
 Bytes LegacyPvrFile(std::uint8_t pixelType, int width, int height, std::uint32_t dataSize, const Bytes& data) {
-  Bytes file(52, 0);
+  Bytes file = ZerosThenData(PvrHeaderSize, data);
   PutWord(file, 4, static_cast<std::uint32_t>(height));
   PutWord(file, 8, static_cast<std::uint32_t>(width));
   PutWord(file, 12, 0);
   file[16] = pixelType;
   PutWord(file, 20, dataSize);
-  file.insert(file.end(), data.begin(), data.end());
   return file;
 }
 

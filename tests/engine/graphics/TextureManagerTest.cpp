@@ -146,13 +146,15 @@ TEST_F(TextureManagerTest, PreloadBindsEachFoundTextureOnce) {
 }
 
 TEST_F(TextureManagerTest, DeletingEveryRecordLeavesNoCurrentTexture) {
-  Folders.Data.WriteFile("picture.png", PngFile(8, 8));
+  // 6 x 6 pixels padded to 8 x 8: while bound, image coordinates are scaled by 0.75.
+  Folders.Data.WriteFile("picture.png", PngFile(6, 6));
   RecordingRenderer& recording = Start();
   Graphics.BindTexture(Find("picture.png"));
   TextureManagerInstance.DeleteAllTextures();
   EXPECT_EQ(Graphics.CurrentTexture, nullptr);
   Graphics.DrawQuadCentered({4, 4}, {8, 8}, {0, 0, 1, 1}, Color::White);
-  EXPECT_EQ(recording.Draws.size(), 1u);
+  ASSERT_EQ(recording.Draws.size(), 1u);
+  ExpectVertexAt(recording.Draws[0].Vertices[3], 8, 8, 1, 1, "not mapped through the deleted record");
 }
 
 TEST(PowerOfTwoSize, RoundsUpToTheTextureSides) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,12 +109,15 @@ TEST_F(GUIRegistryTest, ElementQueuedTwiceLeavesOnceAndDeleteAllEmptiesTheQueue)
   Registry.QueueRemoval(twice);
   Registry.Update();
   EXPECT_TRUE(Registry.Elements.empty());
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "twice deleted"), 1) << "deleted once";
   Registry.QueueRemoval(Add("a"));
   Add("b");
   Registry.DeleteAll();
   EXPECT_TRUE(Registry.Elements.empty());
   EXPECT_TRUE(Registry.RemovalQueue.empty()) << "no pointer to a deleted element is kept";
+  Journal.clear();
   Registry.Update();
+  EXPECT_TRUE(Journal.empty()) << "the next frame reaches no deleted element";
 }
 
 TEST_F(GUIRegistryTest, ElementsAddedDuringAnUpdateWaitForTheNextFrame) {

@@ -25,8 +25,8 @@ TEST(ScreenModeTest, FullScreenReloadsForTheNewSizeAndSizesTheCursor) {
   EXPECT_TRUE(window.Fullscreen);
   EXPECT_EQ(2560, Graphics.ScreenWidth);
   EXPECT_EQ(1600, Graphics.ScreenHeight);
-  EXPECT_EQ(Window::CursorSizeForTile(static_cast<int>(TileSize)), window.CursorSize);
-  EXPECT_GT(TileSize, 78) << "a larger screen, larger tiles";
+  EXPECT_EQ(156, TileSize) << "a larger screen, larger tiles";
+  EXPECT_EQ(96, window.CursorSize) << "and a larger cursor";
   EXPECT_EQ((std::vector<std::string>{"scene reload"}), journal);
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -18,9 +17,10 @@ TEST(RandomGenerator, SeedRestartsTheSequenceAndDrawsStayInRange) {
   random.Seed(1);
   EXPECT_EQ(random.Next(), 16838);
   random.Seed(12345);
-  int first = random.Next();
+  EXPECT_EQ(random.Next(), 21468);
+  EXPECT_EQ(random.Next(), 9988);
   random.Seed(12345);
-  EXPECT_EQ(random.Next(), first);
+  EXPECT_EQ(random.Next(), 21468);
   for (int i = 0; i < 100000; ++i) {
     int draw = random.Next();
     ASSERT_GE(draw, 0);
@@ -32,8 +32,8 @@ TEST(RandomGenerator, NextBelowAndNextUnit) {
   RandomGenerator random;
   EXPECT_EQ(random.NextBelow(0), 0);
   EXPECT_EQ(random.NextBelow(-3), 0);
-  EXPECT_EQ(random.NextBelow(10), 16838 % 10);  // the next draw, reduced
-  EXPECT_FLOAT_EQ(random.NextUnit(), 5758.0f / 32767.0f);
+  EXPECT_EQ(random.NextBelow(10), 8) << "the first draw, 16838, reduced";
+  EXPECT_FLOAT_EQ(random.NextUnit(), 0.17572558f) << "the second draw, 5758, over 32767";
 }
 
 TEST(RandomGenerator, ShuffleSwapsEachElementWithOneUpToIt) {
@@ -41,12 +41,9 @@ TEST(RandomGenerator, ShuffleSwapsEachElementWithOneUpToIt) {
   std::iota(shuffled.begin(), shuffled.end(), 0);
   RandomGenerator random;
   random.Shuffle(shuffled.begin(), shuffled.end());
-
-  std::vector<int> expected(6);
-  std::iota(expected.begin(), expected.end(), 0);
-  RandomGenerator replay;
-  for (int i = 1; i < 6; ++i) std::swap(expected[i], expected[replay.Next() % (i + 1)]);
-  EXPECT_EQ(shuffled, expected);
+  // Element i swaps with the one at draw % (i + 1): 16838 % 2 = 0, 5758 % 3 = 1, 10113 % 4 = 1,
+  // 17515 % 5 = 0, 31051 % 6 = 1.
+  EXPECT_EQ(shuffled, (std::vector<int>{4, 5, 0, 2, 1, 3}));
 
   std::vector<int> empty;
   random.Shuffle(empty.begin(), empty.end());

@@ -83,19 +83,19 @@ TEST_F(BonusStrikesTest, LightningBoltsReachPastTheLineEnds) {
   ApplyBonuses(field());
   SpawnStrikeLightnings(field());
   ASSERT_EQ(6u, effects.Bolts.size());
-  float reach = TileBorderWidth * 0.5f + TileSize * 0.5f;
-  // The diagonal from the top-left corner runs to the bottom-right one; its anti-diagonal is the
-  // corner cell alone, drawn from bottom left to top right.
+  // Cells of 78 with borders of 8: a bolt reaches 4 + 39 = 43 pixels past the centres of its end
+  // cells. The diagonal from the top-left corner runs to the bottom-right one; its anti-diagonal is
+  // the corner cell alone, drawn from bottom left to top right.
   const LightningRequest& diagonal = effects.Bolts[3];
-  EXPECT_FLOAT_EQ(39.0f - reach, diagonal.From.x);
-  EXPECT_FLOAT_EQ(39.0f - reach, diagonal.From.y);
-  EXPECT_FLOAT_EQ(585.0f + reach, diagonal.To.x);
-  EXPECT_FLOAT_EQ(585.0f + reach, diagonal.To.y);
+  EXPECT_FLOAT_EQ(-4.0f, diagonal.From.x);
+  EXPECT_FLOAT_EQ(-4.0f, diagonal.From.y);
+  EXPECT_FLOAT_EQ(628.0f, diagonal.To.x);
+  EXPECT_FLOAT_EQ(628.0f, diagonal.To.y);
   const LightningRequest& corner = effects.Bolts[0];
-  EXPECT_FLOAT_EQ(39.0f + reach, corner.From.y);
-  EXPECT_FLOAT_EQ(39.0f - reach, corner.To.y);
+  EXPECT_FLOAT_EQ(82.0f, corner.From.y);
+  EXPECT_FLOAT_EQ(-4.0f, corner.To.y);
   EXPECT_EQ(3, corner.TintChipKind) << "tinted by the bonus chip's colour";
-  EXPECT_FLOAT_EQ(TileSize * 0.25f, corner.SegmentLength);
+  EXPECT_FLOAT_EQ(19.5f, corner.SegmentLength) << "a quarter cell";
 }
 
 TEST_F(BonusStrikesTest, ChainReactionsSetEachBonusOffOnce) {

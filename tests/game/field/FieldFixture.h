@@ -96,9 +96,10 @@ class FieldFixture : public testing::Test {
     std::string picture;
     for (int row = 0; row < FieldRows; ++row) {
       for (int column = 0; column < FieldColumns; ++column) {
-        picture += (column ? " " : "") + CellCode(drawn.At({row, column}));
+        if (column) picture += ' ';
+        picture += CellCode(drawn.At({row, column}));
       }
-      picture += "\n";
+      picture += '\n';
     }
     return picture;
   }
@@ -108,16 +109,14 @@ class FieldFixture : public testing::Test {
     std::string picture;
     for (int row = 0; row < FieldRows; ++row) {
       std::istringstream codes(row < static_cast<int>(rows.size()) ? rows[row] : "");
-      std::string code;
       for (int column = 0; column < FieldColumns; ++column) {
-        if (!(codes >> code)) code = "-";
+        std::string code = NextCode(codes);
         std::string drawnCode = CellCode(drawn.At({row, column}));
-        if (code[0] == '*' && !drawnCode.empty() && drawnCode[0] >= '1' && drawnCode[0] <= '9') {
-          code = drawnCode.substr(0, 1) + code.substr(1);
-        }
-        picture += (column ? " " : "") + code;
+        if (code[0] == '*' && !drawnCode.empty() && drawnCode[0] >= '1' && drawnCode[0] <= '9') code[0] = drawnCode[0];
+        if (column) picture += ' ';
+        picture += code;
       }
-      picture += "\n";
+      picture += '\n';
     }
     return picture;
   }
@@ -133,6 +132,13 @@ class FieldFixture : public testing::Test {
   RecordingStatistics statistics;
 
  private:
+  // The next code of an expected row; the cells a short row leaves out are no cells.
+  static std::string NextCode(std::istringstream& codes) {
+    std::string code;
+    if (codes >> code) return code;
+    return std::string(1, '-');
+  }
+
   static std::string ObstacleLetter(const std::string& typeName) {
     if (typeName == "static_a") return "f";
     if (typeName == "lock_a") return "g";

@@ -46,10 +46,11 @@ TEST_F(FieldGravityTest, RefillDrawsNewChipsFromFurtherAwayEachTime) {
   for (Tile& tile : field().Grid) tile.Mark = NoMark;
   ExpectField({"*", "*", "*", "1"});
   EXPECT_FLOAT_EQ(39.0f, field().At({3, 0}).FallStart.y) << "the survivor falls from where it was";
-  const float gapStarts[] = {3.0f, 3.6f, 4.32f};
+  // Three cells of 78 above the gap for the first new chip, each later one 1.2 times as far again:
+  // row 2 at 195 starts 234 above, row 1 at 117 starts 280.8 above, row 0 at 39 starts 336.96 above.
+  const float fallStarts[] = {-39.0f, -163.8f, -297.96f};
   for (int i = 0; i < 3; ++i) {
-    const Tile& tile = field().At({2 - i, 0});
-    EXPECT_NEAR(tile.Position.y - gapStarts[i] * TileSize, tile.FallStart.y, 0.01f) << "new chip " << i;
+    EXPECT_NEAR(fallStarts[i], field().At({2 - i, 0}).FallStart.y, 0.01f) << "new chip " << i;
   }
 }
 

@@ -16,11 +16,13 @@ TEST(WindowWarningBox, TheBoxGoesToThePlatformInUtf8) {
   EXPECT_EQ(platform.MessageBoxes, (std::vector<std::string>{"Kein Netz: Bitte pr\xC3\xBC" "fen"}));
 }
 
-TEST(WindowWarningBox, WithoutAWindowNothingBreaks) {
+TEST(WindowWarningBox, WithoutAWindowTheWarningIsLoggedAsWritten) {
   MainWindow = nullptr;
   WindowWarningBox box;
+  testing::internal::CaptureStderr();
   // Outside text never becomes a log format.
   box.ShowWarning(u"No connection", u"%s%n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "WarningBox: No connection: %s%n\n");
 }
 
 }  // namespace

@@ -22,8 +22,14 @@ using namespace std::chrono_literals;
 
 const unsigned char* Bytes(const std::string& file) { return reinterpret_cast<const unsigned char*>(file.data()); }
 
-// Polls until the condition holds; the dummy audio driver plays in real time.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3000ms) {
+// The dummy audio driver plays in real time, so every sample a test checks lasts far longer than a
+// loaded machine can stall between two lines, and a wait only ends early.
+constexpr int ShortSampleMs = 30;
+constexpr int PlayedOnceSampleMs = 600;
+constexpr int LongSampleMs = 5000;
+
+// Polls until the condition holds.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10000ms) {
   auto end = std::chrono::steady_clock::now() + timeout;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > end) return false;
@@ -64,15 +70,17 @@ TEST(SDLMixerWithoutDevice, IsReadyAndPlaysNothing) {
 }
 
 TEST_F(SDLMixerBackEnd, SamplesPlayOnceOrLoopUntilStopped) {
-  int shortSample = LoadWav(30);
-  int longSample = LoadWav(2000);
+  int shortSample = LoadWav(ShortSampleMs);
+  int onceSample = LoadWav(PlayedOnceSampleMs);
+  int longSample = LoadWav(LongSampleMs);
   ASSERT_NE(shortSample, 0);
+  ASSERT_NE(onceSample, 0);
   ASSERT_NE(longSample, 0);
   std::string notASound = "not a sound";
   EXPECT_EQ(BackEnd.LoadSample(Bytes(notASound), notASound.size()), 0);
   EXPECT_EQ(BackEnd.PlaySample(12345, false), SoundHostImpl::NoHandle);
 
-  int once = BackEnd.PlaySample(shortSample, false);
+  int once = BackEnd.PlaySample(onceSample, false);
   int looped = BackEnd.PlaySample(shortSample, true);
   int stopped = BackEnd.PlaySample(longSample, false);
   for (int channel : {once, looped, stopped}) EXPECT_TRUE(BackEnd.IsChannelActive(channel)) << channel;
@@ -85,16 +93,16 @@ TEST_F(SDLMixerBackEnd, SamplesPlayOnceOrLoopUntilStopped) {
   EXPECT_FALSE(BackEnd.IsChannelActive(looped));
 
   int again = BackEnd.PlaySample(shortSample, false);
-  std::set<int> handles{shortSample, longSample, once, looped, stopped, again};
-  EXPECT_EQ(handles.size(), 6u) << "no handle is handed out twice, even after its playback ended";
+  std::set<int> handles{shortSample, onceSample, longSample, once, looped, stopped, again};
+  EXPECT_EQ(handles.size(), 7u) << "no handle is handed out twice, even after its playback ended";
   BackEnd.FreeSample(shortSample);
   EXPECT_FALSE(BackEnd.IsChannelActive(again)) << "freeing a sample ends its playbacks";
   EXPECT_EQ(BackEnd.PlaySample(shortSample, false), SoundHostImpl::NoHandle);
 }
 
 TEST_F(SDLMixerBackEnd, AtMost256PlaybacksOfOneSampleAndTheLongestPlayingMakesRoom) {
-  int sample = LoadWav(3000);
-  int other = BackEnd.PlaySample(LoadWav(3000), false);
+  int sample = LoadWav(LongSampleMs);
+  int other = BackEnd.PlaySample(LoadWav(LongSampleMs), false);
   std::vector<int> channels;
   for (int i = 0; i <= SoundHostImpl::MaxPlaybacksPerSample; ++i) channels.push_back(BackEnd.PlaySample(sample, false));
 
@@ -107,7 +115,7 @@ TEST_F(SDLMixerBackEnd, AtMost256PlaybacksOfOneSampleAndTheLongestPlayingMakesRo
 }
 
 TEST_F(SDLMixerBackEnd, PauseHoldsAllOutputUntilResume) {
-  int sample = LoadWav(30);
+  int sample = LoadWav(ShortSampleMs);
   BackEnd.Pause();
   int channel = BackEnd.PlaySample(sample, false);
   std::this_thread::sleep_for(200ms);
