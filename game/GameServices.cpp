@@ -1,13 +1,13 @@
 #include "game/GameServices.h"
 
 #include "game/field/Field.h"
+#include "game/state/SoundCues.h"
 
 namespace {
 PresentationHooks NoPresentation;
 StatisticsHooks NoStatistics;
 AchievementHooks NoAchievements;
 FieldEffects NoFieldEffects;
-FieldAssets NoFieldAssets;
 FieldScene NoFieldScene;
 PlayerHooks NoPlayers;
 SettingsBlockHooks NoSettingsBlocks;
@@ -31,8 +31,16 @@ SettingsRecord Settings;
 EnergyRefillTimer EnergyRefillTimerInstance;
 std::vector<GameTimer> BoosterFromFriendsRefillTimers;
 
+GameTextureRecord GameTextures;
+ChipSpriteSetTable ChipSpriteSets;
+std::vector<Point> ChipBlinkOffsets;
+SoundCuePicker WowSoundPicker(WowMessage1Cue, WowSoundVariants);
+SoundCuePicker TileSelectSoundPicker(TileSelect1Cue, TileSelectSoundVariants);
+SoundCuePicker TilesMatchSoundPicker(TilesMatch1Cue, TilesMatchSoundVariants);
+
 FieldEffects* GameFieldEffects = &NoFieldEffects;
-FieldAssets* GameFieldAssets = &NoFieldAssets;
+ChipSetFieldAssets GameAssetsForField;
+FieldAssets* GameFieldAssets = &GameAssetsForField;
 FieldScene* GameFieldScene = &NoFieldScene;
 bool AutoTestsEnabled = false;
 float SelectionPulseTime = 0.0f;
@@ -43,8 +51,14 @@ void ResetGameServices() {
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;
   GameFieldScene = &NoFieldScene;
-  GameFieldAssets = &NoFieldAssets;
+  GameFieldAssets = &GameAssetsForField;
   GameFieldEffects = &NoFieldEffects;
+  TilesMatchSoundPicker.Reset();
+  TileSelectSoundPicker.Reset();
+  WowSoundPicker.Reset();
+  ChipBlinkOffsets.clear();
+  ClearChipSpriteSets();
+  ClearGameTextureLists();
   BoosterFromFriendsRefillTimers.clear();
   EnergyRefillTimerInstance = EnergyRefillTimer();
   Settings = SettingsRecord();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/Point.h"
 #include "game/field/FieldAssets.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/FieldScene.h"
@@ -16,13 +17,17 @@
 #include "game/level/ScoreTable.h"
 #include "game/state/AchievementHooks.h"
 #include "game/state/AnalyticsHub.h"
+#include "game/state/ChipSetFieldAssets.h"
+#include "game/state/ChipSpriteSets.h"
 #include "game/state/EnergyRefillTimer.h"
 #include "game/state/GameTimer.h"
+#include "game/state/GameTextures.h"
 #include "game/state/GameplaySettings.h"
 #include "game/state/PlayerHooks.h"
 #include "game/state/PresentationHooks.h"
 #include "game/state/Settings.h"
 #include "game/state/SettingsBlockHooks.h"
+#include "game/state/SoundCuePicker.h"
 #include "game/state/StatisticsHooks.h"
 
 // Seams to the parts of the game built on top of game state. Each points at a base that does
@@ -52,14 +57,25 @@ extern SettingsRecord Settings;
 extern EnergyRefillTimer EnergyRefillTimerInstance;
 extern std::vector<GameTimer> BoosterFromFriendsRefillTimers;
 
+// The game's assets: the shared and the level's textures, the chip looks of the level, the chip
+// blink offsets in pixels from a cell's centre, and the pickers of the sound variants.
+extern GameTextureRecord GameTextures;
+extern ChipSpriteSetTable ChipSpriteSets;
+extern std::vector<Point> ChipBlinkOffsets;
+extern SoundCuePicker WowSoundPicker;
+extern SoundCuePicker TileSelectSoundPicker;
+extern SoundCuePicker TilesMatchSoundPicker;
+
 // The play field. CurrentField is the field of the level being played: null before the first
 // level; after a level it keeps the finished field for the scenes that follow, until the next level
 // replaces it. SelectionPulseTime (ms) runs while a chain is dragged; the drawing pulses the
 // selection with it. AutoTestsEnabled makes a missed goal fail at once instead of offering to
 // continue. The seams the field shows, plays and reports through point at bases that do nothing
-// until their owners install implementations; never null.
+// until their owners install implementations; never null. The field's assets are the game's own
+// (GameAssetsForField) from the start.
 class Field;
 extern FieldEffects* GameFieldEffects;
+extern ChipSetFieldAssets GameAssetsForField;
 extern FieldAssets* GameFieldAssets;
 extern FieldScene* GameFieldScene;
 extern bool AutoTestsEnabled;

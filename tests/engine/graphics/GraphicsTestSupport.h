@@ -6,6 +6,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
+#include "tests/support/MountedFolders.h"
 
 // Installs a recording renderer of a screen size in the drawing layer; the globals are reset
 // around every test, so each test starts with a fresh one.
@@ -16,6 +17,17 @@ inline RecordingRenderer& InstallRecordingRenderer(int width = 1024, int height 
   renderer->ClaimNpot = npot;
   RecordingRenderer& recording = *renderer;
   Graphics.UseRenderer(std::move(renderer));
+  return recording;
+}
+
+// Mounts the folders over a started recording renderer that claims or denies non-power-of-two
+// textures, and registers every image; the renderer's log starts empty.
+inline RecordingRenderer& StartRecordingTextures(const MountedFolders& folders, bool npot = false) {
+  RecordingRenderer& recording = InstallRecordingRenderer(1024, 768, npot);
+  folders.Mount();
+  EXPECT_TRUE(Graphics.Init());
+  TextureManagerInstance.RegisterAllTextures();
+  recording.ClearLog();
   return recording;
 }
 

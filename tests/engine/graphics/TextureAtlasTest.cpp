@@ -29,14 +29,7 @@ class TextureAtlasTest : public testing::Test {
     Folders.Data.WriteFile("chips.png", std::string(png.begin(), png.end()));
   }
 
-  RecordingRenderer& Start() {
-    RecordingRenderer& recording = InstallRecordingRenderer();
-    Folders.Mount();
-    EXPECT_TRUE(Graphics.Init());
-    TextureManagerInstance.RegisterAllTextures();
-    recording.ClearLog();
-    return recording;
-  }
+  RecordingRenderer& Start() { return StartRecordingTextures(Folders); }
 
   std::string AtlasNameOf(const std::string& texture) {
     Texture* found = TextureManagerInstance.FindTexture(texture);

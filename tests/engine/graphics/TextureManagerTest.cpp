@@ -21,15 +21,7 @@ std::string PngFile(int width, int height) {
 
 class TextureManagerTest : public testing::Test {
  protected:
-  // Mounts the folders with a renderer that claims or denies non-power-of-two textures.
-  RecordingRenderer& Start(bool npot = false) {
-    RecordingRenderer& recording = InstallRecordingRenderer(1024, 768, npot);
-    Folders.Mount();
-    EXPECT_TRUE(Graphics.Init());
-    TextureManagerInstance.RegisterAllTextures();
-    recording.ClearLog();
-    return recording;
-  }
+  RecordingRenderer& Start(bool npot = false) { return StartRecordingTextures(Folders, npot); }
 
   Texture* Find(const std::string& name) { return TextureManagerInstance.FindTexture(name); }
 

@@ -1,0 +1,54 @@
+#include "game/state/EffectsDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/EngineServices.h"
+#include "engine/files/Scrambler.h"
+#include "game/GameServices.h"
+#include "tests/support/MountedFolders.h"
+
+namespace {
+
+TEST(EffectsDescription, ReadsTheFileAsOneLine) {
+  struct Case {
+    const char* text;
+    std::vector<float> offsets;
+    std::string particleFile;
+  };
+  const Case cases[] = {
+      {"ChipBlinkOffset = {10, 20,\n\t30, 40}\r\nPtcFile =   effects.ptc  \n", {10, 20, 30, 40}, "effects.ptc"},
+      {"ChipBlinkOffset={1,2}PtcFile=a.ptc", {1, 2}, "a.ptc"},
+      {"ChipBlinkOffset = {1, 2}\n// line comments end the one line\nPtcFile = a.ptc\n", {1, 2}, ""},
+      {"", {}, ""},
+  };
+  for (const Case& c : cases) {
+    EffectsDescription description = EffectsDescription::Read(c.text);
+    EXPECT_EQ(description.ChipBlinkOffset, c.offsets) << c.text;
+    EXPECT_EQ(description.PtcFile, c.particleFile) << c.text;
+  }
+}
+
+TEST(EffectsDescription, LoadingSetsTheBlinkOffsetsAndGivesTheParticleFile) {
+  MountedFolders folders;
+  std::string text = "ChipBlinkOffset = {39, 39, 60, 18}\nPtcFile = game.ptc\n";
+  ScrambleText(text);
+  folders.Data.WriteFile("effects.desc", text);
+  folders.Mount();
+  TileSize = 156;
+  EXPECT_EQ(LoadEffectsDescription(), "game.ptc");
+  ASSERT_EQ(ChipBlinkOffsets.size(), 2u);
+  EXPECT_FLOAT_EQ(ChipBlinkOffsets[1].x, 42);
+  EXPECT_FLOAT_EQ(ChipBlinkOffsets[1].y, -42);
+}
+
+TEST(EffectsDescription, AMissingFileGivesNoOffsetsAndNoParticleFile) {
+  MountedFolders folders;
+  folders.Mount();
+  ChipBlinkOffsets = {{1, 1}};
+  EXPECT_EQ(LoadEffectsDescription(), "");
+  EXPECT_TRUE(ChipBlinkOffsets.empty());
+}
+
+}  // namespace
