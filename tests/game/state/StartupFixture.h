@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +64,12 @@ class StartupFixture : public testing::Test {
 
   StartupFixture() { Prepare(); }
 
-  // Also after ResetAllGlobals, for the next case of a table: the required files written again.
+  // Also after ResetAllGlobals, for the next case of a table: both folders emptied and the
+  // required files written again.
   void Prepare() {
+    for (const std::string& folder : {Folders.Data.Path(), Folders.User.Path()}) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    }
     Renderer = &InstallRecordingRenderer(1024, 768);
     GameStartup = &Hooks;
     Hooks.Calls.clear();
