@@ -11,6 +11,8 @@ packages=(
   libfreetype-dev libharfbuzz-dev libjsoncpp-dev libutfcpp-dev fonts-dejavu-core
   # the art build
   librsvg2-dev libcairo2-dev
+  # the sound build
+  libvorbis-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev
 )

@@ -14,6 +14,7 @@ const std::vector<DataFileRule>& DataFileRuleTable() {
       {Extension, "css", "", false, Omit, "the drawings' shared style sheet"},
       {Name, "art.manifest", "", false, Omit, "what the art build makes of each drawing"},
       {Extension, "md", "", false, Omit, "notes for the people who add data"},
+      {Extension, "sound", "", false, Omit, "sound and music descriptions, synthesized by tools/soundbuild"},
       {Name, "autotests.desc", "", false, Copy, "the autotest list, read as plain text"},
       {Name, "textures.atlases", "", false, Copy, "the atlas list, read as plain text"},
       {NamedIn, "textures.atlases", "TextureAtlases", true, Copy, "atlas descriptions, read as plain text"},

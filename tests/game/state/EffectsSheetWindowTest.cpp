@@ -13,11 +13,9 @@
 #include "engine/fx/FXHost.h"
 #include "engine/fx/ParticleEffects.h"
 #include "engine/fx/particles/ParticleEffectReader.h"
-#include "engine/graphics/gl/RendererGLSDL2.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/state/EffectsDescription.h"
 #include "tests/game/state/RuntimeData.h"
+#include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
 
 namespace {
@@ -40,40 +38,23 @@ constexpr int LitDifference = 24;
 // Even the smallest effect, a blink or a trail standing still, covers more pixels than this.
 constexpr int LeastLitPixels = 20;
 
-// SDL unloads Mesa's OpenGL driver when its video ends, and the driver leaves a few allocations
-// behind that the leak checker can then no longer place; the platform therefore stays for the
-// whole test run.
-PlatformSDL2& SharedPlatform() {
-  static PlatformSDL2* platform = new PlatformSDL2;
-  return *platform;
-}
-
 Point CellCentre(int index) {
   float column = static_cast<float>(index % Columns);
   float row = static_cast<float>(index / Columns);
   return {CellWidth * (column + 0.5f), CellHeight * (row + 0.5f)};
 }
 
-class EffectsSheetWindowTest : public testing::Test {
+class EffectsSheetWindowTest : public GLWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    if (!Platform.Init()) GTEST_SKIP() << "no window system: " << Platform.Error();
-    GameWindow = std::make_unique<Window>(Platform);
-    ASSERT_TRUE(GameWindow->Handle);
-    MainWindow = GameWindow.get();
-    Platform.ShowMainWindow(WindowShow::Normal);
-    auto renderer = std::make_unique<RendererGLSDL2>();
-    GL = renderer.get();
-    Graphics.UseRenderer(std::move(renderer));
-    ASSERT_TRUE(Graphics.Init());
+    GLWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     TextureManagerInstance.RegisterAllTextures();
   }
 
   void TearDown() override {
     ShutdownFX();
-    if (GL) GL->Shutdown();
-    MainWindow = nullptr;
+    GLWindowTest::TearDown();
   }
 
   void DrawSheet(int cells) {
@@ -106,9 +87,6 @@ class EffectsSheetWindowTest : public testing::Test {
     return count;
   }
 
-  PlatformSDL2& Platform = SharedPlatform();
-  std::unique_ptr<Window> GameWindow;
-  RendererGLSDL2* GL = nullptr;
   RuntimeData Data;
   std::vector<std::uint8_t> Frame;
   int Width = 0;

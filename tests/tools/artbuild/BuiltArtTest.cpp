@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/text/StringUtilities.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
+#include "tests/tools/artbuild/InterfaceTextureNames.h"
 #include "tests/tools/artbuild/ObstacleSpriteNames.h"
 
 // The art as the build wrote it into the runtime data folder, read through the engine's own readers.
@@ -21,6 +23,7 @@
 namespace {
 
 const std::vector<std::string> ChipSets = {"meadow_", "cavern_"};
+constexpr int MeasuredPointsASide = 256;
 const std::vector<std::string> Colours = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 std::vector<std::string> AllSizeSuffixes() {
@@ -96,6 +99,43 @@ class BuiltArt : public testing::Test {
     return texture->BoundRendererId() != Texture::NotUploaded && texture->ImageWidth > 0 && texture->ImageHeight > 0;
   }
 
+  struct Light {
+    float Luminance = 0;   // the mean light of the whole image, 0 to 1, transparent pixels dark
+    float Saturation = 0;  // the mean saturation of its opaque pixels, 0 to 1
+  };
+
+  // Uploads the texture and measures the light of the image part of what it uploaded.
+  Light Measure(Texture* texture) {
+    Light light;
+    if (!texture || !Uploads(texture)) return light;
+    auto upload = std::find_if(Renderer->Created.begin(), Renderer->Created.end(),
+                               [texture](const auto& created) { return created.Id == texture->BoundRendererId(); });
+    if (upload == Renderer->Created.end()) return light;
+    int bytes = BytesPerPixel(upload->Format);
+    double luminance = 0;
+    double saturation = 0;
+    int opaque = 0;
+    int measured = 0;
+    // Large pictures are measured on a grid of about 256 points a side.
+    const int step = std::max(1, texture->ImageWidth / MeasuredPointsASide);
+    for (int y = 0; y < texture->ImageHeight; y += step) {
+      for (int x = 0; x < texture->ImageWidth; x += step, ++measured) {
+        const std::uint8_t* pixel = &upload->Pixels[(static_cast<std::size_t>(y) * upload->Width + x) * bytes];
+        float alpha = bytes == 4 ? pixel[3] / 255.0f : 1.0f;
+        float high = std::max({pixel[0], pixel[1], pixel[2]}) / 255.0f;
+        float low = std::min({pixel[0], pixel[1], pixel[2]}) / 255.0f;
+        luminance += alpha * (0.2126f * pixel[0] + 0.7152f * pixel[1] + 0.0722f * pixel[2]) / 255.0f;
+        if (alpha > 0.5f && high > 0) {
+          saturation += (high - low) / high;
+          ++opaque;
+        }
+      }
+    }
+    light.Luminance = measured ? static_cast<float>(luminance / measured) : 0.0f;
+    light.Saturation = opaque ? static_cast<float>(saturation / opaque) : 0.0f;
+    return light;
+  }
+
   TemporaryFolder User;
   RecordingRenderer* Renderer = nullptr;
 };
@@ -151,4 +191,53 @@ TEST_F(BuiltArt, EveryTextureTheGameAsksForDecodes) {
     EXPECT_TRUE(Uploads(texture)) << name;
   }
   EXPECT_EQ(ListOf("textures.preload", "PreloadedTextures"), (std::vector<std::string>{"tilelocked.png"}));
+}
+
+// The backgrounds decode in the test of their own below.
+TEST_F(BuiltArt, EveryInterfaceTextureDecodesInEveryForm) {
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (const std::string& name : LitInterfaceTextures()) {
+    forms.push_back({name, ""});
+    forms.push_back({name, "_hl"});
+  }
+  for (const std::string& name : GrayedInterfaceTextures()) forms.push_back({name, "_gray"});
+  for (const std::string& name : PlainInterfaceTextures()) forms.push_back({name, ""});
+  for (const auto& [name, suffix] : forms) {
+    Texture* texture = TextureManagerInstance.FindTextureWithSuffix(name, suffix);
+    ASSERT_NE(texture, nullptr) << name << suffix;
+    EXPECT_TRUE(Uploads(texture)) << name << suffix;
+  }
+}
+
+// A player tells a pressed button by its light and an unavailable one by its lack of colour.
+TEST_F(BuiltArt, LitFormsAreBrighterAndGrayFormsDrained) {
+  for (const std::string& name : LitInterfaceTextures()) {
+    Light plain = Measure(TextureManagerInstance.FindTexture(name));
+    Light lit = Measure(TextureManagerInstance.FindTextureWithSuffix(name, "_hl"));
+    EXPECT_GT(lit.Luminance, plain.Luminance * 1.2f) << name << ": its lit form is not clearly brighter";
+  }
+  for (const std::string& name : GrayedInterfaceTextures()) {
+    Light plain = Measure(TextureManagerInstance.FindTexture(name));
+    Light gray = Measure(TextureManagerInstance.FindTextureWithSuffix(name, "_gray"));
+    EXPECT_LT(gray.Saturation, plain.Saturation * 0.3f) << name << ": its unavailable form keeps its colour";
+    EXPECT_LT(gray.Luminance, plain.Luminance) << name << ": its unavailable form is not dimmer";
+  }
+}
+
+// The backgrounds are drawn to cover the screen with the image's middle kept, and lie under the
+// glowing chips: square, larger for large screens, and calm and dark.
+TEST_F(BuiltArt, BackdropsAreSquareLargerForLargeScreensAndDark) {
+  const float darkEnough = 0.3f;
+  const float blackOut = 0.02f;
+  for (const std::string& name : BackdropTextures()) {
+    Texture* plain = TextureManagerInstance.FindTexture(name);
+    Texture* large = TextureManagerInstance.FindTextureWithSuffix(name, DefaultSizeSuffix());
+    ASSERT_TRUE(plain && large && Uploads(plain) && Uploads(large)) << name;
+    EXPECT_EQ(plain->ImageWidth, plain->ImageHeight) << name;
+    EXPECT_EQ(large->ImageWidth, large->ImageHeight) << name;
+    EXPECT_GT(large->ImageWidth, plain->ImageWidth) << name;
+    float luminance = Measure(plain).Luminance;
+    EXPECT_LT(luminance, darkEnough) << name << ": too light for the chips to glow on";
+    EXPECT_GT(luminance, blackOut) << name << ": drew nothing";
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -8,16 +9,16 @@
 #include "engine/EngineServices.h"
 #include "engine/graphics/SpriteRegistry.h"
 #include "engine/graphics/TextureManager.h"
-#include "engine/graphics/gl/RendererGLSDL2.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/sdl/PlatformSDL2.h"
+#include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/tools/artbuild/InterfaceTextureNames.h"
 #include "tests/tools/artbuild/ObstacleSpriteNames.h"
 
 // Contact sheets of the built art: every chip sprite frame of both sets at two tile sizes, the
-// bonus marks on every chip, the obstacles on a field outlined by its border, and every other
-// texture, drawn through the real renderer and kept as PNG files under this build folder.
+// bonus marks on every chip, the obstacles on a field outlined by its border, every other
+// texture, and the interface kit with a mock of the in-level panels, drawn through the real
+// renderer and kept as PNG files under this build folder.
 
 namespace {
 
@@ -26,41 +27,21 @@ constexpr float Margin = 10;
 const Color Dusk{0.16f, 0.13f, 0.27f, 1};
 const std::vector<std::string> Chips = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "a", "b"};
 
-// SDL unloads Mesa's driver when its video ends, which the leak checker would then misplace: the
-// platform stays for the whole run, as in the renderer's own window test.
-PlatformSDL2& SharedPlatform() {
-  static PlatformSDL2* platform = new PlatformSDL2;
-  return *platform;
-}
-
 struct Drawn {
   std::string What;
   Rect Where;
 };
 
-class ContactSheet : public testing::Test {
+class ContactSheet : public GLWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    if (!Platform.Init()) GTEST_SKIP() << "no window system: " << Platform.Error();
-    GameWindow = std::make_unique<Window>(Platform);
-    ASSERT_TRUE(GameWindow->Handle);
-    MainWindow = GameWindow.get();
-    Platform.ShowMainWindow(WindowShow::Normal);
-    auto renderer = std::make_unique<RendererGLSDL2>();
-    GL = renderer.get();
-    Graphics.UseRenderer(std::move(renderer));
-    ASSERT_TRUE(Graphics.Init());
+    GLWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
     UserFolderPath = User.Path();
     FileSystemInstance.Mount();
     TextureManagerInstance.RegisterAllTextures();
     SpriteRegistryInstance.LoadSprites("art.sprites");
-  }
-
-  void TearDown() override {
-    if (GL) GL->Shutdown();
-    MainWindow = nullptr;
   }
 
   void UseSize(const std::string& suffix) {
@@ -94,6 +75,63 @@ class ContactSheet : public testing::Test {
 
   void DrawTexture(const std::string& name, Point at, Point size) {
     Draw(name, TextureManagerInstance.FindTexture(name), {at.x, at.y, at.x + size.x, at.y + size.y}, WholeImage);
+  }
+
+  Texture* Find(const std::string& name, const std::string& suffix = "") {
+    return suffix.empty() ? TextureManagerInstance.FindTexture(name)
+                          : TextureManagerInstance.FindTextureWithSuffix(name, suffix);
+  }
+
+  // The texture at its own size times the scale, its top left corner at the point.
+  void DrawScaled(const std::string& name, const std::string& suffix, Point at, float scale) {
+    Texture* texture = Find(name, suffix);
+    ASSERT_NE(texture, nullptr) << name << suffix;
+    Graphics.BindTexture(texture);
+    float width = static_cast<float>(texture->ImageWidth) * scale;
+    float height = static_cast<float>(texture->ImageHeight) * scale;
+    Draw(name + suffix, texture, {at.x, at.y, at.x + width, at.y + height}, WholeImage);
+  }
+
+  // Lays textures out in rows across the window, each at its own size times the scale.
+  struct Flow {
+    float X = Margin;
+    float Y = Margin;
+    float RowHeight = 0;
+  };
+  void DrawFlowing(Flow& flow, const std::string& name, const std::string& suffix, float scale) {
+    Texture* texture = Find(name, suffix);
+    ASSERT_NE(texture, nullptr) << name << suffix;
+    Graphics.BindTexture(texture);
+    float width = static_cast<float>(texture->ImageWidth) * scale;
+    float height = static_cast<float>(texture->ImageHeight) * scale;
+    if (flow.X + width > static_cast<float>(GL->GetWidth()) - Margin) {
+      flow.X = Margin;
+      flow.Y += flow.RowHeight + Gap;
+      flow.RowHeight = 0;
+    }
+    DrawScaled(name, suffix, {flow.X, flow.Y}, scale);
+    flow.X += width + Gap;
+    flow.RowHeight = std::max(flow.RowHeight, height);
+  }
+
+  // Part of a bar texture from its left edge, as the in-level panels reveal their bars.
+  void DrawBarPart(const std::string& name, Point at, float scale, float fraction) {
+    Texture* texture = Find(name);
+    ASSERT_NE(texture, nullptr) << name;
+    Graphics.BindTexture(texture);
+    float width = static_cast<float>(texture->ImageWidth) * scale * fraction;
+    float height = static_cast<float>(texture->ImageHeight) * scale;
+    Draw(name, texture, {at.x, at.y, at.x + width, at.y + height}, {0, 0, fraction, 1});
+  }
+
+  // Centred on the point, at its own size times the scale.
+  void DrawAround(const std::string& name, Point centre, float scale) {
+    Texture* texture = Find(name);
+    ASSERT_NE(texture, nullptr) << name;
+    Graphics.BindTexture(texture);
+    float width = static_cast<float>(texture->ImageWidth) * scale;
+    float height = static_cast<float>(texture->ImageHeight) * scale;
+    DrawScaled(name, "", {centre.x - width / 2, centre.y - height / 2}, scale);
   }
 
   // Reads the frame back, keeps it, and checks that every quad drawn shows a texture: an untextured
@@ -172,9 +210,6 @@ class ContactSheet : public testing::Test {
     }
   }
 
-  PlatformSDL2& Platform = SharedPlatform();
-  std::unique_ptr<Window> GameWindow;
-  RendererGLSDL2* GL = nullptr;
   TemporaryFolder User;
   std::vector<Drawn> Shown;
   std::vector<std::uint8_t> Frame;
@@ -266,4 +301,106 @@ TEST_F(ContactSheet, ObstaclesAndEveryOtherTexture) {
   End("obstacles-and-textures.png");
   Rgb rock = At({Margin + tile * 0.62f, Margin + tile * 0.62f});
   EXPECT_LT(std::abs(rock.r - rock.b), 60) << "the rock is a matte grey-brown, not a glowing chip";
+}
+
+TEST_F(ContactSheet, InterfaceButtonsInEveryForm) {
+  Begin();
+  Flow flow;
+  for (const std::string& name : LitInterfaceTextures()) {
+    if (name.starts_with("booster") || name.starts_with("ingame")) continue;
+    DrawFlowing(flow, name, "", 0.8f);
+    DrawFlowing(flow, name, "_hl", 0.8f);
+  }
+  for (const std::string& name : GrayedInterfaceTextures()) DrawFlowing(flow, name, "_gray", 0.8f);
+  End("ui-buttons.png");
+}
+
+TEST_F(ContactSheet, BoostersAndInGameActions) {
+  Begin();
+  Flow flow;
+  for (const std::string& name : LitInterfaceTextures()) {
+    if (!name.starts_with("booster") && !name.starts_with("ingame")) continue;
+    DrawFlowing(flow, name, "", 0.7f);
+    DrawFlowing(flow, name, "_hl", 0.7f);
+  }
+  End("ui-boosters.png");
+}
+
+// Panels, mounts and bars at a quarter of their size; the icons at most of theirs.
+TEST_F(ContactSheet, PanelsMountsAndIcons) {
+  const int largeSide = 200;
+  for (bool large : {true, false}) {
+    Begin();
+    Flow flow;
+    for (const std::string& name : PlainInterfaceTextures()) {
+      Texture* texture = Find(name);
+      ASSERT_NE(texture, nullptr) << name;
+      Graphics.BindTexture(texture);
+      if ((std::max(texture->ImageWidth, texture->ImageHeight) > largeSide) != large) continue;
+      DrawFlowing(flow, name, "", large ? 0.25f : 0.8f);
+    }
+    End(large ? "ui-panels.png" : "ui-icons.png");
+  }
+}
+
+// The in-level panels put together as a level would show them, on the background of level 1.
+TEST_F(ContactSheet, InLevelPanelsPutTogether) {
+  Begin();
+  const float scale = 0.7f;
+  DrawScaled("back2.jpg", "", {0, 0}, 0.75f);
+  DrawScaled("mount_up.png", "", {Margin, Margin}, scale);
+  DrawScaled("tp_mount.png", "", {40, 40}, scale);
+  DrawScaled("tp_mount_time.png", "", {40, 40}, scale);
+  DrawBarPart("tp_yellow.png", {40 + 30 * scale, 40 + 40 * scale}, scale, 0.6f);
+  DrawAround("tp_edge1.png", {40 + (30 + 300 * 0.6f) * scale, 40 + 68 * scale}, scale);
+  DrawScaled("goal_target.png", "", {320, 40}, scale);
+  Flow goals{40, 150, 0};
+  for (const char* goal : {"goal_tile1.png", "goal_tile2.png", "goal_tile3.png", "goal_chipc.png", "goal_chipb.png",
+                           "goal_bonus3.png", "goal_bonus8.png", "goal_tick.png"}) {
+    DrawFlowing(goals, goal, "", scale);
+  }
+  DrawScaled("scp_mount.png", "", {40, 240}, scale);
+  DrawBarPart("scp_green.png", {40 + 20 * scale, 240 + 22 * scale}, scale, 0.55f);
+  DrawAround("scp_edge1.png", {40 + (20 + 500 * 0.55f) * scale, 240 + 36 * scale}, scale);
+  for (int star = 1; star <= 3; ++star) {
+    float x = 40 + (20 + 500 * (0.3f + 0.35f * static_cast<float>(star - 1))) * scale;
+    DrawAround("scp_stick1.png", {x, 240 + 36 * scale}, scale);
+    DrawAround("star" + std::to_string(star) + ".png", {x, 240 + 78 * scale}, scale);
+  }
+  DrawAround("bonus_wildcard.png", {70, 370}, scale);
+  DrawScaled("bp.png", "", {110, 360}, scale * 0.8f);
+  DrawAround("bonus_bomb.png", {70, 430}, scale);
+  DrawBarPart("bp_bomb.png", {110, 420}, scale * 0.8f, 0.7f);
+  DrawAround("bp_bomb_edge1.png", {110 + 300 * 0.8f * scale * 0.7f, 420 + 14 * 0.8f * scale}, scale);
+  DrawScaled("mount_down.png", "", {Margin, 470}, scale);
+  DrawScaled("booster_frame.png", "", {40, 500}, scale);
+  for (int slot = 0; slot < 3; ++slot) {
+    Point centre{40 + (70 + 135 * static_cast<float>(slot)) * scale, 500 + 67 * scale};
+    DrawAround("booster_mount.png", centre, scale);
+    DrawAround("booster" + std::to_string(slot * 5 + 2) + ".png", centre, scale * 0.8f);
+  }
+  for (int slot = 0; slot < 3; ++slot) {
+    Point centre{370 + 62 * static_cast<float>(slot), 540};
+    DrawAround(slot == 1 ? "ingame4_hl.png" : "ingame" + std::to_string(slot * 2) + ".png", centre, scale * 0.7f);
+    DrawAround("ingame_mount.png", {centre.x, centre.y + 48}, scale * 0.7f);
+  }
+  DrawScaled("mount_down_coins.png", "", {40, 640}, scale);
+  DrawAround("money_gold.png", {40 + 60 * scale, 640 + 36 * scale}, scale);
+  DrawScaled("ls_tutorial_mount.png", "", {560, 60}, 0.6f);
+  DrawScaled("ls_avatar.png", "", {560, 20}, scale * 0.8f);
+  DrawScaled("common_mount_medium.png", "", {560, 300}, scale * 0.8f);
+  DrawAround("common_button_close.png", {560 + 700 * scale * 0.8f, 320}, scale);
+  DrawAround("button_play_moves.png", {560 + 360 * scale * 0.8f, 300 + 440 * scale * 0.8f}, scale);
+  DrawScaled("res_mount.png", "", {600, 660}, scale);
+  End("ui-in-level.png");
+}
+
+TEST_F(ContactSheet, BackgroundsCloudsSplashAndLogo) {
+  Begin();
+  Flow flow;
+  for (const std::string& name : BackdropTextures()) DrawFlowing(flow, name, "", 0.19f);
+  DrawFlowing(flow, "back0.jpg", "_156", 0.095f);
+  DrawFlowing(flow, "game_logo.png", "", 0.5f);
+  DrawFlowing(flow, "game_logo_de.png", "", 0.5f);
+  End("ui-scenery.png");
 }

@@ -59,6 +59,7 @@ TEST(DataFileRules, DecidesHowEveryKindOfGameFileIsStored) {
       {"palette.css", Omit},
       {"art.manifest", Omit},
       {"README.md", Omit},
+      {"click.sound", Omit},
       {"noextension", Copy},
   };
   for (const Case& row : cases) EXPECT_EQ(rules.TreatmentOf(row.Name), row.Expected) << row.Name;

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "engine/EngineServices.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/sdl/PlatformSDL2.h"
 #include "engine/text/FontManager.h"
+#include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/WholeFile.h"
@@ -50,38 +49,21 @@ const char* AtlasFile =
     "   <Sprite>\n   {\n      Texture=right.png\n      OffsetX=32\n      OffsetY=0\n"
     "      Width=32\n      Height=32\n   }\n}\n";
 
-// SDL unloads Mesa's OpenGL driver when its video ends, and the driver leaves a few allocations
-// behind that the leak checker can then no longer place; the platform therefore stays for the
-// whole test run.
-PlatformSDL2& SharedPlatform() {
-  static PlatformSDL2* platform = new PlatformSDL2;
-  return *platform;
-}
-
 struct Rgb {
   int r, g, b;
 };
 
-class ReadbackScene : public testing::Test {
+class ReadbackScene : public GLWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    if (!Platform.Init()) GTEST_SKIP() << "no window system: " << Platform.Error();
-    GameWindow = std::make_unique<Window>(Platform);
-    ASSERT_TRUE(GameWindow->Handle);
-    MainWindow = GameWindow.get();
-    Platform.ShowMainWindow(WindowShow::Normal);
-    auto renderer = std::make_unique<RendererGLSDL2>();
-    GL = renderer.get();
-    Graphics.UseRenderer(std::move(renderer));
-    ASSERT_TRUE(Graphics.Init());
+    GLWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     WriteSceneFiles();
   }
 
   void TearDown() override {
     FontManagerPtr->ReleaseAll();
-    if (GL) GL->Shutdown();
-    MainWindow = nullptr;
+    GLWindowTest::TearDown();
   }
 
   void WriteSceneFiles() {
@@ -139,9 +121,6 @@ class ReadbackScene : public testing::Test {
     return count;
   }
 
-  PlatformSDL2& Platform = SharedPlatform();
-  std::unique_ptr<Window> GameWindow;
-  RendererGLSDL2* GL = nullptr;
   MountedFolders Folders;
   Bytes Frame;
   int Width = 0;

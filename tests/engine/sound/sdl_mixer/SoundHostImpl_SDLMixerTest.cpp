@@ -1,13 +1,11 @@
 #include "engine/sound/sdl_mixer/SoundHostImpl_SDLMixer.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -15,6 +13,7 @@
 
 #include "engine/EngineServices.h"
 #include "tests/engine/sound/SoundFileBuilder.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -32,26 +31,6 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   }
   return true;
 }
-
-// Sets an environment variable for the life of the object and puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value, bool overwrite) : Name(name) {
-    if (const char* old = getenv(name)) Old = old;
-    setenv(name, value, overwrite ? 1 : 0);
-  }
-  ~ScopedEnvironment() {
-    if (Old) {
-      setenv(Name, Old->c_str(), 1);
-    } else {
-      unsetenv(Name);
-    }
-  }
-
- private:
-  const char* Name;
-  std::optional<std::string> Old;
-};
 
 class SDLMixerBackEnd : public testing::Test {
  protected:
