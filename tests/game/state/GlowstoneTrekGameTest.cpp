@@ -23,6 +23,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class WatchedGame : public GameFunctions {
     Game.RenderFrame();
     LastFrame = Renderer.Draws;
     Steps.push_back(StartupStep);
+    if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1_156.jpg") ++SplashFrames;
   }
   void ShutdownGame() override { Game.ShutdownGame(); }
   SceneInput* CurrentScene() override { return Game.CurrentScene(); }
@@ -55,6 +57,7 @@ class WatchedGame : public GameFunctions {
   RecordingRenderer& Renderer;
   std::vector<RecordingRenderer::Draw> LastFrame;
   std::vector<int> Steps;
+  int SplashFrames = 0;
 };
 
 // The runtime data folder of this build, as a player's working folder holds it.
@@ -67,7 +70,12 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   InstallMetaServices();
   InstallSocialHooks();
   RecordingRenderer& renderer = InstallRecordingRenderer(ScreenWidth, ScreenHeight, true);
-  SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Recording>(); };
+  SoundHostImpl_Recording* sound = nullptr;
+  SoundBackEndFactory = [&sound] {
+    auto backEnd = std::make_unique<SoundHostImpl_Recording>();
+    sound = backEnd.get();
+    return backEnd;
+  };
   SteppingClock clock(FrameMicroseconds);
   GameFrameClock = FrameClock(&clock);
   RecordingAnalytics analytics;
@@ -86,6 +94,11 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
     int advanced = game.Steps[frame] - game.Steps[frame - 1];
     EXPECT_TRUE(advanced == 0 || advanced == 1) << "frame " << frame << " ran " << advanced << " steps";
   }
+  // 1500 ms of 16 ms frames, from the frame of step 1 on.
+  EXPECT_EQ(game.SplashFrames, 94);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->MusicStartBytes(),
+            std::vector<std::string>{ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_menu.ogg")});
   EXPECT_EQ(std::count(renderer.Calls.begin(), renderer.Calls.end(), "Shutdown"), 1);
   EXPECT_EQ(platform.Title, u"GlowstoneTrek");
   ASSERT_GE(analytics.Events.size(), 2u);
