@@ -15,6 +15,11 @@ AchievementManager AchievementManagerInstance;
 
 TitleScreen TitleScreenInstance;
 
+CreditsScene CreditsSceneInstance;
+SettingsScene SettingsSceneInstance;
+QuitGameScene QuitGameSceneInstance;
+RateGameScene RateGameSceneInstance;
+
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
@@ -26,6 +31,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  RateGameSceneInstance = RateGameScene();
+  QuitGameSceneInstance = QuitGameScene();
+  SettingsSceneInstance = SettingsScene();
+  CreditsSceneInstance = CreditsScene();
   TitleScreenInstance = TitleScreen();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();
