@@ -5,15 +5,10 @@
 #include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/platform/RunGame.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
-#include "game/GameServices.h"
 #include "game/state/GlowstoneTrekGame.h"
-#include "meta/MetaServices.h"
-#include "social/SocialServices.h"
 
 int main() {
-  InstallMetaServices();
-  InstallSocialHooks();
-  GameStartup->InstallEffects();
+  InstallGameServices();
   PlatformSDL2 platform;
   if (!platform.Init()) {
     std::fprintf(stderr,

@@ -27,8 +27,6 @@
 #include "game/GameServices.h"
 #include "game/state/GlowstoneTrekGame.h"
 #include "game/state/StartupLoader.h"
-#include "meta/MetaServices.h"
-#include "social/SocialServices.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -51,8 +49,7 @@ constexpr int MaxCalls = 1000;
 // folder that keeps its saves from run to run.
 void PrepareGame(const TemporaryFolder& user) {
   ResetAllGlobals();
-  InstallMetaServices();
-  InstallSocialHooks();
+  InstallGameServices();
   DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
   UserFolderPath = user.Path();
 }

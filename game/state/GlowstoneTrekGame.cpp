@@ -8,10 +8,12 @@
 #include "engine/platform/RunGame.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/play/FieldPresentation.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/BoosterRefillTimers.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
+#include "social/SocialServices.h"
 #include "social/services/SocialStartup.h"
 
 namespace {
@@ -47,7 +49,7 @@ void GlowstoneTrekGame::UpdateFrame() {
   Settings.TotalGameTime += static_cast<std::int64_t>(FrameDeltaMs);
   UpdateAdProviders();
   UpdateAdTimers();
-  GameStartup->UpdateOffers();
+  OffersInstance.Update();
 }
 
 void GlowstoneTrekGame::RenderFrame() {
@@ -78,3 +80,9 @@ SceneInput* GlowstoneTrekGame::CurrentScene() { return ::CurrentScene; }
 void GlowstoneTrekGame::ClearCustomCursorSetting() { Settings.CustomCursor = false; }
 
 int GlowstoneTrekGame::ExitCode() const { return StartupFailure.empty() ? 0 : FailedExitCode; }
+
+void InstallGameServices() {
+  InstallMetaServices();
+  InstallSocialHooks();
+  InstallGameEffects();
+}

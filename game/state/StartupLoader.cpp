@@ -12,15 +12,18 @@
 #include "engine/gui/ScreenMode.h"
 #include "engine/platform/Window.h"
 #include "game/GameServices.h"
+#include "game/play/GameFXHost.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/EffectsDescription.h"
 #include "game/state/FrameClock.h"
+#include "game/state/SceneLayouts.h"
 #include "game/state/SettingsFile.h"
 #include "game/state/StartupFailure.h"
 #include "meta/AchievementManager.h"
 #include "meta/StatisticsFile.h"
 #include "social/players/PlayerRegistry.h"
 #include "social/services/SocialStartup.h"
+#include "social/shop/Offers.h"
 
 namespace {
 
@@ -194,7 +197,7 @@ bool PreloadListedTextures() {
 
 bool LoadLayouts() {
   GameStartup->AddComicPageLayouts();
-  GameStartup->LoadAllSceneLayouts();
+  LoadAllSceneLayouts();
   return true;
 }
 
@@ -208,7 +211,7 @@ bool LoadFieldData() {
   ObstacleTypes.LoadObstacleDescriptors(ObstaclesFile);
   std::string particleFile = LoadEffectsDescription();
   LoadMapTextures();
-  GameStartup->LoadGameFXResources(particleFile);
+  LoadGameFXResources(particleFile);
   return true;
 }
 
@@ -221,7 +224,7 @@ bool LoadAutoTestList() {
 
 bool LoadComicsAndOffers() {
   GameStartup->LoadComics(ComicsFile);
-  GameStartup->LoadOffers(OffersFile);
+  LoadOffers(OffersFile);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/EngineServices.h"
 #include "engine/fx/FXBase.h"
 #include "engine/fx/FXHost.h"
+#include "engine/fx/particles/ParticleManager.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/GUIElement.h"
 #include "engine/gui/GUIRegistry.h"
@@ -20,10 +21,14 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
 #include "game/GameServices.h"
+#include "game/state/SettingsBlockHooks.h"
 #include "game/state/StartupLoader.h"
+#include "engine/files/DescWriter.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
+#include "social/shop/Offer.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/game/state/StartupFixture.h"
 #include "tests/game/state/SteppingClock.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -73,8 +78,7 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   TemporaryFolder home;
   ScopedEnvironment userData("XDG_DATA_HOME", home.Path().c_str());
   ScopedWorkingFolder workingFolder(RunFolder());
-  InstallMetaServices();
-  InstallSocialHooks();
+  InstallGameServices();
   RecordingRenderer& renderer = InstallRecordingRenderer(ScreenWidth, ScreenHeight, true);
   SoundHostImpl_Recording* sound = nullptr;
   SoundBackEndFactory = [&sound] {
@@ -161,16 +165,17 @@ class JournalEffect : public FXBase {
   bool JournalUpdates;
 };
 
-class JournalHooks : public StartupHooks {
+// The offers' block of the settings, journaled when the settings are saved with it.
+class JournalSettingsBlocks : public SettingsBlockHooks {
  public:
-  void UpdateOffers() override { Journal.push_back("offers"); }
+  void WriteOffers(DescWriter& /*writer*/) override { Journal.push_back("offers saved"); }
 };
 
 TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
   Journal.clear();
   InstallRecordingRenderer();
-  JournalHooks hooks;
-  GameStartup = &hooks;
+  JournalSettingsBlocks blocks;
+  GameSettingsBlocks = &blocks;
   SteppingClock clock(FrameMicroseconds);
   GameFrameClock = FrameClock(&clock);
   FakeClock wallClock;
@@ -183,11 +188,17 @@ TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
   // Added out of layer order: the frame draws by layer.
   for (int layer : {5, 2, 4, 3}) FXHostInstance->ActiveFX.push_back(std::make_unique<JournalEffect>(layer, layer == 2));
   SessionCountdownMs = 100;
+  // An offer of 30 minutes that started 30 minutes ago: the frame's last step ends it and saves.
+  OffersInstance.List = {Offer{3, 1800, 86400, 25, 0, 1}};
+  OffersInstance.CurrentOffer = 0;
+  OffersInstance.CurrentOfferStartTime = 1699998200;
   GlowstoneTrekGame game;
 
   game.UpdateFrame();
   EXPECT_EQ(Journal, (std::vector<std::string>{"scene update", "frozen update", "button update", "effects update",
-                                               "offers"}));
+                                               "offers saved"}));
+  EXPECT_FALSE(OffersInstance.IsRunning());
+  EXPECT_EQ(OffersInstance.CooldownStartTime, 1700000000);
   EXPECT_EQ(FrameTimeMs, 16);
   EXPECT_EQ(GameAdHostInstance.VideoTimer.Now.Seconds, 1700000000);
   EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Now.Seconds, 1700000000);
@@ -223,6 +234,34 @@ TEST(GlowstoneTrekGame, AStartThatCannotGoOnOpensNoScreenAndEndsWithStatusOne) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(CurrentScene, nullptr);
   EXPECT_EQ(game.ExitCode(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GameServicesStart : public StartupFixture {};
+
+TEST_F(GameServicesStart, InstalledBeforeTheStartTheSettingsBringTheOffersStateAndTheFieldsEffectsShow) {
+  Folders.User.WriteFile("settings.txt",
+                         Scrambled("Money={ 0, 0, 5, 1 }\n<Offers>\n{\n   CurrentAttemptsNum=2\n   Level=7\n}\n"));
+  WriteData("effects.desc", "PtcFile = particles.ptc\n");
+  Folders.Data.WriteFile("particles.ptc", "<Emitter>\n{\n Name = spark\n Loop = 1\n}\n");
+  InstallGameServices();
+  GlowstoneTrekGame game;
+
+  game.StartGame();
+  EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 2);
+  EXPECT_EQ(OffersInstance.Level, 7);
+  RunSteps(StartupStepCount);
+  ASSERT_EQ(StartupStep, 16);
+  ASSERT_NE(GameFXHostInstance.Particles, nullptr) << "the particles are loaded into the game's own host";
+  EXPECT_NE(GameFXHostInstance.Particles->FindEmitter("spark"), nullptr);
+
+  GameFieldEffects->SpawnLightning(LightningRequest{{100, 100}, {300, 100}, 20, 5, 4, 10, 0});
+  Renderer->Draws.clear();
+  DrawFXLayer(GameFXHost::LightningLayer);
+  EXPECT_EQ(Renderer->Draws.size(), 2u) << "the bolt's glow and core";
 }
 
 }  // namespace

@@ -20,23 +20,19 @@
 #include "tests/support/WholeFile.h"
 
 // The parts of the game that are not built yet, as start-up sees them: every call is kept as a
-// line with the loading step it came in ("13 fx particles.ptc"); the autotests and the comic
+// line with the loading step it came in ("15 comics comics.desc"); the autotests and the comic
 // triggers are whatever the test sets.
 class RecordingStartupHooks : public StartupHooks {
  public:
   RecordingStartupHooks() { GameStartup = this; }
 
-  void LoadGameFXResources(const std::string& file) override { Record("fx " + file); }
   void AddComicPageLayouts() override { Record("comic page layouts"); }
-  void LoadAllSceneLayouts() override { Record("scene layouts"); }
   void LoadAutoTests(const std::string& file) override {
     Record("autotests " + file);
     AutoTestsEnabled = EnableAutoTests;
   }
   BaseScene* StartAutoTestScene() override { return AutoTestScene; }
   void LoadComics(const std::string& file) override { Record("comics " + file); }
-  void LoadOffers(const std::string& file) override { Record("offers " + file); }
-  void UpdateOffers() override { Record("offers update"); }
   bool FindComicTrigger(const std::string& levelFileName, int condition) override {
     Record("comic trigger " + levelFileName + " " + std::to_string(condition));
     return HasComic;

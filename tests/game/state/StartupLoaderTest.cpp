@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/files/DescDocument.h"
+#include "engine/fx/FXHost.h"
+#include "engine/fx/particles/ParticleManager.h"
 #include "engine/graphics/Texture.h"
 #include "game/GameServices.h"
+#include "social/SocialServices.h"
 #include "tests/game/state/StartupFixture.h"
 #include "tests/game/state/SteppingClock.h"
 #include "tests/support/ImageEncoders.h"
@@ -54,8 +57,9 @@ TEST_F(StartupLoader, EveryStepCountsWithoutItsListFilesAndTheUnbuiltPartsAreAsk
   RunSteps(StartupStepCount + 2);
   EXPECT_EQ(StartupStep, 16);
   EXPECT_EQ(StartupFailure, "");
-  EXPECT_EQ(Hooks.Calls, (Lines{"11 comic page layouts", "11 scene layouts", "13 fx ", "14 autotests autotests.desc",
-                                "15 comics comics.desc", "15 offers offers.desc"}));
+  EXPECT_EQ(Hooks.Calls, (Lines{"11 comic page layouts", "14 autotests autotests.desc", "15 comics comics.desc"}));
+  EXPECT_TRUE(OffersInstance.List.empty());
+  EXPECT_EQ(FXHostInstance->Particles, nullptr);
 }
 
 TEST_F(StartupLoader, StepsLoadWhatTheirListFilesName) {
@@ -67,6 +71,9 @@ TEST_F(StartupLoader, StepsLoadWhatTheirListFilesName) {
   WriteData("sprites.preload", "PreloadedSprites = { game.sprites }");
   WriteData("game.sprites", "<Sprite>\n{\n   Name = knota_idle\n   Texture = tilelocked.png\n}\n");
   WriteData("effects.desc", "ChipBlinkOffset = { 39, 39 }\nPtcFile = particles.ptc\n");
+  // Kept as it is written: the effects file is not scrambled.
+  Folders.Data.WriteFile("particles.ptc", "<Emitter>\n{\n Name = spark\n Loop = 1\n}\n");
+  WriteData("offers.desc", "FailsNum = { 3 }\nOfferTime = { 30 }\nCooldownTime = { 24 }\nPricePoint = { 2 }\n");
   RunSteps(StartupStepCount);
   ASSERT_NE(Sound, nullptr);
   ASSERT_EQ(Sound->Samples.size(), 1u);
@@ -77,7 +84,12 @@ TEST_F(StartupLoader, StepsLoadWhatTheirListFilesName) {
   EXPECT_NE(SpriteRegistryInstance.FindSprite("knota_idle"), nullptr);
   ASSERT_EQ(ChipBlinkOffsets.size(), 1u);
   EXPECT_EQ(ChipBlinkOffsets[0].x, 0);
-  EXPECT_NE(std::find(Hooks.Calls.begin(), Hooks.Calls.end(), "13 fx particles.ptc"), Hooks.Calls.end());
+  ASSERT_NE(FXHostInstance->Particles, nullptr);
+  EXPECT_NE(FXHostInstance->Particles->FindEmitter("spark"), nullptr);
+  ASSERT_EQ(OffersInstance.List.size(), 1u);
+  EXPECT_EQ(OffersInstance.List[0].FailsNum, 3);
+  EXPECT_EQ(OffersInstance.List[0].OfferTime, 1800);
+  EXPECT_EQ(OffersInstance.List[0].PricePoint, 2);
 }
 
 TEST_F(StartupLoader, StepFourSpreadsItsSoundsOverCallsOfAboutThirtyMilliseconds) {
@@ -125,7 +137,7 @@ TEST_F(StartupLoader, WithAutoTestsOnStepFourteenSwitchesToThemAndStepFifteenSti
   EXPECT_EQ(StartupStep, 15);
   LoadNextStartupStep();
   EXPECT_EQ(StartupStep, 16);
-  EXPECT_EQ(Hooks.Calls.back(), "15 offers offers.desc");
+  EXPECT_EQ(Hooks.Calls.back(), "15 comics comics.desc");
 }
 
 TEST_F(StartupLoader, StopsWithOneLineNamingTheFileWhenItCannotGoOn) {
