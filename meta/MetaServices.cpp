@@ -13,6 +13,8 @@ float SessionCountdownMs = IdleCountdownMs;
 
 AchievementManager AchievementManagerInstance;
 
+TitleScreen TitleScreenInstance;
+
 CreditsScene CreditsSceneInstance;
 SettingsScene SettingsSceneInstance;
 QuitGameScene QuitGameSceneInstance;
@@ -33,6 +35,7 @@ void ResetMetaServices() {
   QuitGameSceneInstance = QuitGameScene();
   SettingsSceneInstance = SettingsScene();
   CreditsSceneInstance = CreditsScene();
+  TitleScreenInstance = TitleScreen();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();
   SessionCountdownMs = IdleCountdownMs;

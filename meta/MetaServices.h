@@ -9,6 +9,7 @@
 #include "meta/RateGameScene.h"
 #include "meta/SettingsScene.h"
 #include "meta/Statistics.h"
+#include "meta/TitleScreen.h"
 
 // The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
 // the oldest session record starts.
@@ -17,6 +18,9 @@ extern float SessionCountdownMs;
 
 // The achievement kinds, their rewards and the outside achievement services.
 extern AchievementManager AchievementManagerInstance;
+
+// The first scene, which runs the start-up loading.
+extern TitleScreen TitleScreenInstance;
 
 // The credits, settings, quit and rate scenes.
 extern CreditsScene CreditsSceneInstance;

@@ -66,4 +66,15 @@ TEST(AnalyticsHub, EachListenerHearsTheEventBeforeItsFollowUp) {
   EXPECT_EQ(second.Events, (Events{"event 8 1 0", "text 21 '' ''"}));
 }
 
+TEST(AnalyticsHub, AProfilesPrivateValuesGoToTheListenersOnlyAndAreNeverLogged) {
+  RecordingAnalytics listener;
+  InitAnalytics();
+  listener.Events.clear();
+  testing::internal::CaptureStderr();
+  // A user number, an age, a sex and the payer flag.
+  SendAnalyticsValues(56, {4711, 34, 2, 1});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(listener.Events, (Events{"values 56 {4711, 34, 2, 1}"}));
+}
+
 }  // namespace

@@ -1,0 +1,54 @@
+#include "game/state/SceneLayouts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/EngineServices.h"
+#include "engine/graphics/Texture.h"
+#include "engine/gui/BaseScene.h"
+#include "engine/gui/GUIControl.h"
+#include "meta/MetaServices.h"
+#include "social/SocialServices.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+TEST(SceneLayouts, LoadingStepElevenReadsEveryBuiltScenesLayoutsWithoutUploadingTheirTextures) {
+  TemporaryFolder user;
+  InstallRecordingRenderer(1024, 768);
+  ASSERT_TRUE(Graphics.Init());
+  DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
+  UserFolderPath = user.Path();
+  FileSystemInstance.Mount();
+  TextureManagerInstance.RegisterAllTextures();
+
+  LoadAllSceneLayouts();
+
+  struct Case {
+    const char* Label;
+    BaseScene* Scene;
+    const char* Control;
+  };
+  const Case cases[] = {
+      {"settings", &SettingsSceneInstance, "button_sound_on"},
+      {"shop", &AddMoneySceneInstance, "tab1_hl"},
+      {"shop's resource bar", &AddMoneySceneInstance, "res_mount"},
+      {"credits", &CreditsSceneInstance, "rect_clip"},
+      {"rate", &RateGameSceneInstance, "button_ls_yes"},
+      {"quit", &QuitGameSceneInstance, "ls_mount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    const GUIControl* control = c.Scene->FindControl(c.Control);
+    ASSERT_NE(control, nullptr);
+    if (control->Texture) {
+      EXPECT_EQ(control->Texture->BoundRendererId(), Texture::NotUploaded);
+    }
+  }
+  EXPECT_EQ(SettingsSceneInstance.FindControl("common_mount_medium")->Texture->BoundRendererId(),
+            Texture::NotUploaded);
+}
+
+}  // namespace
