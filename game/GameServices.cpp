@@ -11,6 +11,7 @@ FieldEffects NoFieldEffects;
 FieldScene NoFieldScene;
 PlayerHooks NoPlayers;
 SettingsBlockHooks NoSettingsBlocks;
+LevelEventHooks NoLevelEvents;
 }  // namespace
 
 PresentationHooks* GamePresentation = &NoPresentation;
@@ -18,6 +19,7 @@ StatisticsHooks* GameStatistics = &NoStatistics;
 AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
+LevelEventHooks* GameLevelEvents = &NoLevelEvents;
 
 AnalyticsHub AnalyticsHubInstance;
 
@@ -45,8 +47,10 @@ FieldScene* GameFieldScene = &NoFieldScene;
 bool AutoTestsEnabled = false;
 float SelectionPulseTime = 0.0f;
 std::unique_ptr<Field> CurrentField;
+int LevelStartCount = 0;
 
 void ResetGameServices() {
+  LevelStartCount = 0;
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;
@@ -69,6 +73,7 @@ void ResetGameServices() {
   ObstacleTypes.DeleteObstacleTypes();
   GameplaySettings = GameplaySettingsTable();
   AnalyticsHubInstance = AnalyticsHub();
+  GameLevelEvents = &NoLevelEvents;
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;
   GameAchievements = &NoAchievements;

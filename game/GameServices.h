@@ -23,6 +23,7 @@
 #include "game/state/GameTimer.h"
 #include "game/state/GameTextures.h"
 #include "game/state/GameplaySettings.h"
+#include "game/state/LevelEventHooks.h"
 #include "game/state/PlayerHooks.h"
 #include "game/state/PresentationHooks.h"
 #include "game/state/Settings.h"
@@ -37,6 +38,7 @@ extern StatisticsHooks* GameStatistics;
 extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
+extern LevelEventHooks* GameLevelEvents;
 
 // The analytics listeners; none in the game.
 extern AnalyticsHub AnalyticsHubInstance;
@@ -81,6 +83,9 @@ extern FieldScene* GameFieldScene;
 extern bool AutoTestsEnabled;
 extern float SelectionPulseTime;
 extern std::unique_ptr<Field> CurrentField;
+
+// The level-start count that makes the gameplay tunes take turns.
+extern int LevelStartCount;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

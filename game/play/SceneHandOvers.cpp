@@ -1,5 +1,7 @@
 #include "game/play/SceneHandOvers.h"
 
+#include "game/GameServices.h"
+
 // Each body becomes the switch to its scene when that scene is written; until then it switches
 // nothing.
 bool OpenLevelScene() { return false; }
@@ -14,3 +16,5 @@ bool OpenRefillEnergy(BaseScene& /*over*/) { return false; }
 bool OpenShop(BaseScene& /*over*/, bool /*goldTab*/) { return false; }
 bool OpenSettings(BaseScene& /*over*/) { return false; }
 bool OpenQuitDialog(BaseScene& /*over*/) { return false; }
+bool OpenPauseDialog(BaseScene& /*over*/) { return false; }
+bool OpenContinueDialog(BaseScene& /*over*/) { return false; }
