@@ -10,6 +10,7 @@ AchievementHooks NoAchievements;
 FieldEffects NoFieldEffects;
 FieldScene NoFieldScene;
 PlayerHooks NoPlayers;
+HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
 LevelEventHooks NoLevelEvents;
 }  // namespace
@@ -49,7 +50,13 @@ float SelectionPulseTime = 0.0f;
 std::unique_ptr<Field> CurrentField;
 int LevelStartCount = 0;
 
+GameFXHost GameFXHostInstance;
+FieldPresentation FieldPresentationInstance;
+HudAnchors* GameHudAnchors = &NoHudAnchors;
+
 void ResetGameServices() {
+  GameHudAnchors = &NoHudAnchors;
+  GameFXHostInstance.Reset();
   LevelStartCount = 0;
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
