@@ -1,5 +1,7 @@
 #include "game/GameServices.h"
 
+#include "engine/platform/SteadyClock.h"
+#include "engine/sound/SoundHostImpl.h"
 #include "game/field/Field.h"
 #include "game/state/SoundCues.h"
 
@@ -12,6 +14,8 @@ FieldScene NoFieldScene;
 PlayerHooks NoPlayers;
 HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
+StartupHooks NoStartupHooks;
+SteadyClock TheSteadyClock;
 LevelEventHooks NoLevelEvents;
 }  // namespace
 
@@ -20,9 +24,20 @@ StatisticsHooks* GameStatistics = &NoStatistics;
 AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
+StartupHooks* GameStartup = &NoStartupHooks;
 LevelEventHooks* GameLevelEvents = &NoLevelEvents;
 
 AnalyticsHub AnalyticsHubInstance;
+
+FrameClock GameFrameClock(&TheSteadyClock);
+
+int StartupStep = 0;
+bool StartupSplashReady = false;
+bool StartupMusicReady = false;
+bool StartupRendererStarted = false;
+std::size_t StartupSoundsLoaded = 0;
+std::string StartupFailure;
+std::function<std::unique_ptr<SoundHostImpl>()> SoundBackEndFactory;
 
 GameplaySettingsTable GameplaySettings;
 ObstacleTypeRegistry ObstacleTypes;
@@ -79,7 +94,16 @@ void ResetGameServices() {
   CurrentLevel = Level();
   ObstacleTypes.DeleteObstacleTypes();
   GameplaySettings = GameplaySettingsTable();
+  SoundBackEndFactory = nullptr;
+  StartupFailure.clear();
+  StartupSoundsLoaded = 0;
+  StartupRendererStarted = false;
+  StartupMusicReady = false;
+  StartupSplashReady = false;
+  StartupStep = 0;
+  GameFrameClock = FrameClock(&TheSteadyClock);
   AnalyticsHubInstance = AnalyticsHub();
+  GameStartup = &NoStartupHooks;
   GameLevelEvents = &NoLevelEvents;
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;
