@@ -63,16 +63,20 @@ FieldScene* GameFieldScene = &NoFieldScene;
 bool AutoTestsEnabled = false;
 float SelectionPulseTime = 0.0f;
 std::unique_ptr<Field> CurrentField;
-int LevelStartCount = 0;
 
 GameFXHost GameFXHostInstance;
 FieldPresentation FieldPresentationInstance;
 HudAnchors* GameHudAnchors = &NoHudAnchors;
 
+GameScene GameSceneInstance;
+LevelHudAnchors InLevelHudAnchors;
+int LevelStartCount = 0;
+
 void ResetGameServices() {
   GameHudAnchors = &NoHudAnchors;
   GameFXHostInstance.Reset();
   LevelStartCount = 0;
+  GameSceneInstance = GameScene();
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;

@@ -4,7 +4,10 @@
 
 // Each body becomes the switch to its scene when that scene is written; until then it switches
 // nothing.
-bool OpenLevelScene() { return false; }
+bool OpenLevelScene() {
+  GameSceneInstance.SwitchTo();
+  return true;
+}
 bool OpenMapScene() { return false; }
 bool OpenBoosterSelection() { return false; }
 bool OpenLevelEndScene() { return false; }
