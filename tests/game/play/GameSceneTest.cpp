@@ -228,7 +228,9 @@ TEST_F(GameSceneTest, FlightsAndStarBurstsStartFromTheHudBesideTheField) {
     Point at = GameHudAnchors->StarPosition(star);
     EXPECT_GT(at.x, 0);
     EXPECT_LT(at.x, fieldLeft) << "a star's burst on the score bar, not on the field";
-    if (star > 1) EXPECT_GT(at.x, GameHudAnchors->StarPosition(star - 1).x) << "the stars left to right";
+    if (star > 1) {
+      EXPECT_GT(at.x, GameHudAnchors->StarPosition(star - 1).x) << "the stars left to right";
+    }
   }
 }
 
