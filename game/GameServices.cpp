@@ -66,9 +66,15 @@ GameFXHost GameFXHostInstance;
 FieldPresentation FieldPresentationInstance;
 HudAnchors* GameHudAnchors = &NoHudAnchors;
 
+GameScene GameSceneInstance;
+LevelHudAnchors InLevelHudAnchors;
+int LevelStartCount = 0;
+
 void ResetGameServices() {
   GameHudAnchors = &NoHudAnchors;
   GameFXHostInstance.Reset();
+  LevelStartCount = 0;
+  GameSceneInstance = GameScene();
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;

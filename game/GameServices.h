@@ -18,6 +18,8 @@
 #include "game/level/ObstacleTypes.h"
 #include "game/level/ScoreTable.h"
 #include "game/play/FieldPresentation.h"
+#include "game/play/LevelHudAnchors.h"
+#include "game/play/GameScene.h"
 #include "game/play/GameFXHost.h"
 #include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
@@ -119,6 +121,11 @@ extern std::unique_ptr<Field> CurrentField;
 extern GameFXHost GameFXHostInstance;
 extern FieldPresentation FieldPresentationInstance;
 extern HudAnchors* GameHudAnchors;
+// The scene a level is played in, where the HUD's effects start from while it runs, and the
+// level-start count that makes the gameplay tunes take turns.
+extern GameScene GameSceneInstance;
+extern LevelHudAnchors InLevelHudAnchors;
+extern int LevelStartCount;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

@@ -8,13 +8,15 @@ class BaseScene;
 // makes it the pending scene (a dialog over `over`, which becomes its underlying scene) and answers
 // true. A scene whose code is not in the game yet answers false and nothing switches, so no caller
 // ever claims a scene that is not there; the caller then stays where it is.
+// The in-level scene, which starts the level CurrentLevel holds; its textures are loaded.
 bool OpenLevelScene();
 bool OpenMapScene();
 // The booster selection for CurrentLevelId.
 bool OpenBoosterSelection();
 bool OpenLevelEndScene();
 bool OpenAchievementScene(bool fromLevelEnd);
-// Condition 0 plays the comic before CurrentLevelId, 1 the one after it.
+// Condition 0 plays the comic before CurrentLevelId, 1 the one after it; false when the level has
+// no such comic.
 bool OpenComicsScene(int condition);
 // Explains the boosters of the list; an empty list explains the level's actions and boosters.
 bool OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters);
@@ -27,3 +29,7 @@ bool OpenSettings(BaseScene& over);
 bool OpenQuitDialog(BaseScene& over);
 // The credits, in place of the current scene.
 bool OpenCredits();
+// The dialogs over a level: the pause dialog, and the offer to continue a level whose moves or time
+// ran out before its goal.
+bool OpenPauseDialog(BaseScene& over);
+bool OpenContinueDialog(BaseScene& over);
