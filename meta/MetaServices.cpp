@@ -13,6 +13,12 @@ float SessionCountdownMs = IdleCountdownMs;
 
 AchievementManager AchievementManagerInstance;
 
+ComicsCatalog ComicsCatalogInstance;
+
+AchievementScene AchievementSceneInstance;
+ComicsScene ComicsSceneInstance;
+BoosterInfoScene BoosterInfoSceneInstance;
+
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
@@ -24,6 +30,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  BoosterInfoSceneInstance = BoosterInfoScene();
+  ComicsSceneInstance = ComicsScene();
+  AchievementSceneInstance = AchievementScene();
+  ComicsCatalogInstance.Clear();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();
   SessionCountdownMs = IdleCountdownMs;

@@ -4,6 +4,10 @@
 // its constructor that needs another; start-up loads them in explicit steps.
 
 #include "meta/AchievementManager.h"
+#include "meta/AchievementScene.h"
+#include "meta/BoosterInfoScene.h"
+#include "meta/ComicsCatalog.h"
+#include "meta/ComicsScene.h"
 #include "meta/Statistics.h"
 
 // The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
@@ -13,6 +17,14 @@ extern float SessionCountdownMs;
 
 // The achievement kinds, their rewards and the outside achievement services.
 extern AchievementManager AchievementManagerInstance;
+
+// The comics and their triggers, read at start-up.
+extern ComicsCatalog ComicsCatalogInstance;
+
+// The scenes of progression.
+extern AchievementScene AchievementSceneInstance;
+extern ComicsScene ComicsSceneInstance;
+extern BoosterInfoScene BoosterInfoSceneInstance;
 
 // Points game state's statistics and achievement seams at the globals above. Start-up calls it
 // once, before anything is counted; until then what play reports is counted nowhere.
