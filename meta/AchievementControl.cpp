@@ -7,32 +7,15 @@
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "meta/MetaServices.h"
-#include "meta/ScrollPosition.h"
-
-AchievementControl::AchievementControl(const Rect& clipRect, const Rect& mountRect)
-    : ClipRect(clipRect), MountRect(mountRect) {}
 
 void AchievementControl::Fill() {
   std::vector<ProgressRecord> records;
   AchievementManagerInstance.CollectProgress(records);
   Entries.clear();
-  for (const ProgressRecord& record : records) {
-    Entries.push_back({record, 0, 0, MountRect.Width(), MountRect.Height(), true});
-  }
+  for (const ProgressRecord& record : records) AddEntry().Progress = record;
   CompletedText = LocalizationInstance.GetText("ach_completed") + u" " + WidenString(std::to_string(CountCompleted())) +
                   u"/" + WidenString(std::to_string(Entries.size()));
   if (AchievementManagerInstance.HasNew()) SortClaimableFirst();
-}
-
-void AchievementControl::SetRects(const Rect& clipRect, const Rect& mountRect) {
-  ClipRect = clipRect;
-  MountRect = mountRect;
-  for (AchievementEntry& entry : Entries) {
-    entry.Width = MountRect.Width();
-    entry.Height = MountRect.Height();
-  }
-  ScrollOffset = 0;
-  ClampScroll();
 }
 
 void AchievementControl::Update() {
@@ -43,34 +26,6 @@ void AchievementControl::Update() {
     ScrollOffset += ScrollSpeed;
     ClampScroll();
   }
-}
-
-bool AchievementControl::TouchDown(float x, float y) {
-  LastTouch = {x, y};
-  Pressed = IsInside(ClipRect, LastTouch);
-  Moved = false;
-  return false;
-}
-
-bool AchievementControl::TouchMove(float x, float y) {
-  if (!Pressed || (x == LastTouch.x && y == LastTouch.y)) return false;
-  ScrollOffset += y - LastTouch.y;
-  ClampScroll();
-  LastTouch = {x, y};
-  Moved = true;
-  return false;
-}
-
-bool AchievementControl::TouchUp(float, float) {
-  Pressed = false;
-  Moved = false;
-  return false;
-}
-
-void AchievementControl::ClampScroll() {
-  ScrollPosition position = ::ClampScroll(ScrollOffset, ClipRect.Height(), EntriesHeight());
-  ScrollOffset = position.Offset;
-  ScrollFraction = position.Fraction;
 }
 
 int AchievementControl::FindFirstClaimable() {
@@ -95,17 +50,6 @@ void AchievementControl::Claim(int index) {
 AchievementEntry* AchievementControl::GetItem(int index) {
   if (index < 0 || index >= static_cast<int>(Entries.size())) return nullptr;
   return &Entries[index];
-}
-
-float AchievementControl::EntriesHeight() const { return MountRect.Height() * static_cast<float>(Entries.size()); }
-
-void AchievementControl::PlaceEntries() {
-  float y = ClipRect.top + ScrollOffset;
-  for (AchievementEntry& entry : Entries) {
-    entry.X = ClipRect.left;
-    entry.Y = y;
-    y += MountRect.Height();
-  }
 }
 
 void AchievementControl::UpdateSpeed() {

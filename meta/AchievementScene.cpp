@@ -17,19 +17,15 @@
 #include "meta/AchievementControl.h"
 #include "meta/AchievementTexts.h"
 #include "meta/ComicsCatalog.h"
-#include "meta/ListDrawing.h"
+#include "meta/DialogControls.h"
+#include "meta/MenuDrawing.h"
 #include "meta/MetaServices.h"
 #include "meta/PlateText.h"
 #include "meta/ScrollPosition.h"
 
 namespace {
 
-constexpr const char* CommonLayout = "common";
 constexpr const char* AchievementsLayout = "achievements";
-constexpr const char* Mount = "common_mount";
-constexpr const char* CloseNormal = "common_button_close";
-constexpr const char* CloseHighlighted = "common_button_close_hl";
-constexpr const char* ClipRectName = "rect_clip";
 constexpr const char* EntryTemplate = "rect_mount_ach";
 constexpr const char* RewardArea = "rect_reward";
 constexpr const char* ClaimEmitter = "Achievement";
@@ -47,10 +43,6 @@ constexpr float BarTextShare = 1;
 // A reward's icon is centred this many of its widths right of where it starts, and its amount
 // starts as far again right of the icon's centre.
 constexpr float IconStep = 0.51f;
-
-Rect Moved(const Rect& rect, const Point& by) {
-  return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
-}
 
 std::u16string Number(int value) { return WidenString(std::to_string(value)); }
 
@@ -95,12 +87,12 @@ void AchievementScene::Draw() {
     Graphics.BindTexture(GameTextures.Backgrounds[0]);
     Graphics.DrawFullScreen();
   }
-  Lookup.Draw(*this, Mount);
+  Lookup.Draw(*this, DialogMount);
   SelectPlateFont();
   DrawHeader();
   if (!List) return;
   DrawScrollBar(Lookup, *this, List->ScrollFraction);
-  DrawInsideClip(Lookup.RectOf(*this, ClipRectName), [this] {
+  DrawInsideClip(Lookup.RectOf(*this, ListClip), [this] {
     for (const AchievementEntry& entry : List->Entries) DrawEntry(entry);
   });
 }
@@ -143,24 +135,16 @@ bool AchievementScene::OnBack() {
 void AchievementScene::LoadLayout(bool skipTextures) { LoadCenteredLayout(skipTextures); }
 
 void AchievementScene::CreateControls() {
-  Rect clip = Lookup.RectOf(*this, ClipRectName);
+  Rect clip = Lookup.RectOf(*this, ListClip);
   Rect mount = Lookup.RectOf(*this, EntryTemplate);
   if (!List) {
     List = GUIRegistryInstance.Add(std::make_unique<AchievementControl>(clip, mount));
     List->Fill();
-    CloseButton = GUIRegistryInstance.Add(CreateButton(CloseNormal, CloseHighlighted));
+    CloseButton = GUIRegistryInstance.Add(CreateButton(DialogClose, DialogCloseLit));
     return;
   }
   List->SetRects(clip, mount);
-  const GUIControl* close = Lookup.Find(*this, CloseNormal);
-  if (!CloseButton || !close) return;
-  // The button follows its control to the new place, at the new size.
-  Point centre = close->GetCenter();
-  Point size = close->GetSize();
-  CloseButton->CenterX = centre.x;
-  CloseButton->CenterY = centre.y;
-  CloseButton->Width = size.x;
-  CloseButton->Height = size.y;
+  Lookup.PlaceButton(*this, CloseButton, DialogClose);
 }
 
 AchievementBack AchievementScene::BackDestination() const {
@@ -234,7 +218,7 @@ void AchievementScene::ScrollToFraction(float fraction) {
 }
 
 void AchievementScene::DrawHeader() {
-  Rect header = Lookup.RectOf(*this, "rect_header");
+  Rect header = Lookup.RectOf(*this, DialogHeader);
   DrawTextCentred(LocalizationInstance.GetText("achievements"), header, PlateScale(header, HeaderShare));
   if (!List) return;
   Rect completed = Lookup.RectOf(*this, "rect_completed");
@@ -243,7 +227,7 @@ void AchievementScene::DrawHeader() {
 
 void AchievementScene::DrawEntry(const AchievementEntry& entry) {
   Rect place{entry.X, entry.Y, entry.X + entry.Width, entry.Y + entry.Height};
-  if (!IsEntryVisible(place, Lookup.RectOf(*this, ClipRectName))) return;
+  if (!IsEntryVisible(place, Lookup.RectOf(*this, ListClip))) return;
   Point offset = EntryOffset(entry);
   Lookup.DrawAt(*this, "mount_ach", offset);
   DrawEntryTexts(entry, offset);
@@ -317,7 +301,7 @@ void AchievementScene::DrawRewardAmount(const char* icon, const std::u16string& 
 }
 
 Rect AchievementScene::TemplateRect(const std::string& name, const Point& offset) {
-  return Moved(Lookup.RectOf(*this, name), offset);
+  return MovedBy(Lookup.RectOf(*this, name), offset);
 }
 
 Point AchievementScene::EntryOffset(const AchievementEntry& entry) {

@@ -12,35 +12,21 @@
 #include "game/state/InGameAction.h"
 #include "meta/BoosterInfoControl.h"
 #include "meta/BoosterInfoTexts.h"
-#include "meta/ListDrawing.h"
+#include "meta/DialogControls.h"
+#include "meta/MenuDrawing.h"
 #include "meta/MetaServices.h"
 #include "meta/PlateText.h"
 #include "meta/ScrollPosition.h"
 
 namespace {
 
-constexpr const char* CommonLayout = "common";
 constexpr const char* BoosterInfoLayout = "boosterinfo";
-constexpr const char* Mount = "common_mount";
-constexpr const char* CloseNormal = "common_button_close";
-constexpr const char* CloseHighlighted = "common_button_close_hl";
-constexpr const char* ClipRectName = "rect_clip";
 constexpr const char* EntryTemplate = "rect_mount_desc";
 constexpr const char* DimmerTexture = "tilelocked.png";
 
 constexpr float HeaderShare = 0.9f;
 constexpr float NameShare = 0.8f;
 constexpr float DescriptionOfName = 0.9f;
-
-Rect Moved(const Rect& rect, const Point& by) {
-  return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
-}
-
-void DrawTextureOver(Texture* texture, const Rect& rect) {
-  if (!texture) return;
-  Graphics.BindTexture(texture);
-  Graphics.DrawQuadCentered(rect.Center(), {rect.Width(), rect.Height()}, WholeImage, Color::White);
-}
 
 Texture* IconTexture(int id, bool isBooster) {
   if (isBooster) {
@@ -68,15 +54,16 @@ void BoosterInfoScene::Deactivate() {
 }
 
 void BoosterInfoScene::Draw() {
-  DrawTextureOver(TextureManagerInstance.FindTexture(DimmerTexture), {0, 0, Graphics.ScreenWidth, Graphics.ScreenHeight});
-  Lookup.Draw(*this, Mount);
+  DrawPictureOver(TextureManagerInstance.FindTexture(DimmerTexture), {0, 0, Graphics.ScreenWidth, Graphics.ScreenHeight},
+                  WholeImage);
+  Lookup.Draw(*this, DialogMount);
   SelectPlateFont();
-  Rect header = Lookup.RectOf(*this, "rect_header");
+  Rect header = Lookup.RectOf(*this, DialogHeader);
   DrawTextCentred(TitleText(), header, PlateScale(header, HeaderShare));
   if (!List) return;
   if (List->IsTallerThanClip()) DrawScrollBar(Lookup, *this, List->ScrollFraction);
   Rect origin = Lookup.RectOf(*this, EntryTemplate);
-  DrawInsideClip(Lookup.RectOf(*this, ClipRectName), [this, &origin] {
+  DrawInsideClip(Lookup.RectOf(*this, ListClip), [this, &origin] {
     for (const BoosterInfoEntry& entry : List->Entries) {
       DrawInfoAt({entry.X - origin.left, entry.Y - origin.top}, entry.Id, entry.IsBooster);
     }
@@ -95,24 +82,16 @@ bool BoosterInfoScene::OnBack() { return BackToUnderlying(); }
 void BoosterInfoScene::LoadLayout(bool skipTextures) { LoadCenteredLayout(skipTextures); }
 
 void BoosterInfoScene::CreateControls() {
-  Rect clip = Lookup.RectOf(*this, ClipRectName);
+  Rect clip = Lookup.RectOf(*this, ListClip);
   Rect mount = Lookup.RectOf(*this, EntryTemplate);
   if (!List) {
     List = GUIRegistryInstance.Add(std::make_unique<BoosterInfoControl>(clip, mount));
     List->Fill(BoosterList);
-    CloseButton = GUIRegistryInstance.Add(CreateButton(CloseNormal, CloseHighlighted));
+    CloseButton = GUIRegistryInstance.Add(CreateButton(DialogClose, DialogCloseLit));
     return;
   }
   List->SetRects(clip, mount);
-  const GUIControl* close = Lookup.Find(*this, CloseNormal);
-  if (!CloseButton || !close) return;
-  // The button follows its control to the new place, at the new size.
-  Point centre = close->GetCenter();
-  Point size = close->GetSize();
-  CloseButton->CenterX = centre.x;
-  CloseButton->CenterY = centre.y;
-  CloseButton->Width = size.x;
-  CloseButton->Height = size.y;
+  Lookup.PlaceButton(*this, CloseButton, DialogClose);
 }
 
 std::u16string BoosterInfoScene::TitleText() const {
@@ -121,7 +100,7 @@ std::u16string BoosterInfoScene::TitleText() const {
 
 void BoosterInfoScene::DrawInfoAt(const Point& offset, int id, bool isBooster) {
   if (!IsBoosterInfoId(id, isBooster)) return;
-  if (!IsEntryVisible(TemplateRect(EntryTemplate, offset), Lookup.RectOf(*this, ClipRectName))) return;
+  if (!IsEntryVisible(TemplateRect(EntryTemplate, offset), Lookup.RectOf(*this, ListClip))) return;
   Lookup.DrawAt(*this, "mount_desc", offset);
   DrawEntryTexts(offset, id, isBooster);
   DrawIcon(offset, id, isBooster);
@@ -140,11 +119,11 @@ void BoosterInfoScene::DrawIcon(const Point& offset, int id, bool isBooster) {
   const char* mount = isBooster ? "booster_mount" : "ingame_mount";
   const char* icon = isBooster ? "rect_booster" : "rect_ingame";
   Lookup.DrawAt(*this, mount, offset);
-  DrawTextureOver(IconTexture(id, isBooster), TemplateRect(icon, offset));
+  DrawPictureOver(IconTexture(id, isBooster), TemplateRect(icon, offset), WholeImage);
 }
 
 Rect BoosterInfoScene::TemplateRect(const std::string& name, const Point& offset) {
-  return Moved(Lookup.RectOf(*this, name), offset);
+  return MovedBy(Lookup.RectOf(*this, name), offset);
 }
 
 void DrawBoosterInfoEntry(int id, bool isBooster, const Point& centre) {

@@ -15,8 +15,10 @@
 #include "game/state/LevelTexts.h"
 #include "game/state/SoundCues.h"
 #include "meta/ComicsCatalog.h"
+#include "meta/MenuDrawing.h"
 #include "meta/MetaServices.h"
 #include "meta/PlateText.h"
+#include "meta/ScrollPosition.h"
 
 namespace {
 
@@ -48,17 +50,6 @@ constexpr Rect Mirrored{1, 0, 0, 1};
 const std::string NoSizeSuffix;
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-Rect Moved(const Rect& rect, const Point& by) {
-  return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
-}
-
-// A missing picture is left out rather than drawn as a blank quad.
-void DrawTextureOver(Texture* texture, const Rect& rect, const Rect& uv) {
-  if (!texture) return;
-  Graphics.BindTexture(texture);
-  Graphics.DrawQuadCentered(rect.Center(), {rect.Width(), rect.Height()}, uv, Color::White);
-}
 
 }  // namespace
 
@@ -178,7 +169,7 @@ void ComicsScene::DrawCharacter(const std::string& scene, const std::string& nam
   }
   Texture* texture =
       TextureManagerInstance.FindTextureVariant(CharacterTextureStem + name + CharacterExtension, NoSizeSuffix);
-  DrawTextureOver(texture, control->GetRect(), mirrored ? Mirrored : WholeImage);
+  DrawPictureOver(texture, control->GetRect(), mirrored ? Mirrored : WholeImage);
 }
 
 void ComicsScene::DrawTextBox() {
@@ -202,14 +193,14 @@ void ComicsScene::DrawAvatar(const Point& offset) {
   std::string extension;
   SplitExtension(avatar->Name, stem, extension);
   if (const GUIControl* place = Lookup.Find(*this, AvatarRectPrefix + stem)) {
-    DrawTextureOver(avatar, Moved(place->GetRect(), offset), WholeImage);
+    DrawPictureOver(avatar, MovedBy(place->GetRect(), offset), WholeImage);
   }
 }
 
 void ComicsScene::DrawPageText(const std::u16string& text, const Point& offset) {
   const GUIControl* place = Lookup.Find(*this, TextRect);
   if (!place) return;
-  Rect rect = Moved(place->GetRect(), offset);
+  Rect rect = MovedBy(place->GetRect(), offset);
   SelectPlateFont();
   float scale = std::min(FontManagerPtr->ScaleToWidth(rect.Width(), std::u16string(ComicTextSample)),
                          FontManagerPtr->ScaleToWidth(rect.Width(), text));

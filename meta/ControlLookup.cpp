@@ -1,6 +1,7 @@
 #include "meta/ControlLookup.h"
 
 #include "engine/gui/BaseScene.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/GUIControl.h"
 #include "engine/platform/DebugLog.h"
 
@@ -24,4 +25,15 @@ void ControlLookup::DrawAt(BaseScene& scene, const std::string& name, const Poin
   const GUIControl* control = Find(scene, name);
   // A control without its picture is left out rather than drawn as a blank quad.
   if (control && control->Texture) control->DrawAt(offset);
+}
+
+void ControlLookup::PlaceButton(BaseScene& scene, Button* button, const std::string& name) {
+  const GUIControl* control = Find(scene, name);
+  if (!button || !control) return;
+  Point centre = control->GetCenter();
+  Point size = control->GetSize();
+  button->CenterX = centre.x;
+  button->CenterY = centre.y;
+  button->Width = size.x;
+  button->Height = size.y;
 }

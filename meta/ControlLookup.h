@@ -7,6 +7,7 @@
 #include "engine/graphics/Rect.h"
 
 class BaseScene;
+class Button;
 struct GUIControl;
 
 // Finds the layout controls a scene draws and places itself. A control its layout lacks is logged
@@ -24,6 +25,9 @@ class ControlLookup {
   // control or one without a texture.
   void DrawAt(BaseScene& scene, const std::string& name, const Point& offset);
   void Draw(BaseScene& scene, const std::string& name) { DrawAt(scene, name, {}); }
+  // The button centred on the control at its size, as after a re-layout; nothing for a missing
+  // button or control.
+  void PlaceButton(BaseScene& scene, Button* button, const std::string& name);
   // For controls looked up by other means: the log line, once.
   void LogMissing(const std::string& name);
 

@@ -28,3 +28,7 @@ bool IsEntryVisible(const Rect& entry, const Rect& clip) {
 bool IsInside(const Rect& rect, const Point& point) {
   return Between(point.x, rect.left, rect.right) && Between(point.y, rect.top, rect.bottom);
 }
+
+Rect MovedBy(const Rect& rect, const Point& offset) {
+  return {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
+}

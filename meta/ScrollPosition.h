@@ -20,3 +20,6 @@ bool IsEntryVisible(const Rect& entry, const Rect& clip);
 
 // Borders included.
 bool IsInside(const Rect& rect, const Point& point);
+
+// The rectangle moved by the offset.
+Rect MovedBy(const Rect& rect, const Point& offset);

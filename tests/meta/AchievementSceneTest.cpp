@@ -24,15 +24,8 @@ namespace {
 
 // The list on the 1536-pixel screen: a clip window of four entries of 100 pixels from (100, 100);
 // the reward's centre lies 800 right and 50 down of an entry's top-left corner.
-const std::vector<TestControl> CommonLayout = {
-    {"common_mount", "mount.png", {0, 0, 1536, 1536}},
-    {"common_button_close", "close.png", {1400, 0, 1536, 136}},
-    {"common_button_close_hl", "close_hl.png", {1400, 0, 1536, 136}},
-};
-const std::vector<TestControl> ListLayout = {
-    {"rect_header", "", {100, 20, 1100, 80}},
+const std::vector<TestControl> EntryLayout = {
     {"rect_completed", "", {100, 80, 1100, 100}},
-    {"rect_clip", "", {100, 100, 1100, 500}},
     {"rect_mount_ach", "", {100, 100, 1100, 200}},
     {"mount_ach", "card.png", {100, 100, 1100, 200}},
     {"rect_ach_header", "", {110, 110, 700, 150}},
@@ -44,25 +37,20 @@ const std::vector<TestControl> ListLayout = {
     {"gold", "gold.png", {0, 0, 40, 40}},
     {"coin", "coin.png", {0, 0, 40, 40}},
     {"star", "star.png", {800, 110, 840, 150}},
-    {"scroll_line", "line.png", {1200, 140, 1220, 460}},
-    {"scroll_arrow_up", "up.png", {1180, 100, 1240, 140}},
-    {"scroll_arrow_up_hl", "up_hl.png", {1180, 100, 1240, 140}},
-    {"scroll_arrow_down", "down.png", {1180, 460, 1240, 500}},
-    {"scroll_arrow_down_hl", "down_hl.png", {1180, 460, 1240, 500}},
-    {"scroll", "", {1190, 140, 1230, 180}},
-    {"scroll_hl", "knob.png", {1190, 420, 1230, 460}},
 };
-const char* const Pictures[] = {"mount.png", "close.png", "close_hl.png", "card.png", "groove.png", "fill.png",
-                                "edge.png",  "gold.png",  "coin.png",     "star.png", "line.png",   "up.png",
-                                "up_hl.png", "down.png",  "down_hl.png",  "knob.png"};
+const char* const EntryPictures[] = {"card.png", "groove.png", "fill.png", "edge.png",
+                                     "gold.png", "coin.png",   "star.png"};
 
 class AchievementSceneTest : public MetaSceneTest {
  protected:
   AchievementSceneTest() {
     InstallMetaServices();
-    WriteLayout("common", CommonLayout);
-    WriteLayout("achievements", ListLayout);
-    for (const char* picture : Pictures) AddImage(picture);
+    WriteLayout("common", CommonDialogControls());
+    std::vector<TestControl> layout = ListWindowControls();
+    layout.insert(layout.end(), EntryLayout.begin(), EntryLayout.end());
+    WriteLayout("achievements", layout);
+    for (const char* picture : ListDialogPictures) AddImage(picture);
+    for (const char* picture : EntryPictures) AddImage(picture);
   }
 
   // One kind listing goals 0, 1, 2, ... in these states, the goal n paying 10 x (n + 1) gold.

@@ -18,21 +18,7 @@ namespace {
 
 // The dialog on the design square: a window of four entries of 100 units from (100, 100); an
 // entry's icon 20..120 across and 10..90 down of its top-left corner.
-const std::vector<TestControl> CommonLayout = {
-    {"common_mount", "mount.png", {0, 0, 1536, 1536}},
-    {"common_button_close", "close.png", {1400, 0, 1536, 136}},
-    {"common_button_close_hl", "close_hl.png", {1400, 0, 1536, 136}},
-};
-const std::vector<TestControl> InfoLayout = {
-    {"rect_header", "", {100, 20, 1100, 80}},
-    {"rect_clip", "", {100, 100, 1100, 500}},
-    {"scroll_line", "line.png", {1200, 140, 1220, 460}},
-    {"scroll_arrow_up", "up.png", {1180, 100, 1240, 140}},
-    {"scroll_arrow_up_hl", "up_hl.png", {1180, 100, 1240, 140}},
-    {"scroll_arrow_down", "down.png", {1180, 460, 1240, 500}},
-    {"scroll_arrow_down_hl", "down_hl.png", {1180, 460, 1240, 500}},
-    {"scroll", "", {1190, 140, 1230, 180}},
-    {"scroll_hl", "knob.png", {1190, 420, 1230, 460}},
+const std::vector<TestControl> EntryLayout = {
     {"rect_mount_desc", "", {100, 100, 1100, 200}},
     {"mount_desc", "card.png", {100, 100, 1100, 200}},
     {"booster_mount", "socket.png", {120, 110, 220, 190}},
@@ -53,11 +39,13 @@ class BeneathScene : public BaseScene {
 class BoosterInfoSceneTest : public MetaSceneTest {
  protected:
   BoosterInfoSceneTest() {
-    WriteLayout("common", CommonLayout);
-    WriteLayout("boosterinfo", InfoLayout);
-    for (const char* picture : {"mount.png", "close.png", "close_hl.png", "line.png", "up.png", "up_hl.png",
-                                "down.png", "down_hl.png", "knob.png", "card.png", "socket.png", "tilelocked.png",
-                                "booster4.png", "booster12.png", "booster15.png", "ingame0.png", "ingame4.png"}) {
+    WriteLayout("common", CommonDialogControls());
+    std::vector<TestControl> layout = ListWindowControls();
+    layout.insert(layout.end(), EntryLayout.begin(), EntryLayout.end());
+    WriteLayout("boosterinfo", layout);
+    for (const char* picture : ListDialogPictures) AddImage(picture);
+    for (const char* picture : {"card.png", "socket.png", "tilelocked.png", "booster4.png", "booster12.png",
+                                "booster15.png", "ingame0.png", "ingame4.png"}) {
       AddImage(picture);
     }
   }

@@ -187,22 +187,15 @@ TEST_F(ComicsSceneTest, WithoutAComicToShowTheSceneLeavesAtOnce) {
 TEST_F(ComicsSceneTest, CharactersStandOnThePictureAndAFlipNameMirrorsThem) {
   OpenComic(1, 0);
   Draw();
-  std::vector<RecordingRenderer::Draw> hero = DrawsOf("pers_hero.png");
-  ASSERT_EQ(1u, hero.size());
   // 384..768 units on the 768-pixel side are 192..384 pixels; the square picture covers the 1024
   // screen at 4/3 of that, its top 128 pixels above the screen.
-  Rect place = QuadRect(hero[0]);
-  EXPECT_FLOAT_EQ(256, place.left);
-  EXPECT_FLOAT_EQ(128, place.top);
-  EXPECT_FLOAT_EQ(512, place.right);
-  EXPECT_FLOAT_EQ(384, place.bottom);
-  EXPECT_EQ(0, hero[0].Vertices.front().u) << "as drawn";
+  ExpectPlace({256, 128, 512, 384}, PlaceOf("pers_hero.png"), "page 1");
+  EXPECT_EQ(0, DrawsOf("pers_hero.png")[0].Vertices.front().u) << "as drawn";
 
   TurnPage();
   Draw();
-  hero = DrawsOf("pers_hero.png");
-  ASSERT_EQ(1u, hero.size());
-  EXPECT_FLOAT_EQ(256, QuadRect(hero[0]).left) << "the flip control's place";
+  ExpectPlace({256, 128, 512, 384}, PlaceOf("pers_hero.png"), "the flip control's place");
+  std::vector<RecordingRenderer::Draw> hero = DrawsOf("pers_hero.png");
   EXPECT_EQ(1, hero[0].Vertices.front().u) << "mirrored: the picture's right edge on the left";
   EXPECT_EQ(0, hero[0].Vertices.back().u);
   EXPECT_EQ(1u, DrawsOf("pers_fox.png").size());
@@ -215,19 +208,10 @@ TEST_F(ComicsSceneTest, CharactersStandOnThePictureAndAFlipNameMirrorsThem) {
 TEST_F(ComicsSceneTest, TheTextBoxSitsAtTheBottomStretchedToTheScreenWithItsSpeaker) {
   OpenComic(1, 0);
   Draw();
-  std::vector<RecordingRenderer::Draw> box = DrawsOf("box.png");
-  ASSERT_EQ(1u, box.size());
   // On the 1024 by 768 screen the anchor spans 0..1024 with its centre at 200 pixels, so the box
   // moves down by 768 - 300 pixels; 48..1488 units stretch to 32..992 pixels.
-  Rect place = QuadRect(box[0]);
-  EXPECT_FLOAT_EQ(32, place.left);
-  EXPECT_FLOAT_EQ(992, place.right);
-  EXPECT_FLOAT_EQ(116 + 468, place.top);
-  EXPECT_FLOAT_EQ(284 + 468, place.bottom);
-  std::vector<RecordingRenderer::Draw> avatar = DrawsOf("ava1.png");
-  ASSERT_EQ(1u, avatar.size());
-  EXPECT_FLOAT_EQ(64, QuadRect(avatar[0]).left) << "the avatar keeps its width";
-  EXPECT_FLOAT_EQ(200, QuadRect(avatar[0]).right);
+  ExpectPlace({32, 116 + 468, 992, 284 + 468}, PlaceOf("box.png"), "the box");
+  ExpectPlace({64, 132 + 468, 200, 268 + 468}, PlaceOf("ava1.png"), "the avatar keeps its width");
 
   TurnPage();
   Draw();
@@ -241,16 +225,11 @@ TEST_F(ComicsSceneTest, AResizedComicIsLaidOutAgain) {
   Graphics.UpdateScreenSize();
   Scene.Reload();
   Draw();
-  std::vector<RecordingRenderer::Draw> hero = DrawsOf("pers_hero.png");
-  ASSERT_EQ(1u, hero.size());
   // Portrait: the picture covers the 1024-pixel height, its left 128 pixels off the screen.
-  Rect place = QuadRect(hero[0]);
-  EXPECT_FLOAT_EQ(128, place.left);
-  EXPECT_FLOAT_EQ(256, place.top);
-  std::vector<RecordingRenderer::Draw> box = DrawsOf("box.png");
-  ASSERT_EQ(1u, box.size());
-  EXPECT_FLOAT_EQ(24, QuadRect(box[0]).left) << "the screen is as wide as the design square";
-  EXPECT_FLOAT_EQ(744, QuadRect(box[0]).right);
+  ExpectPlace({128, 256, 384, 512}, PlaceOf("pers_hero.png"), "the hero");
+  // The screen is as wide as the design square's side; the anchor's centre at 200 lifts the box
+  // to 1024 - 300.
+  ExpectPlace({24, 116 + 724, 744, 284 + 724}, PlaceOf("box.png"), "the box");
   // The skip button follows the corner.
   EXPECT_FLOAT_EQ(768 - 38.4f, Scene.SkipButton->CenterX);
 }
@@ -261,9 +240,7 @@ TEST_F(ComicsSceneTest, AStartUpLayoutIsAdaptedWhenTheSceneFirstShows) {
   Scene.BaseScene::LoadLayout(true);
   ShowComic(1, 0);
   Draw();
-  std::vector<RecordingRenderer::Draw> hero = DrawsOf("pers_hero.png");
-  ASSERT_EQ(1u, hero.size());
-  EXPECT_FLOAT_EQ(256, QuadRect(hero[0]).left);
+  ExpectPlace({256, 128, 512, 384}, PlaceOf("pers_hero.png"), "adapted once shown");
 }
 
 TEST_F(ComicsSceneTest, ALayoutWithoutTheAnchorDrawsNoTextBoxAndSaysSoOnce) {
@@ -277,8 +254,7 @@ TEST_F(ComicsSceneTest, ALayoutWithoutTheAnchorDrawsNoTextBoxAndSaysSoOnce) {
   std::string missing = "ComicsScene: the layout lacks the control rect_mount\n";
   EXPECT_NE(std::string::npos, log.find(missing));
   EXPECT_EQ(log.find(missing), log.rfind(missing)) << "said once:\n" << log;
-  ASSERT_EQ(1u, DrawsOf("pers_hero.png").size()) << "the characters are still placed";
-  EXPECT_FLOAT_EQ(256, QuadRect(DrawsOf("pers_hero.png")[0]).left);
+  ExpectPlace({256, 128, 512, 384}, PlaceOf("pers_hero.png"), "the characters are still placed");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
 #include "game/state/SoundCues.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/meta/SceneFrame.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/ScrambledText.h"
@@ -28,6 +29,36 @@ struct TestControl {
   std::string Texture;
   Rect Place;
 };
+
+// The layout "common" of the menus' dialogs on the design square: the panel covers it, the close
+// button stands in its top-right corner.
+inline const std::vector<TestControl>& CommonDialogControls() {
+  static const std::vector<TestControl> controls = {
+      {"common_mount", "mount.png", {0, 0, 1536, 1536}},
+      {"common_button_close", "close.png", {1400, 0, 1536, 136}},
+      {"common_button_close_hl", "close_hl.png", {1400, 0, 1536, 136}},
+  };
+  return controls;
+}
+
+// A list's window from (100, 100) to (1100, 500) with its scroll bar at the right: the track
+// from 140 to 460, the knob's centre from 160 to 440, an arrow at each end.
+inline std::vector<TestControl> ListWindowControls() {
+  return {
+      {"rect_header", "", {100, 20, 1100, 80}},
+      {"rect_clip", "", {100, 100, 1100, 500}},
+      {"scroll_line", "line.png", {1200, 140, 1220, 460}},
+      {"scroll_arrow_up", "up.png", {1180, 100, 1240, 140}},
+      {"scroll_arrow_up_hl", "up_hl.png", {1180, 100, 1240, 140}},
+      {"scroll_arrow_down", "down.png", {1180, 460, 1240, 500}},
+      {"scroll_arrow_down_hl", "down_hl.png", {1180, 460, 1240, 500}},
+      {"scroll", "", {1190, 140, 1230, 180}},
+      {"scroll_hl", "knob.png", {1190, 420, 1230, 460}},
+  };
+}
+
+inline constexpr const char* ListDialogPictures[] = {"mount.png", "close.png", "close_hl.png", "line.png",    "up.png",
+                                                     "up_hl.png", "down.png",  "down_hl.png",  "knob.png"};
 
 // The menus' scenes as the game runs them, headless: a data folder the test fills with layouts,
 // pictures and string tables, the recording renderer on a 1536 by 1536 screen, a recording sound
@@ -91,12 +122,7 @@ class MetaSceneTest : public testing::Test {
   // One frame as the game runs it: the hand-over, the scene, the GUI elements, the effects and the
   // sound advance by FrameMs; then, when asked, the draw passes, each frame's draws kept alone.
   void Frame(bool draw = false) {
-    FrameTimeMs = static_cast<int>(FrameMs);
-    FrameDeltaMs = FrameMs;
-    ProcessPendingScene();
-    if (CurrentScene) CurrentScene->Update();
-    GUIRegistryInstance.Update();
-    FXHostInstance->Update();
+    UpdateSceneFrame(FrameMs);
     SoundHostInstance.Update(FrameMs);
     if (draw) Draw();
   }
@@ -107,19 +133,10 @@ class MetaSceneTest : public testing::Test {
 
   void Draw() {
     Renderer->ClearLog();
-    Graphics.BeginFrame();
-    if (CurrentScene) CurrentScene->DrawBackground();
-    GUIRegistryInstance.DrawFrozen();
-    if (CurrentScene) CurrentScene->Draw();
-    GUIRegistryInstance.DrawUnfrozen();
-    FXHostInstance->DrawLayer(TopEffectLayer);
-    Graphics.EndFrame();
+    DrawSceneFrame();
   }
 
-  void Click(float x, float y) {
-    CurrentScene->OnTouchDown(x, y);
-    CurrentScene->OnTouchUp(x, y);
-  }
+  void Click(float x, float y) { ClickScene(x, y); }
 
   // The draws of the last frame with that texture, in order.
   std::vector<RecordingRenderer::Draw> DrawsOf(const std::string& texture) const {
@@ -134,14 +151,26 @@ class MetaSceneTest : public testing::Test {
     return {draw.Vertices.front().x, draw.Vertices.front().y, draw.Vertices.back().x, draw.Vertices.back().y};
   }
 
+  // Where the last frame drew the texture, which it must have drawn once; empty otherwise.
+  Rect PlaceOf(const std::string& texture) const {
+    std::vector<RecordingRenderer::Draw> draws = DrawsOf(texture);
+    EXPECT_EQ(1u, draws.size()) << texture;
+    return draws.size() == 1 ? QuadRect(draws[0]) : Rect{};
+  }
+
+  static void ExpectPlace(const Rect& expected, const Rect& place, const char* label) {
+    EXPECT_FLOAT_EQ(expected.left, place.left) << label;
+    EXPECT_FLOAT_EQ(expected.top, place.top) << label;
+    EXPECT_FLOAT_EQ(expected.right, place.right) << label;
+    EXPECT_FLOAT_EQ(expected.bottom, place.bottom) << label;
+  }
+
   MountedFolders Folders;
   FakeClock clock;
   RecordingRenderer* Renderer = nullptr;
   SoundHostImpl_Recording* Sound = nullptr;
 
  private:
-  static constexpr int TopEffectLayer = 5;
-
   static std::string Number(float value) {
     std::string text = std::to_string(value);
     text.erase(text.find_last_not_of('0') + 1);

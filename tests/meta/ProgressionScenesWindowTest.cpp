@@ -21,13 +21,13 @@
 #include "meta/MetaServices.h"
 #include "meta/StatisticsRecording.h"
 #include "tests/game/state/RuntimeData.h"
+#include "tests/meta/SceneFrame.h"
 #include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
 
 namespace {
 
 constexpr float FrameMs = 10;
-constexpr int TopEffectLayer = 5;
 // A pixel brighter than this in every channel is the pale plate that carries the texts.
 constexpr int PlateLevel = 170;
 // A pixel that differs by more than this (summed over red, green and blue) was drawn differently.
@@ -97,25 +97,12 @@ class ProgressionScenesWindowTest : public GLWindowTest {
   }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      FrameTimeMs = static_cast<int>(FrameMs);
-      FrameDeltaMs = FrameMs;
-      ProcessPendingScene();
-      if (CurrentScene) CurrentScene->Update();
-      GUIRegistryInstance.Update();
-      FXHostInstance->Update();
-    }
+    for (int i = 0; i < count; ++i) UpdateSceneFrame(FrameMs);
   }
 
   // Draws the frame (without the top effect layer when asked), reads it back and keeps it.
   std::vector<std::uint8_t> DrawAndRead(const std::string& picture, bool effects = true) {
-    Graphics.BeginFrame();
-    CurrentScene->DrawBackground();
-    GUIRegistryInstance.DrawFrozen();
-    CurrentScene->Draw();
-    GUIRegistryInstance.DrawUnfrozen();
-    if (effects) FXHostInstance->DrawLayer(TopEffectLayer);
-    Graphics.EndFrame();
+    DrawSceneFrame(effects);
     std::vector<std::uint8_t> frame;
     GL->ReadFrame(frame);
     if (!picture.empty()) {
@@ -123,11 +110,6 @@ class ProgressionScenesWindowTest : public GLWindowTest {
       EXPECT_TRUE(WriteBytesToFile(path, EncodePng(GL->GetWidth(), GL->GetHeight(), 4, frame))) << path;
     }
     return frame;
-  }
-
-  void Click(float x, float y) {
-    CurrentScene->OnTouchDown(x, y);
-    CurrentScene->OnTouchUp(x, y);
   }
 
   int Width() { return GL->GetWidth(); }
@@ -190,7 +172,7 @@ TEST_F(ProgressionScenesWindowTest, TheOpeningComicShowsItsPageCharactersAndText
     Resize(shape);
     ASSERT_TRUE(OpenComicsScene(0));
     Frames(60);
-    Click(Width() / 2.0f, Height() / 3.0f);
+    ClickScene(Width() / 2.0f, Height() / 3.0f);
     Frames(2);
     EXPECT_EQ(1, ComicsSceneInstance.Page);
     std::vector<std::uint8_t> frame = DrawAndRead(std::string("comic-page-") + shape.Name + ".png");

@@ -1,4 +1,4 @@
-#include "meta/ListDrawing.h"
+#include "meta/MenuDrawing.h"
 
 #include "engine/EngineServices.h"
 #include "engine/gui/GUIControl.h"
@@ -29,14 +29,17 @@ void DrawScrollBar(ControlLookup& controls, BaseScene& scene, float fraction) {
   controls.Draw(scene, fraction > ListTop ? "scroll_arrow_up_hl" : "scroll_arrow_up");
   controls.Draw(scene, fraction < ListBottom ? "scroll_arrow_down_hl" : "scroll_arrow_down");
   const GUIControl* knob = controls.Find(scene, KnobBottom);
-  if (!knob) return;
-  Rect rect = ScrollKnobRect(controls, scene, fraction);
-  Graphics.BindTexture(knob->Texture);
-  Graphics.DrawQuadCentered(rect.Center(), {rect.Width(), rect.Height()}, WholeImage, Color::White);
+  if (knob) DrawPictureOver(knob->Texture, ScrollKnobRect(controls, scene, fraction), WholeImage);
 }
 
 void DrawInsideClip(const Rect& clip, const std::function<void()>& draw) {
   Graphics.PushClipRect(clip.Width() > 0 && clip.Height() > 0 ? clip : Rect{});
   draw();
   Graphics.PopClipRect();
+}
+
+void DrawPictureOver(Texture* picture, const Rect& rect, const Rect& uv) {
+  if (!picture) return;
+  Graphics.BindTexture(picture);
+  Graphics.DrawQuadCentered(rect.Center(), {rect.Width(), rect.Height()}, uv, Color::White);
 }
