@@ -351,4 +351,18 @@ TEST_F(AchievementSceneTest, ALayoutWithoutTheListsControlsDrawsWithoutThemAndSa
   EXPECT_EQ(log.find(missing), log.rfind(missing)) << "said once:\n" << log;
 }
 
+TEST_F(AchievementSceneTest, AControlWhosePictureIsMissingDrawsNoBlankQuad) {
+  std::vector<TestControl> layout = ListWindowControls();
+  layout.insert(layout.end(), EntryLayout.begin(), EntryLayout.end());
+  // The first control of a name is the one found.
+  layout.insert(layout.begin(), {"mount_ach", "lost.png", {100, 100, 1100, 200}});
+  WriteLayout("achievements", layout);
+  InstallFakeGoals({0, 0});
+  Start();
+  OpenAchievementScene(false);
+  Frame(true);
+  EXPECT_TRUE(DrawsOf("").empty()) << "no quad without a picture";
+  EXPECT_EQ(2u, DrawsOf("groove.png").size()) << "the rest of each entry is drawn";
+}
+
 }  // namespace
