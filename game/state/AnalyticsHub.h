@@ -22,3 +22,5 @@ void LogAnalyticsText(int code, const std::string& a, const std::string& b);
 void LogAnalyticsEvent(int code, int a, int b);
 // Straight to every listener, whatever the code: the events that the helpers above do not filter.
 void SendAnalyticsEvent(int code, int a, int b);
+// A values event straight to every listener, whatever the code.
+void SendAnalyticsValues(int code, const std::vector<int>& values);

@@ -1,0 +1,17 @@
+#include "social/SocialSettingsBlocks.h"
+
+#include "social/SocialServices.h"
+
+void SocialSettingsBlocks::WriteRemotePushTimers(DescWriter& writer) { RemotePushTimersInstance.Write(writer); }
+
+void SocialSettingsBlocks::WriteAdTimers(DescWriter& writer) { GameAdHostInstance.SaveTimers(writer); }
+
+void SocialSettingsBlocks::AddRemotePushTimer(const GameTimerAndId& timer) {
+  RemotePushTimersInstance.Timers.push_back(timer);
+}
+
+void SocialSettingsBlocks::ReadAdTimers(const DescDocument& settings) { GameAdHostInstance.LoadTimers(settings); }
+
+void SocialSettingsBlocks::WriteOffers(DescWriter& /*writer*/) {}
+
+void SocialSettingsBlocks::ReadOffers(const DescDocument& /*offers*/) {}
