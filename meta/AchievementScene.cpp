@@ -19,12 +19,14 @@
 #include "meta/ComicsCatalog.h"
 #include "meta/DialogControls.h"
 #include "meta/MenuDrawing.h"
+#include "meta/MenuText.h"
 #include "meta/MetaServices.h"
-#include "meta/PlateText.h"
 #include "meta/ScrollPosition.h"
 
 namespace {
 
+// Font 0, black, writes on the pale plates.
+constexpr int TextFont = 0;
 constexpr const char* AchievementsLayout = "achievements";
 constexpr const char* EntryTemplate = "rect_mount_ach";
 constexpr const char* RewardArea = "rect_reward";
@@ -88,7 +90,7 @@ void AchievementScene::Draw() {
     Graphics.DrawFullScreen();
   }
   Lookup.Draw(*this, DialogMount);
-  SelectPlateFont();
+  FontManagerPtr->SelectFont(TextFont);
   DrawHeader();
   if (!List) return;
   DrawScrollBar(Lookup, *this, List->ScrollFraction);
@@ -219,10 +221,11 @@ void AchievementScene::ScrollToFraction(float fraction) {
 
 void AchievementScene::DrawHeader() {
   Rect header = Lookup.RectOf(*this, DialogHeader);
-  DrawTextCentred(LocalizationInstance.GetText("achievements"), header, PlateScale(header, HeaderShare));
+  DrawTextCentred(LocalizationInstance.GetText("achievements"), header.Center(),
+                  LineFitScale(HeaderShare * header.Height()));
   if (!List) return;
   Rect completed = Lookup.RectOf(*this, "rect_completed");
-  DrawTextFromLeft(List->CompletedText, completed, PlateScale(completed, CompletedShare));
+  DrawTextFromLeft(List->CompletedText, completed, LineFitScale(CompletedShare * completed.Height()));
 }
 
 void AchievementScene::DrawEntry(const AchievementEntry& entry) {
@@ -237,7 +240,7 @@ void AchievementScene::DrawEntry(const AchievementEntry& entry) {
 
 void AchievementScene::DrawEntryTexts(const AchievementEntry& entry, const Point& offset) {
   Rect header = TemplateRect("rect_ach_header", offset);
-  float scale = PlateScale(header, NameShare);
+  float scale = LineFitScale(NameShare * header.Height());
   DrawTextFromLeft(LocalizationInstance.GetText(AchievementNameKey(entry.Progress.Id)), header, scale);
   DrawTextFromLeft(LocalizationInstance.GetText(AchievementDescKey(entry.Progress.Id)),
                    TemplateRect("rect_ach_desc", offset), scale * DescriptionOfName);
@@ -263,16 +266,16 @@ void AchievementScene::DrawProgressBar(const AchievementEntry& entry, const Poin
       Graphics.DrawQuadCentered({rect.left + width, bar.Center().y}, edge->GetSize(), WholeImage, Color::White);
     }
   }
-  DrawTextCentred(ProgressText(progress), bar,
-                  PlateScale(bar, BarTextShare));
+  DrawTextCentred(ProgressText(progress), bar.Center(),
+                  LineFitScale(BarTextShare * bar.Height()));
 }
 
 void AchievementScene::DrawReward(const AchievementEntry& entry, const Point& offset) {
   Rect area = TemplateRect(RewardArea, offset);
-  float scale = PlateScale(area, RewardShare);
+  float scale = LineFitScale(RewardShare * area.Height());
   if (entry.IsDone()) {
     Lookup.DrawAt(*this, "star", offset);
-    DrawTextCentred(LocalizationInstance.GetText("achcomplete"), area, scale);
+    DrawTextCentred(LocalizationInstance.GetText("achcomplete"), area.Center(), scale);
     return;
   }
   int id = entry.Progress.Id;

@@ -14,12 +14,14 @@
 #include "meta/BoosterInfoTexts.h"
 #include "meta/DialogControls.h"
 #include "meta/MenuDrawing.h"
+#include "meta/MenuText.h"
 #include "meta/MetaServices.h"
-#include "meta/PlateText.h"
 #include "meta/ScrollPosition.h"
 
 namespace {
 
+// Font 0, black, writes on the pale plates.
+constexpr int TextFont = 0;
 constexpr const char* BoosterInfoLayout = "boosterinfo";
 constexpr const char* EntryTemplate = "rect_mount_desc";
 constexpr const char* DimmerTexture = "tilelocked.png";
@@ -57,9 +59,9 @@ void BoosterInfoScene::Draw() {
   DrawPictureOver(TextureManagerInstance.FindTexture(DimmerTexture), {0, 0, Graphics.ScreenWidth, Graphics.ScreenHeight},
                   WholeImage);
   Lookup.Draw(*this, DialogMount);
-  SelectPlateFont();
+  FontManagerPtr->SelectFont(TextFont);
   Rect header = Lookup.RectOf(*this, DialogHeader);
-  DrawTextCentred(TitleText(), header, PlateScale(header, HeaderShare));
+  DrawTextCentred(TitleText(), header.Center(), LineFitScale(HeaderShare * header.Height()));
   if (!List) return;
   if (List->IsTallerThanClip()) DrawScrollBar(Lookup, *this, List->ScrollFraction);
   Rect origin = Lookup.RectOf(*this, EntryTemplate);
@@ -108,9 +110,9 @@ void BoosterInfoScene::DrawInfoAt(const Point& offset, int id, bool isBooster) {
 
 void BoosterInfoScene::DrawEntryTexts(const Point& offset, int id, bool isBooster) {
   BoosterInfoText texts = BoosterInfoTexts(id, isBooster);
-  SelectPlateFont();
+  FontManagerPtr->SelectFont(TextFont);
   Rect header = TemplateRect("rect_desc_header", offset);
-  float scale = PlateScale(header, NameShare);
+  float scale = LineFitScale(NameShare * header.Height());
   DrawTextFromLeft(texts.Name, header, scale);
   DrawTextFromLeft(texts.Description, TemplateRect("rect_desc_desc", offset), scale * DescriptionOfName);
 }

@@ -16,12 +16,14 @@
 #include "game/state/SoundCues.h"
 #include "meta/ComicsCatalog.h"
 #include "meta/MenuDrawing.h"
+#include "meta/MenuText.h"
 #include "meta/MetaServices.h"
-#include "meta/PlateText.h"
 #include "meta/ScrollPosition.h"
 
 namespace {
 
+// Font 0, black, writes on the pale plates.
+constexpr int TextFont = 0;
 constexpr int FirstPageLayout = 1;
 constexpr int LastPageLayout = 51;
 constexpr const char* PageLayoutStem = "comics";
@@ -201,7 +203,7 @@ void ComicsScene::DrawPageText(const std::u16string& text, const Point& offset) 
   const GUIControl* place = Lookup.Find(*this, TextRect);
   if (!place) return;
   Rect rect = MovedBy(place->GetRect(), offset);
-  SelectPlateFont();
+  FontManagerPtr->SelectFont(TextFont);
   float scale = std::min(FontManagerPtr->ScaleToWidth(rect.Width(), std::u16string(ComicTextSample)),
                          FontManagerPtr->ScaleToWidth(rect.Width(), text));
   FontManagerPtr->DrawText(scale, text, rect.Center(), true, true);

@@ -9,7 +9,8 @@ class ControlLookup;
 
 class Texture;
 
-// Drawing pieces the menus share. The scroll bar of their lists is laid out by the controls "scroll_line", "scroll_arrow_up"/"_hl", "scroll_arrow_down"/"_hl", and the knob's
+// Drawing pieces the menus share. The scroll bar of their lists is laid out by the controls
+// "scroll_line", "scroll_arrow_up"/"_hl", "scroll_arrow_down"/"_hl", and the knob's
 // places at the top ("scroll") and at the bottom ("scroll_hl", which also gives its image and
 // size).
 

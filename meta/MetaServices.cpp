@@ -19,6 +19,11 @@ AchievementScene AchievementSceneInstance;
 ComicsScene ComicsSceneInstance;
 BoosterInfoScene BoosterInfoSceneInstance;
 
+CreditsScene CreditsSceneInstance;
+SettingsScene SettingsSceneInstance;
+QuitGameScene QuitGameSceneInstance;
+RateGameScene RateGameSceneInstance;
+
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
@@ -30,6 +35,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  RateGameSceneInstance = RateGameScene();
+  QuitGameSceneInstance = QuitGameScene();
+  SettingsSceneInstance = SettingsScene();
+  CreditsSceneInstance = CreditsScene();
   BoosterInfoSceneInstance = BoosterInfoScene();
   ComicsSceneInstance = ComicsScene();
   AchievementSceneInstance = AchievementScene();

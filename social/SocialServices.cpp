@@ -15,6 +15,7 @@ std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 std::unique_ptr<StoreHost> StoreHostInstance;
 StoreProductLists StoreProducts;
 ShopCatalogue ShopCatalogueInstance;
+Offers OffersInstance;
 
 std::unique_ptr<LoginService> LoginServiceInstance;
 
@@ -29,6 +30,8 @@ GameRequestStore GameRequestStoreInstance;
 RemotePushTimers RemotePushTimersInstance;
 std::string RequestServerHost;
 std::unique_ptr<RequestServerClient> RequestServerClientInstance;
+
+AddMoneyScene AddMoneySceneInstance;
 
 namespace {
 PlayerRegistryHooks ThePlayerRegistryHooks;
@@ -45,6 +48,7 @@ void ResetSocialServices() {
   RequestServerHost.clear();
   RemotePushTimersInstance = RemotePushTimers();
   GameRequestStoreInstance.ClearGameRequests();
+  AddMoneySceneInstance = AddMoneyScene();
   PlayerRegistryInstance.ClearPlayers();
   PlayerRegistryInstance.SavingRefused = false;
   GameNotificationsInstance.Service.reset();
@@ -53,6 +57,7 @@ void ResetSocialServices() {
   GameFacebookInstance.Client.reset();
   GameAdHostInstance = GameAdHost();
   LoginServiceInstance.reset();
+  OffersInstance = Offers();
   ShopCatalogueInstance = ShopCatalogue();
   StoreProducts = StoreProductLists();
   StoreHostInstance.reset();

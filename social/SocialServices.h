@@ -18,9 +18,12 @@
 #include "social/services/LoginService.h"
 #include "social/services/NetworkLayer.h"
 #include "social/services/RequestServerClient.h"
+#include "social/services/Notifications.h"
 #include "social/services/StoreHost.h"
 #include "social/services/StoreProductLists.h"
 #include "social/services/WarningBox.h"
+#include "social/shop/AddMoneyScene.h"
+#include "social/shop/Offers.h"
 #include "social/shop/ShopCatalogue.h"
 
 // Where warning boxes go: the window's box unless a test installs another; never null.
@@ -32,6 +35,8 @@ extern std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 extern std::unique_ptr<StoreHost> StoreHostInstance;
 extern StoreProductLists StoreProducts;
 extern ShopCatalogue ShopCatalogueInstance;
+// The offer table and its schedule.
+extern Offers OffersInstance;
 
 extern std::unique_ptr<LoginService> LoginServiceInstance;
 
@@ -52,9 +57,12 @@ extern RemotePushTimers RemotePushTimersInstance;
 extern std::string RequestServerHost;
 extern std::unique_ptr<RequestServerClient> RequestServerClientInstance;
 
+// The shop.
+extern AddMoneyScene AddMoneySceneInstance;
+
 // Points game state's seams at this library's implementations: the players and the settings
-// blocks of the ad and remote-push timers. Called once at start-up, before the settings and the
-// players are loaded.
+// blocks of the ad and remote-push timers and of the offers. Called once at start-up, before the
+// settings and the players are loaded.
 void InstallSocialHooks();
 
 // Returns every social global to its just-constructed state, later ones first; outside services a
