@@ -1,5 +1,6 @@
 #include "meta/BoosterInfoScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/EngineServices.h"
@@ -26,7 +27,7 @@ constexpr const char* BoosterInfoLayout = "boosterinfo";
 constexpr const char* EntryTemplate = "rect_mount_desc";
 constexpr const char* DimmerTexture = "tilelocked.png";
 
-constexpr float HeaderShare = 0.9f;
+constexpr float HeaderShare = 0.6f;
 constexpr float NameShare = 0.8f;
 constexpr float DescriptionOfName = 0.9f;
 
@@ -61,7 +62,11 @@ void BoosterInfoScene::Draw() {
   Lookup.Draw(*this, DialogMount);
   FontManagerPtr->SelectFont(TextFont);
   Rect header = Lookup.RectOf(*this, DialogHeader);
-  DrawTextCentred(TitleText(), header.Center(), LineFitScale(HeaderShare * header.Height()));
+  std::u16string title = TitleText();
+  // As high as the share of the header allows, narrower when a long title would pass its ends.
+  float scale =
+      std::min(LineFitScale(HeaderShare * header.Height()), FitScale(title, {header.Width(), header.Height()}));
+  DrawTextCentred(title, header.Center(), scale);
   if (!List) return;
   if (List->IsTallerThanClip()) DrawScrollBar(Lookup, *this, List->ScrollFraction);
   Rect origin = Lookup.RectOf(*this, EntryTemplate);
