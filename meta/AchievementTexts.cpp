@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/text/StringUtilities.h"
 #include "meta/AchievementManager.h"
 
 namespace {
@@ -61,3 +62,14 @@ std::string GoalKey(int id, const char* suffix) {
 std::string AchievementNameKey(int id) { return GoalKey(id, "_name"); }
 
 std::string AchievementDescKey(int id) { return GoalKey(id, "_desc"); }
+
+std::u16string CoinRewardText(int coins) {
+  constexpr int CoinsPerK = 1000;
+  // Whole thousands alone would show a reward below a thousand as "0K".
+  if (coins < CoinsPerK) return WidenString(std::to_string(coins));
+  return WidenString(std::to_string(coins / CoinsPerK)) + u"K";
+}
+
+std::u16string ProgressText(const ProgressRecord& progress) {
+  return FormatCount(progress.Current) + u"/" + FormatCount(progress.Target);
+}

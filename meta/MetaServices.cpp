@@ -13,6 +13,12 @@ float SessionCountdownMs = IdleCountdownMs;
 
 AchievementManager AchievementManagerInstance;
 
+ComicsCatalog ComicsCatalogInstance;
+
+AchievementScene AchievementSceneInstance;
+ComicsScene ComicsSceneInstance;
+BoosterInfoScene BoosterInfoSceneInstance;
+
 TitleScreen TitleScreenInstance;
 
 CreditsScene CreditsSceneInstance;
@@ -36,6 +42,10 @@ void ResetMetaServices() {
   SettingsSceneInstance = SettingsScene();
   CreditsSceneInstance = CreditsScene();
   TitleScreenInstance = TitleScreen();
+  BoosterInfoSceneInstance = BoosterInfoScene();
+  ComicsSceneInstance = ComicsScene();
+  AchievementSceneInstance = AchievementScene();
+  ComicsCatalogInstance.Clear();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();
   SessionCountdownMs = IdleCountdownMs;

@@ -4,6 +4,10 @@
 // its constructor that needs another; start-up loads them in explicit steps.
 
 #include "meta/AchievementManager.h"
+#include "meta/AchievementScene.h"
+#include "meta/BoosterInfoScene.h"
+#include "meta/ComicsCatalog.h"
+#include "meta/ComicsScene.h"
 #include "meta/CreditsScene.h"
 #include "meta/QuitGameScene.h"
 #include "meta/RateGameScene.h"
@@ -18,6 +22,14 @@ extern float SessionCountdownMs;
 
 // The achievement kinds, their rewards and the outside achievement services.
 extern AchievementManager AchievementManagerInstance;
+
+// The comics and their triggers, read at start-up.
+extern ComicsCatalog ComicsCatalogInstance;
+
+// The scenes of progression.
+extern AchievementScene AchievementSceneInstance;
+extern ComicsScene ComicsSceneInstance;
+extern BoosterInfoScene BoosterInfoSceneInstance;
 
 // The first scene, which runs the start-up loading.
 extern TitleScreen TitleScreenInstance;

@@ -23,9 +23,24 @@ bool OpenLevelScene() {
 bool OpenMapScene() { return false; }
 bool OpenBoosterSelection() { return false; }
 bool OpenLevelEndScene() { return false; }
-bool OpenAchievementScene(bool /*fromLevelEnd*/) { return false; }
-bool OpenComicsScene(int /*condition*/) { return false; }
-bool OpenBoosterInformation(BaseScene& /*over*/, const std::vector<int>& /*boosters*/) { return false; }
+
+bool OpenAchievementScene(bool fromLevelEnd) {
+  AchievementSceneInstance.FromLevelEnd = fromLevelEnd;
+  AchievementSceneInstance.SwitchTo();
+  return true;
+}
+
+bool OpenComicsScene(int condition) {
+  ComicsSceneInstance.Condition = condition;
+  ComicsSceneInstance.SwitchTo();
+  return true;
+}
+
+bool OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters) {
+  BoosterInfoSceneInstance.BoosterList = boosters;
+  return OpenDialog(BoosterInfoSceneInstance, over);
+}
+
 bool OpenNotEnoughMoney(BaseScene& /*over*/, bool /*isGold*/, int /*reason*/) { return false; }
 bool OpenRefillEnergy(BaseScene& /*over*/) { return false; }
 bool OpenShop(BaseScene& over, bool goldTab) {
