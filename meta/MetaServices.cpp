@@ -2,6 +2,7 @@
 
 #include "game/GameServices.h"
 #include "meta/MetaAchievementHooks.h"
+#include "meta/MetaStartupHooks.h"
 #include "meta/MetaStatisticsHooks.h"
 
 namespace {
@@ -29,11 +30,13 @@ RateGameScene RateGameSceneInstance;
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
+MetaStartupHooks ComicsForStartup;
 }  // namespace
 
 void InstallMetaServices() {
   GameStatistics = &StatisticsForGame;
   GameAchievements = &AchievementsForGame;
+  GameStartup = &ComicsForStartup;
 }
 
 void ResetMetaServices() {

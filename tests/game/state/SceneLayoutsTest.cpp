@@ -8,6 +8,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/GUIControl.h"
+#include "game/GameServices.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
@@ -32,10 +33,13 @@ TEST(SceneLayouts, LoadingStepElevenReadsEveryBuiltScenesLayoutsWithoutUploading
     const char* Control;
   };
   const Case cases[] = {
+      {"in-level scene", &GameSceneInstance, "mount_up"},
       {"settings", &SettingsSceneInstance, "button_sound_on"},
       {"shop", &AddMoneySceneInstance, "tab1_hl"},
       {"shop's resource bar", &AddMoneySceneInstance, "res_mount"},
+      {"booster information", &BoosterInfoSceneInstance, "common_button_close"},
       {"credits", &CreditsSceneInstance, "rect_clip"},
+      {"comics", &ComicsSceneInstance, "rect_mount"},
       {"rate", &RateGameSceneInstance, "button_ls_yes"},
       {"quit", &QuitGameSceneInstance, "ls_mount"},
   };
