@@ -37,8 +37,8 @@ namespace {
 
 constexpr const char* PauseControl = "pause";
 constexpr const char* PauseHighlight = "pause_hl";
-constexpr const char* BoosterInfoControl = "booster_info_button";
-constexpr const char* BoosterInfoHighlight = "booster_info_button_hl";
+constexpr const char* BoosterInfoButtonControl = "booster_info_button";
+constexpr const char* BoosterInfoButtonHighlight = "booster_info_button_hl";
 constexpr const char* ScorePlacePrefix = "rect_score";
 constexpr float MsPerSecond = 1000.0f;
 // The end of a level for want of chains, and the spending events of the continue offer.
@@ -420,7 +420,7 @@ void GameScene::CreateControls() {
 
 void GameScene::CreateButtons() {
   PauseButton = GUIRegistryInstance.Add(CreateButton(PauseControl, PauseHighlight));
-  BoosterInfoButton = GUIRegistryInstance.Add(CreateButton(BoosterInfoControl, BoosterInfoHighlight));
+  BoosterInfoButton = GUIRegistryInstance.Add(CreateButton(BoosterInfoButtonControl, BoosterInfoButtonHighlight));
   ScoreDisplay = GUIRegistryInstance.Add(std::make_unique<ScoreControl>(ScorePlaces()));
   PlaceActionButtons(true);
 }
@@ -435,7 +435,7 @@ void GameScene::PlaceButtons() {
     button->Height = control->GetSize().y;
   };
   place(PauseButton, PauseControl);
-  place(BoosterInfoButton, BoosterInfoControl);
+  place(BoosterInfoButton, BoosterInfoButtonControl);
   if (ScoreDisplay) ScoreDisplay->SetPlaces(ScorePlaces());
   PlaceActionButtons(false);
 }

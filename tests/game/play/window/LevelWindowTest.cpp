@@ -122,6 +122,7 @@ class ScriptedPlatform : public Platform {
   }
   bool WaitEvent(WindowEvent& event) override { return Real.WaitEvent(event); }
   void PostQuit() override { Events.push_back({WindowEvent::Kind::Quit}); }
+  bool SetSwapInterval(int interval) override { return Real.SetSwapInterval(interval); }
   void SwapBuffers() override {
     if (OnFrame) OnFrame();
     Real.SwapBuffers();
