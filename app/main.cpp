@@ -1,12 +1,19 @@
 #include <cstdio>
+#include <memory>
 
-#include "app/StandInGame.h"
+#include "engine/EngineServices.h"
+#include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/platform/RunGame.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
+#include "game/GameServices.h"
+#include "game/state/GlowstoneTrekGame.h"
 #include "meta/MetaServices.h"
+#include "social/SocialServices.h"
 
 int main() {
   InstallMetaServices();
+  InstallSocialHooks();
+  GameStartup->InstallEffects();
   PlatformSDL2 platform;
   if (!platform.Init()) {
     std::fprintf(stderr,
@@ -15,6 +22,8 @@ int main() {
                  platform.Error());
     return 1;
   }
-  StandInGame game;
-  return RunGame(platform, game);
+  Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
+  GlowstoneTrekGame game;
+  RunGame(platform, game);
+  return game.ExitCode();
 }

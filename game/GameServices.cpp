@@ -1,5 +1,7 @@
 #include "game/GameServices.h"
 
+#include "engine/platform/SteadyClock.h"
+#include "engine/sound/SoundHostImpl.h"
 #include "game/field/Field.h"
 #include "game/state/SoundCues.h"
 
@@ -11,6 +13,8 @@ FieldEffects NoFieldEffects;
 FieldScene NoFieldScene;
 PlayerHooks NoPlayers;
 SettingsBlockHooks NoSettingsBlocks;
+StartupHooks NoStartupHooks;
+SteadyClock TheSteadyClock;
 }  // namespace
 
 PresentationHooks* GamePresentation = &NoPresentation;
@@ -18,8 +22,18 @@ StatisticsHooks* GameStatistics = &NoStatistics;
 AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
+StartupHooks* GameStartup = &NoStartupHooks;
 
 AnalyticsHub AnalyticsHubInstance;
+
+FrameClock GameFrameClock(&TheSteadyClock);
+
+int StartupStep = 0;
+bool StartupSplashReady = false;
+bool StartupMusicReady = false;
+bool StartupRendererStarted = false;
+std::string StartupFailure;
+std::function<std::unique_ptr<SoundHostImpl>()> SoundBackEndFactory;
 
 GameplaySettingsTable GameplaySettings;
 ObstacleTypeRegistry ObstacleTypes;
@@ -68,7 +82,15 @@ void ResetGameServices() {
   CurrentLevel = Level();
   ObstacleTypes.DeleteObstacleTypes();
   GameplaySettings = GameplaySettingsTable();
+  SoundBackEndFactory = nullptr;
+  StartupFailure.clear();
+  StartupRendererStarted = false;
+  StartupMusicReady = false;
+  StartupSplashReady = false;
+  StartupStep = 0;
+  GameFrameClock = FrameClock(&TheSteadyClock);
   AnalyticsHubInstance = AnalyticsHub();
+  GameStartup = &NoStartupHooks;
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;
   GameAchievements = &NoAchievements;

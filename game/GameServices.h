@@ -3,7 +3,9 @@
 // The game's global state and services, all defined in GameServices.cpp in dependency order. None
 // does work in its constructor that needs another; loading happens in explicit start-up steps.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/Point.h"
@@ -20,6 +22,7 @@
 #include "game/state/ChipSetFieldAssets.h"
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/EnergyRefillTimer.h"
+#include "game/state/FrameClock.h"
 #include "game/state/GameTimer.h"
 #include "game/state/GameTextures.h"
 #include "game/state/GameplaySettings.h"
@@ -28,7 +31,10 @@
 #include "game/state/Settings.h"
 #include "game/state/SettingsBlockHooks.h"
 #include "game/state/SoundCuePicker.h"
+#include "game/state/StartupHooks.h"
 #include "game/state/StatisticsHooks.h"
+
+class SoundHostImpl;
 
 // Seams to the parts of the game built on top of game state. Each points at a base that does
 // nothing until its owner installs an implementation; never null.
@@ -37,9 +43,27 @@ extern StatisticsHooks* GameStatistics;
 extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
+extern StartupHooks* GameStartup;
 
 // The analytics listeners; none in the game.
 extern AnalyticsHub AnalyticsHubInstance;
+
+// The millisecond clock of the frame update, on the machine's monotonic clock unless a test
+// installs another source.
+extern FrameClock GameFrameClock;
+
+// Start-up: the next loading step (0 to 15, 16 when loading is done); the title screen may show
+// its splash images while StartupSplashReady is set (between steps 1 and 2) and start its music
+// while StartupMusicReady is (between steps 4 and 5). StartupRendererStarted: step 0 started the
+// renderer already. StartupFailure: what start-up could not do without ("levelpacks.desc: ..."),
+// empty while all is well. SoundBackEndFactory: the sound back end step 3 starts; empty for the
+// real one (tests install theirs).
+extern int StartupStep;
+extern bool StartupSplashReady;
+extern bool StartupMusicReady;
+extern bool StartupRendererStarted;
+extern std::string StartupFailure;
+extern std::function<std::unique_ptr<SoundHostImpl>()> SoundBackEndFactory;
 
 extern GameplaySettingsTable GameplaySettings;
 extern ObstacleTypeRegistry ObstacleTypes;

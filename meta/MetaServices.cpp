@@ -13,6 +13,8 @@ float SessionCountdownMs = IdleCountdownMs;
 
 AchievementManager AchievementManagerInstance;
 
+TitleScreen TitleScreenInstance;
+
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
@@ -24,6 +26,7 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  TitleScreenInstance = TitleScreen();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();
   SessionCountdownMs = IdleCountdownMs;

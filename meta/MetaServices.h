@@ -5,6 +5,7 @@
 
 #include "meta/AchievementManager.h"
 #include "meta/Statistics.h"
+#include "meta/TitleScreen.h"
 
 // The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
 // the oldest session record starts.
@@ -13,6 +14,9 @@ extern float SessionCountdownMs;
 
 // The achievement kinds, their rewards and the outside achievement services.
 extern AchievementManager AchievementManagerInstance;
+
+// The first scene, which runs the start-up loading.
+extern TitleScreen TitleScreenInstance;
 
 // Points game state's statistics and achievement seams at the globals above. Start-up calls it
 // once, before anything is counted; until then what play reports is counted nowhere.

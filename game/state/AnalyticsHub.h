@@ -22,3 +22,6 @@ void LogAnalyticsText(int code, const std::string& a, const std::string& b);
 void LogAnalyticsEvent(int code, int a, int b);
 // Straight to every listener, whatever the code: the events that the helpers above do not filter.
 void SendAnalyticsEvent(int code, int a, int b);
+// Values straight to every listener, whatever the code. What they carry (a profile's age and sex
+// among them) is the listeners' affair: the game itself never logs an analytics event.
+void SendAnalyticsValues(int code, const std::vector<int>& values);

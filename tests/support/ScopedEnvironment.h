@@ -5,12 +5,17 @@
 #include <optional>
 #include <string>
 
-// Sets an environment variable for the life of the object and puts the old value back.
+// Sets an environment variable for the scope's life (a null value unsets it; without overwrite a
+// value already set stays) and puts the old value back at the end.
 class ScopedEnvironment {
  public:
-  ScopedEnvironment(const char* name, const char* value, bool overwrite) : Name(name) {
+  ScopedEnvironment(const char* name, const char* value, bool overwrite = true) : Name(name) {
     if (const char* old = getenv(name)) Old = old;
-    setenv(name, value, overwrite ? 1 : 0);
+    if (!value) {
+      unsetenv(name);
+    } else {
+      setenv(name, value, overwrite ? 1 : 0);
+    }
   }
   ~ScopedEnvironment() {
     if (Old) {

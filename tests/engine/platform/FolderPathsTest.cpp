@@ -5,38 +5,8 @@
 
 #include <filesystem>
 
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
-
-namespace {
-
-// Sets an environment variable for the scope's life.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : Name(name) {
-    const char* previous = std::getenv(name);
-    HadValue = previous != nullptr;
-    if (HadValue) Previous = previous;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (HadValue) {
-      setenv(Name, Previous.c_str(), 1);
-    } else {
-      unsetenv(Name);
-    }
-  }
-
- private:
-  const char* Name;
-  bool HadValue = false;
-  std::string Previous;
-};
-
-}  // namespace
 
 TEST(FolderPaths, UserFolderIsUnderTheXdgDataFolderAndIsCreated) {
   TemporaryFolder folder;

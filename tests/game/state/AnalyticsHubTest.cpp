@@ -44,6 +44,7 @@ TEST(AnalyticsHub, WhatReachesAListener) {
       {"level 6 is won", [] { LogAnalyticsEvent(9, 6, 0); }, {"event 9 6 0", "text 22 '' ''"}},
       {"level 1 is won", [] { LogAnalyticsEvent(9, 1, 0); }, {"event 9 1 0"}},
       {"a direct level start has no follow-up", [] { SendAnalyticsEvent(8, 1, 0); }, {"event 8 1 0"}},
+      {"direct values are never dropped", [] { SendAnalyticsValues(64, {1, 2}); }, {"values 64 {1, 2}"}},
   };
   for (const Case& c : cases) {
     RecordingAnalytics listener;
@@ -63,6 +64,17 @@ TEST(AnalyticsHub, EachListenerHearsTheEventBeforeItsFollowUp) {
   LogAnalyticsEvent(8, 1, 0);
   EXPECT_EQ(first.Events, (Events{"event 8 1 0", "text 21 '' ''"}));
   EXPECT_EQ(second.Events, (Events{"event 8 1 0", "text 21 '' ''"}));
+}
+
+TEST(AnalyticsHub, AProfilesPrivateValuesGoToTheListenersOnlyAndAreNeverLogged) {
+  RecordingAnalytics listener;
+  InitAnalytics();
+  listener.Events.clear();
+  testing::internal::CaptureStderr();
+  // A user number, an age, a sex and the payer flag.
+  SendAnalyticsValues(56, {4711, 34, 2, 1});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(listener.Events, (Events{"values 56 {4711, 34, 2, 1}"}));
 }
 
 }  // namespace

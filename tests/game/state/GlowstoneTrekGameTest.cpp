@@ -1,0 +1,114 @@
+#include "game/state/GlowstoneTrekGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineServices.h"
+#include "engine/graphics/recording/RecordingRenderer.h"
+#include "engine/platform/RunGame.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/sound/recording/SoundHostImpl_Recording.h"
+#include "game/GameServices.h"
+#include "game/state/StartupLoader.h"
+#include "meta/MetaServices.h"
+#include "social/SocialServices.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/game/state/SteppingClock.h"
+#include "tests/support/RecordingAnalytics.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+// 16 ms a frame: the clock moves on at each read, and a frame reads it once.
+constexpr std::int64_t FrameMicroseconds = 16000;
+// Enough for a splash image of 1500 ms, the fifteen steps after it and the hand-over.
+constexpr int FramesToRun = 160;
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 1024;
+
+// The game as the main loop calls it, watched: after every frame draw, the draws of that frame and
+// the loading step the frame ended at.
+class WatchedGame : public GameFunctions {
+ public:
+  explicit WatchedGame(RecordingRenderer& renderer) : Renderer(renderer) {}
+
+  void StartGame() override { Game.StartGame(); }
+  void UpdateFrame() override { Game.UpdateFrame(); }
+  void RenderFrame() override {
+    Renderer.Draws.clear();
+    Game.RenderFrame();
+    LastFrame = Renderer.Draws;
+    Steps.push_back(StartupStep);
+  }
+  void ShutdownGame() override { Game.ShutdownGame(); }
+  SceneInput* CurrentScene() override { return Game.CurrentScene(); }
+  void ClearCustomCursorSetting() override { Game.ClearCustomCursorSetting(); }
+
+  GlowstoneTrekGame Game;
+  RecordingRenderer& Renderer;
+  std::vector<RecordingRenderer::Draw> LastFrame;
+  std::vector<int> Steps;
+};
+
+// The runtime data folder of this build, as a player's working folder holds it.
+std::string RunFolder() { return std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR).parent_path().string(); }
+
+TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullLoadingBar) {
+  TemporaryFolder home;
+  ScopedEnvironment userData("XDG_DATA_HOME", home.Path().c_str());
+  ScopedWorkingFolder workingFolder(RunFolder());
+  InstallMetaServices();
+  InstallSocialHooks();
+  RecordingRenderer& renderer = InstallRecordingRenderer(ScreenWidth, ScreenHeight, true);
+  SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Recording>(); };
+  SteppingClock clock(FrameMicroseconds);
+  GameFrameClock = FrameClock(&clock);
+  RecordingAnalytics analytics;
+  HeadlessPlatform platform;
+  platform.Modes = {{32, ScreenWidth, ScreenHeight}};
+  platform.Script({WindowEvent::Kind::Close}, FramesToRun);
+  WatchedGame game(renderer);
+
+  EXPECT_EQ(RunGame(platform, game), 0);
+
+  EXPECT_EQ(StartupFailure, "");
+  EXPECT_EQ(game.Game.ExitCode(), 0);
+  ASSERT_EQ(game.Steps.size(), static_cast<std::size_t>(FramesToRun));
+  EXPECT_EQ(game.Steps.back(), 16);
+  for (std::size_t frame = 1; frame < game.Steps.size(); ++frame) {
+    int advanced = game.Steps[frame] - game.Steps[frame - 1];
+    EXPECT_TRUE(advanced == 0 || advanced == 1) << "frame " << frame << " ran " << advanced << " steps";
+  }
+  EXPECT_EQ(std::count(renderer.Calls.begin(), renderer.Calls.end(), "Shutdown"), 1);
+  EXPECT_EQ(platform.Title, u"GlowstoneTrek");
+  ASSERT_GE(analytics.Events.size(), 2u);
+  EXPECT_EQ(analytics.Events[0], "init");
+  EXPECT_EQ(analytics.Events[1], "text 0 '' ''");
+  EXPECT_TRUE(std::filesystem::exists(home.Path() + "/Brightwerk/GlowstoneTrek/settings.txt"));
+
+  // The last frame: the background, the logo, the mount, the whole fill and the knob at its end.
+  std::vector<std::string> textures;
+  for (const RecordingRenderer::Draw& draw : game.LastFrame) textures.push_back(draw.TextureName);
+  EXPECT_EQ(textures, (std::vector<std::string>{"back0_156.jpg", "game_logo.png", "loading_mount.png", "loading.png",
+                                                "loading_edge1.png"}));
+  ASSERT_EQ(game.LastFrame.size(), 5u);
+  // On 1280 x 1024 a design unit is 2/3 of a pixel, and the bar is moved 128 px right to centre it.
+  const std::vector<Vertex>& logo = game.LastFrame[1].Vertices;
+  EXPECT_NEAR((logo[0].x + logo[1].x) / 2, 640, 0.01);
+  const std::vector<Vertex>& mount = game.LastFrame[2].Vertices;
+  EXPECT_NEAR(mount[2].y, 1024, 0.01) << "the mount stands on the screen's bottom edge";
+  const std::vector<Vertex>& fill = game.LastFrame[3].Vertices;
+  EXPECT_NEAR(fill[1].x, 962.4, 0.01);
+  EXPECT_NEAR(fill[1].u, 1, 1e-4);
+  const std::vector<Vertex>& knob = game.LastFrame[4].Vertices;
+  EXPECT_NEAR((knob[0].x + knob[1].x) / 2, 962.4, 0.01);
+}
+
+}  // namespace

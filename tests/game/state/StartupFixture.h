@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineServices.h"
+#include "engine/graphics/recording/RecordingRenderer.h"
+#include "engine/gui/BaseScene.h"
+#include "engine/sound/recording/SoundHostImpl_Recording.h"
+#include "game/GameServices.h"
+#include "game/state/StartupHooks.h"
+#include "game/state/StartupLoader.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/MountedFolders.h"
+#include "tests/support/ScrambledText.h"
+#include "tests/support/WholeFile.h"
+
+// The parts of the game that are not built yet, as start-up sees them: every call is kept as a
+// line with the loading step it came in ("13 fx particles.ptc"), and the scenes it hands out are
+// whatever the test sets.
+class RecordingStartupHooks : public StartupHooks {
+ public:
+  RecordingStartupHooks() { GameStartup = this; }
+
+  void LoadGameFXResources(const std::string& file) override { Record("fx " + file); }
+  void AddComicPageLayouts() override { Record("comic page layouts"); }
+  void LoadAllSceneLayouts() override { Record("scene layouts"); }
+  void LoadAutoTests(const std::string& file) override {
+    Record("autotests " + file);
+    AutoTestsEnabled = EnableAutoTests;
+  }
+  BaseScene* StartAutoTestScene() override { return AutoTestScene; }
+  void LoadComics(const std::string& file) override { Record("comics " + file); }
+  void LoadOffers(const std::string& file) override { Record("offers " + file); }
+  void UpdateAdTimers() override { Record("ad timers"); }
+  void UpdateOffers() override { Record("offers update"); }
+  BaseScene* MapScene() override { return Map; }
+  BaseScene* GameScene() override { return Game; }
+  BaseScene* BeginComicScene(const std::string& levelFileName) override {
+    Record("begin comic of " + levelFileName);
+    return Comic;
+  }
+
+  bool EnableAutoTests = false;
+  BaseScene* AutoTestScene = nullptr;
+  BaseScene* Map = nullptr;
+  BaseScene* Game = nullptr;
+  BaseScene* Comic = nullptr;
+  std::vector<std::string> Calls;
+
+ private:
+  void Record(const std::string& call) { Calls.push_back(std::to_string(StartupStep) + " " + call); }
+};
+
+// A data folder with only what start-up cannot do without (one level pack, one font), a fresh
+// per-user folder, the recording renderer, the recording sound back end and the hooks above.
+class StartupFixture : public testing::Test {
+ public:
+  static constexpr const char* OnePack = "<LevelPack>\n{\n   Name = stage01\n   Levels = { 1, 2 }\n}\n";
+
+  StartupFixture() { Prepare(); }
+
+  // Also after ResetAllGlobals, for the next case of a table: both folders emptied and the
+  // required files written again.
+  void Prepare() {
+    for (const std::string& folder : {Folders.Data.Path(), Folders.User.Path()}) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    }
+    Renderer = &InstallRecordingRenderer(1024, 768);
+    GameStartup = &Hooks;
+    Hooks.Calls.clear();
+    SoundBackEndFactory = [this] {
+      auto sound = std::make_unique<SoundHostImpl_Recording>();
+      Sound = sound.get();
+      return sound;
+    };
+    WriteData("levelpacks.desc", OnePack);
+    WriteData("fonts.desc", "Fonts = { DejaVuSans.ttf }");
+    Folders.Data.WriteFile("DejaVuSans.ttf", DefaultFontBytes());
+    DataFolderPath = Folders.Data.Path();
+    UserFolderPath = Folders.User.Path();
+  }
+
+  // A data file as the data build stores it: scrambled.
+  void WriteData(const std::string& name, const std::string& text) { Folders.Data.WriteFile(name, Scrambled(text)); }
+
+  static void RunSteps(int count) {
+    for (int i = 0; i < count; ++i) LoadNextStartupStep();
+  }
+
+  RecordingRenderer* Renderer = nullptr;
+  // Made by loading step 3.
+  SoundHostImpl_Recording* Sound = nullptr;
+  RecordingStartupHooks Hooks;
+  MountedFolders Folders;
+};
