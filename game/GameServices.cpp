@@ -12,6 +12,7 @@ AchievementHooks NoAchievements;
 FieldEffects NoFieldEffects;
 FieldScene NoFieldScene;
 PlayerHooks NoPlayers;
+HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
 StartupHooks NoStartupHooks;
 SteadyClock TheSteadyClock;
@@ -60,7 +61,13 @@ bool AutoTestsEnabled = false;
 float SelectionPulseTime = 0.0f;
 std::unique_ptr<Field> CurrentField;
 
+GameFXHost GameFXHostInstance;
+FieldPresentation FieldPresentationInstance;
+HudAnchors* GameHudAnchors = &NoHudAnchors;
+
 void ResetGameServices() {
+  GameHudAnchors = &NoHudAnchors;
+  GameFXHostInstance.Reset();
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;
