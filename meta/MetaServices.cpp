@@ -15,6 +15,11 @@ AchievementManager AchievementManagerInstance;
 
 TitleScreen TitleScreenInstance;
 
+MissingControlLog MissingControls;
+MapScene MapSceneInstance;
+SelectBoosterScene SelectBoosterSceneInstance;
+LevelEndScene LevelEndSceneInstance;
+
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
@@ -26,6 +31,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  LevelEndSceneInstance = LevelEndScene();
+  SelectBoosterSceneInstance = SelectBoosterScene();
+  MapSceneInstance = MapScene();
+  MissingControls = MissingControlLog();
   TitleScreenInstance = TitleScreen();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();

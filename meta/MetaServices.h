@@ -4,6 +4,10 @@
 // its constructor that needs another; start-up loads them in explicit steps.
 
 #include "meta/AchievementManager.h"
+#include "meta/LevelEndScene.h"
+#include "meta/MapScene.h"
+#include "meta/MissingControlLog.h"
+#include "meta/SelectBoosterScene.h"
 #include "meta/Statistics.h"
 #include "meta/TitleScreen.h"
 
@@ -17,6 +21,14 @@ extern AchievementManager AchievementManagerInstance;
 
 // The first scene, which runs the start-up loading.
 extern TitleScreen TitleScreenInstance;
+
+// The layout controls the menu scenes found missing, each logged once.
+extern MissingControlLog MissingControls;
+
+// The road between levels: the map, the booster selection before a level and the results after.
+extern MapScene MapSceneInstance;
+extern SelectBoosterScene SelectBoosterSceneInstance;
+extern LevelEndScene LevelEndSceneInstance;
 
 // Points game state's statistics and achievement seams at the globals above. Start-up calls it
 // once, before anything is counted; until then what play reports is counted nowhere.

@@ -1,11 +1,30 @@
 #include "game/play/SceneHandOvers.h"
 
+#include "meta/MetaServices.h"
+
 // Each body becomes the switch to its scene when that scene is written; until then it switches
 // nothing.
 bool OpenLevelScene() { return false; }
-bool OpenMapScene() { return false; }
-bool OpenBoosterSelection() { return false; }
-bool OpenLevelEndScene() { return false; }
+bool OpenMapScene() {
+  MapSceneInstance.SwitchTo();
+  return true;
+}
+
+bool OpenMapWithAvatarMove(const LevelId& from, const LevelId& to) {
+  MapSceneInstance.MoveFromLevel = from;
+  MapSceneInstance.MoveToLevel = to;
+  return OpenMapScene();
+}
+
+bool OpenBoosterSelection() {
+  SelectBoosterSceneInstance.SwitchTo();
+  return true;
+}
+
+bool OpenLevelEndScene() {
+  LevelEndSceneInstance.SwitchTo();
+  return true;
+}
 bool OpenAchievementScene(bool /*fromLevelEnd*/) { return false; }
 bool OpenComicsScene(int /*condition*/) { return false; }
 bool OpenBoosterInformation(BaseScene& /*over*/, const std::vector<int>& /*boosters*/) { return false; }

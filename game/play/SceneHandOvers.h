@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/level/LevelId.h"
+
 class BaseScene;
 
 // The one place a scene hands over to another: each function sets what the next scene reads,
@@ -10,17 +12,22 @@ class BaseScene;
 // ever claims a scene that is not there; the caller then stays where it is.
 bool OpenLevelScene();
 bool OpenMapScene();
+// The map, with the player's avatar walking from the level played to the next one.
+bool OpenMapWithAvatarMove(const LevelId& from, const LevelId& to);
 // The booster selection for CurrentLevelId.
 bool OpenBoosterSelection();
 bool OpenLevelEndScene();
 bool OpenAchievementScene(bool fromLevelEnd);
-// Condition 0 plays the comic before CurrentLevelId, 1 the one after it.
+// Condition 0 plays the comic before CurrentLevelId, 1 the one after it; false when the level has
+// no such comic.
 bool OpenComicsScene(int condition);
 // Explains the boosters of the list; an empty list explains the level's actions and boosters.
 bool OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters);
 // Reason is one of the dialog's reason codes, or NoMoneyReason for a purchase that gives none.
 constexpr int NoMoneyReason = -1;
 bool OpenNotEnoughMoney(BaseScene& over, bool isGold, int reason);
+// Both false when their dialog is current already; each opened over the other opens over the scene
+// beneath it instead.
 bool OpenRefillEnergy(BaseScene& over);
 bool OpenShop(BaseScene& over, bool goldTab);
 bool OpenSettings(BaseScene& over);
