@@ -33,6 +33,7 @@ int StartupStep = 0;
 bool StartupSplashReady = false;
 bool StartupMusicReady = false;
 bool StartupRendererStarted = false;
+std::size_t StartupSoundsLoaded = 0;
 std::string StartupFailure;
 std::function<std::unique_ptr<SoundHostImpl>()> SoundBackEndFactory;
 
@@ -91,6 +92,7 @@ void ResetGameServices() {
   GameplaySettings = GameplaySettingsTable();
   SoundBackEndFactory = nullptr;
   StartupFailure.clear();
+  StartupSoundsLoaded = 0;
   StartupRendererStarted = false;
   StartupMusicReady = false;
   StartupSplashReady = false;

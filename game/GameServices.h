@@ -58,13 +58,15 @@ extern FrameClock GameFrameClock;
 // Start-up: the next loading step (0 to 15, 16 when loading is done); the title screen may show
 // its splash images while StartupSplashReady is set (between steps 1 and 2) and start its music
 // while StartupMusicReady is (between steps 4 and 5). StartupRendererStarted: step 0 started the
-// renderer already. StartupFailure: what start-up could not do without ("levelpacks.desc: ..."),
-// empty while all is well. SoundBackEndFactory: the sound back end step 3 starts; empty for the
+// renderer already. StartupSoundsLoaded: how many of the preloaded sounds step 4 has loaded.
+// StartupFailure: what start-up could not do without ("levelpacks.desc: ..."), empty while all is
+// well. SoundBackEndFactory: the sound back end step 3 starts; empty for the
 // real one (tests install theirs).
 extern int StartupStep;
 extern bool StartupSplashReady;
 extern bool StartupMusicReady;
 extern bool StartupRendererStarted;
+extern std::size_t StartupSoundsLoaded;
 extern std::string StartupFailure;
 extern std::function<std::unique_ptr<SoundHostImpl>()> SoundBackEndFactory;
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/TileSize.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
+#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "game/state/SoundCues.h"
 #include "game/state/StartupFailure.h"
@@ -27,6 +28,8 @@ constexpr const char* SplashStem = "splash";
 constexpr const char* SplashExtension = ".jpg";
 constexpr float ProgressPerStep = 1.0f / StartupStepCount;
 constexpr LevelId FirstLevel{1, 0};
+// The comic condition of the comic shown before a level.
+constexpr int BeforeLevel = 0;
 
 Point Between(const Point& from, const Point& to, float share) {
   return {from.x * (1 - share) + to.x * share, from.y * (1 - share) + to.y * share};
@@ -42,6 +45,19 @@ void DrawFill(const GUIControl& fill, float revealedToX) {
   // Revealed, not stretched: the texture is cut where the quad ends.
   Graphics.DrawQuadCentered({rect.left + revealed / 2, rect.Center().y}, {revealed, rect.Height()},
                             {0, 0, revealed / width, 1}, Color::White);
+}
+
+// Each answers false while its scene is not in the game.
+bool OpenTarget(TitleHandOverTarget target) {
+  switch (target) {
+    case TitleHandOverTarget::BeginComic:
+      return OpenComicsScene(BeforeLevel);
+    case TitleHandOverTarget::Level:
+      return OpenLevelScene();
+    case TitleHandOverTarget::Map:
+      return OpenMapScene();
+  }
+  return false;
 }
 
 }  // namespace
@@ -163,27 +179,32 @@ void TitleScreen::MoveLoadingBarToBottom() {
 void TitleScreen::HandOver() {
   if (HandedOver) return;
   HandedOver = true;
-  // A switch asked for during loading (the autotests) stands.
-  if (PendingScene) return;
-  if (Settings.FirstLaunch) {
-    HandOverToFirstLevel();
-    return;
+  // A switch asked for during loading (the autotests) stands, and no level is loaded for it.
+  bool switchPending = PendingScene != nullptr;
+  bool intoFirstLevel = Settings.FirstLaunch && !switchPending;
+  if (intoFirstLevel && !LoadFirstLevel()) return;
+  bool beginComic = intoFirstLevel && GameStartup->FindComicTrigger(LevelFileName(CurrentLevelId), BeforeLevel);
+  for (TitleHandOverTarget target : TitleHandOverTargets(switchPending, Settings.FirstLaunch, beginComic)) {
+    if (OpenTarget(target)) return;
   }
-  if (BaseScene* map = GameStartup->MapScene()) map->SwitchTo();
 }
 
-void TitleScreen::HandOverToFirstLevel() {
+bool TitleScreen::LoadFirstLevel() {
   CurrentLevelId = FirstLevel;
   std::string fileName = LevelFileName(CurrentLevelId);
   if (!CurrentLevel.LoadLevel(fileName)) {
     FailStartup(fileName, "missing or not a level");
-    return;
+    return false;
   }
   UnloadLevelTextures();
   LoadLevelTextures(CurrentLevelId.Id);
-  // The scenes that are not there yet are passed over: the title never hands over to nothing.
-  BaseScene* next = GameStartup->BeginComicScene(fileName);
-  if (!next) next = GameStartup->GameScene();
-  if (!next) next = GameStartup->MapScene();
-  if (next) next->SwitchTo();
+  return true;
+}
+
+std::vector<TitleHandOverTarget> TitleHandOverTargets(bool switchPending, bool firstLaunch, bool beginComic) {
+  using enum TitleHandOverTarget;
+  if (switchPending) return {};
+  if (!firstLaunch) return {Map};
+  if (beginComic) return {BeginComic, Level, Map};
+  return {Level, Map};
 }

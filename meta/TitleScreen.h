@@ -1,8 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/gui/BaseScene.h"
 
 class Texture;
+
+// The scenes the title may hand over to when loading is done.
+enum class TitleHandOverTarget { BeginComic, Level, Map };
+
+// The scenes to try, in order; the first that is in the game takes over. None while another switch
+// is pending (the autotests asked for during loading). The very first launch goes into level 1,
+// through its begin comic when it has one, and to the map while the in-level scene is not there;
+// any later launch opens the map.
+std::vector<TitleHandOverTarget> TitleHandOverTargets(bool switchPending, bool firstLaunch, bool beginComic);
 
 // The first scene: it runs the start-up loading one step per update, shows the splash images once
 // the fonts are in, starts the menu music once the sounds are, draws the background, the logo and
@@ -41,7 +52,7 @@ class TitleScreen : public BaseScene {
 
  private:
   void HandOver();
-  void HandOverToFirstLevel();
+  bool LoadFirstLevel();
   void MoveLoadingBarToBottom();
   void DrawLogo();
   void DrawLoadingBar();

@@ -4,7 +4,7 @@
 
 class BaseScene;
 
-// What start-up, the frame update and the title's hand-over ask of parts of the game that are not
+// What start-up, the frame update and the title screen ask of parts of the game that are not
 // built yet, in one place. Each operation does nothing (or says "none") until its owner installs
 // an implementation in GameStartup (GameServices.h); a caller never assumes more.
 class StartupHooks {
@@ -38,11 +38,7 @@ class StartupHooks {
   // Offers, frame update step 15.
   virtual void UpdateOffers() {}
 
-  // The title's hand-over targets, each null while that scene is not built. The map scene:
-  virtual BaseScene* MapScene() { return nullptr; }
-  // The in-level scene, which starts the level loaded for it:
-  virtual BaseScene* GameScene() { return nullptr; }
-  // The comics scene, set to play the comic shown before the level of that file; null as well
-  // when the level has no such comic:
-  virtual BaseScene* BeginComicScene(const std::string& /*levelFileName*/) { return nullptr; }
+  // Comics: whether the level of that file has a comic for the moment (0 before the level, 1
+  // when it has ended); the title asks before the very first level.
+  virtual bool FindComicTrigger(const std::string& /*levelFileName*/, int /*condition*/) { return false; }
 };

@@ -14,6 +14,7 @@
 #include "game/GameServices.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/EffectsDescription.h"
+#include "game/state/FrameClock.h"
 #include "game/state/SettingsFile.h"
 #include "game/state/StartupFailure.h"
 #include "meta/AchievementManager.h"
@@ -41,6 +42,9 @@ constexpr const char* ComicsFile = "comics.desc";
 constexpr const char* OffersFile = "offers.desc";
 // A window that reports no more than this has no size yet.
 constexpr float NoScreenWidth = 1;
+// Decoding every preloaded sound in one frame would hold the title still for a long moment: a
+// call loads sounds for about this long (at least one), and the step ends once all are loaded.
+constexpr std::int64_t SoundLoadingPerCallMs = 30;
 
 // The names a (scrambled) list file gives under its key; none when the file or key is missing.
 std::vector<std::string> ReadFileList(const char* fileName, const char* key) {
@@ -142,7 +146,14 @@ bool StartSound() {
 }
 
 bool PreloadSounds() {
-  for (const std::string& name : ReadFileList(SoundListFile, SoundListKey)) SoundHostInstance.LoadSound(name);
+  std::vector<std::string> names = ReadFileList(SoundListFile, SoundListKey);
+  std::size_t total = names.size();
+  std::int64_t start = GetTimeMs();
+  while (StartupSoundsLoaded < total) {
+    SoundHostInstance.LoadSound(names[StartupSoundsLoaded++]);
+    if (GetTimeMs() - start >= SoundLoadingPerCallMs) break;
+  }
+  if (StartupSoundsLoaded < total) return false;
   StartupMusicReady = true;
   return true;
 }
@@ -214,7 +225,8 @@ bool LoadComicsAndOffers() {
   return true;
 }
 
-// Each step says whether it is done; only step 0 may not be, while the window has no width.
+// Each step says whether it is done: step 0 is not while the window has no width, step 4 while
+// sounds are left to load.
 using StartupStepFunction = bool (*)();
 constexpr StartupStepFunction Steps[StartupStepCount] = {
     StartDrawingAndFiles, LoadTextsAndFonts,     LoadGameplay,       StartSound,

@@ -8,5 +8,6 @@
 constexpr int StartupStepCount = 16;
 
 // Runs the step StartupStep and moves on to the next. Step 0 stays while the screen has no width
-// yet. Nothing once loading is done or start-up has failed (StartupFailure, GameServices.h).
+// yet, step 4 until its sounds are all loaded (some in each call, so that no call takes long).
+// Nothing once loading is done or start-up has failed (StartupFailure, GameServices.h).
 void LoadNextStartupStep();

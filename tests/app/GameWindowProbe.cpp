@@ -1,5 +1,7 @@
-// Starts the game, waits for its window to show, lets it run, closes the window as a player would
-// and checks that the game then ends cleanly. Exit 0 on success, 77 when there is no display.
+// Starts the game, waits for its window to show, reads its frames back until the title screen shows
+// its logo and its full loading bar in their places (the last frame is kept as title-frame.png),
+// closes the window as a player would and checks that the game then ends cleanly. Exit 0 on
+// success, 77 when there is no display.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -10,15 +12,29 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "engine/files/Scrambler.h"
+#include "engine/graphics/decoders/ImageDecoders.h"
+#include "tests/app/TitleFrame.h"
+#include "tests/support/ImageEncoders.h"
 
 namespace {
 
 constexpr int SkipExitCode = 77;
 constexpr auto WindowTimeout = std::chrono::seconds(20);
-constexpr auto RunTime = std::chrono::milliseconds(1500);
+// Loading behind a splash image of 1.5 s takes a few seconds on a software renderer.
+constexpr auto TitleTimeout = std::chrono::seconds(40);
+constexpr auto ReadBackInterval = std::chrono::milliseconds(250);
 constexpr auto ExitTimeout = std::chrono::seconds(10);
+constexpr const char* FramePng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/title-frame.png";
+// The share of a picture's sample points that must show in its place.
+constexpr double ShownEnough = 0.97;
+constexpr int EnoughSamples = 8;
 
 long WindowPid(Display* display, ::Window window) {
   Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
@@ -72,6 +88,107 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 bool Exited(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == pid; }
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A picture of the runtime data folder, decoded as the game decodes it.
+bool LoadPicture(const std::string& name, DecodedImage& image) {
+  std::string bytes = ReadFile("data/" + name);
+  return DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), true, image);
+}
+
+int ShiftOf(unsigned long mask) {
+  int shift = 0;
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+WindowFrame ReadFrame(Display* display, ::Window window) {
+  WindowFrame frame;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return frame;
+  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (!image) return frame;
+  frame.Width = attributes.width;
+  frame.Height = attributes.height;
+  frame.Rgb.reserve(static_cast<std::size_t>(frame.Width) * frame.Height * 3);
+  int shifts[] = {ShiftOf(image->red_mask), ShiftOf(image->green_mask), ShiftOf(image->blue_mask)};
+  unsigned long masks[] = {image->red_mask, image->green_mask, image->blue_mask};
+  for (int y = 0; y < frame.Height; ++y) {
+    for (int x = 0; x < frame.Width; ++x) {
+      unsigned long pixel = XGetPixel(image, x, y);
+      for (int c = 0; c < 3; ++c) frame.Rgb.push_back(static_cast<std::uint8_t>((pixel & masks[c]) >> shifts[c]));
+    }
+  }
+  XDestroyImage(image);
+  return frame;
+}
+
+// The title's pictures as the game draws them, and where.
+struct TitlePictures {
+  DecodedImage Logo;
+  DecodedImage Fill;
+  std::string Layout;
+
+  bool Load() {
+    Layout = ReadFile("data/titlescreen.desc");
+    ScrambleText(Layout);
+    return LoadPicture("game_logo.png", Logo) && LoadPicture("loading.png", Fill);
+  }
+
+  // The logo and the whole fill up to the knob at its end. (The mount is see-through and the
+  // knob's lantern has no even patch, so their colours on screen say less.)
+  bool ShownIn(const WindowFrame& frame, std::string& report) const {
+    TitlePlaces places;
+    if (!FindTitlePlaces(Layout, frame.Width, frame.Height, places)) {
+      report = "the layout lacks a control";
+      return false;
+    }
+    struct Check {
+      const char* Name;
+      const DecodedImage& Image;
+      Rect Place;
+      std::vector<Rect> Covered;
+    };
+    const Check checks[] = {{"logo", Logo, places.Logo, {}},
+                            {"fill", Fill, places.Fill, {places.Knob}}};
+    bool shown = true;
+    report.clear();
+    for (const Check& check : checks) {
+      int samples = 0;
+      double share = ShareShown(frame, check.Image, check.Place, check.Covered, samples);
+      report += std::string(check.Name) + " " + std::to_string(share) + " of " + std::to_string(samples) + "; ";
+      shown = shown && samples >= EnoughSamples && share >= ShownEnough;
+    }
+    return shown;
+  }
+};
+
+// Xvfb has no window manager to make a window cover the screen, and a full-screen game would draw
+// for a screen its window never grows to: the game starts windowed, from a settings file that says
+// so and is otherwise a first start's.
+bool SaveWindowedSettings(const std::string& userFolder) {
+  std::string folder = userFolder + "/Brightwerk/GlowstoneTrek";
+  if (std::system(("mkdir -p " + folder).c_str()) != 0) return false;
+  std::string settings = "FullScreen=0\nMoney={ 0, 0, 5, 1 }\n";
+  ScrambleText(settings);
+  std::ofstream file(folder + "/settings.txt", std::ios::binary);
+  file << settings;
+  return static_cast<bool>(file);
+}
+
+void KeepFrame(const WindowFrame& frame) {
+  if (frame.Rgb.empty()) return;
+  if (!WriteBytesToFile(FramePng, EncodePng(frame.Width, frame.Height, 3, frame.Rgb))) {
+    std::fprintf(stderr, "GameWindowProbe: could not write %s\n", FramePng);
+  }
+}
+
 int Fail(const char* why, pid_t pid) {
   std::fprintf(stderr, "GameWindowProbe: %s\n", why);
   if (pid > 0) {
@@ -94,9 +211,12 @@ int main(int argc, char** argv) {
     return SkipExitCode;
   }
   XSetErrorHandler(IgnoreXError);
+  TitlePictures pictures;
+  if (!pictures.Load()) return Fail("the title's layout or pictures are missing from data/", 0);
   char userFolder[] = "/tmp/glowstonetrek-probe-XXXXXX";
   if (!mkdtemp(userFolder)) return Fail("can't make a per-user folder", 0);
   setenv("XDG_DATA_HOME", userFolder, 1);
+  if (!SaveWindowedSettings(userFolder)) return Fail("can't write the settings file", 0);
 
   pid_t pid = fork();
   if (pid == 0) {
@@ -114,8 +234,20 @@ int main(int argc, char** argv) {
   }
   if (!window) return Fail("no window showed", pid);
 
-  std::this_thread::sleep_for(RunTime);
-  if (Exited(pid, status)) return Fail("the game ended by itself", 0);
+  WindowFrame frame;
+  std::string report;
+  bool titleShown = false;
+  for (auto start = Clock::now(); !titleShown && Clock::now() - start < TitleTimeout;) {
+    std::this_thread::sleep_for(ReadBackInterval);
+    if (Exited(pid, status)) return Fail("the game ended by itself", 0);
+    frame = ReadFrame(display, window);
+    titleShown = pictures.ShownIn(frame, report);
+  }
+  KeepFrame(frame);
+  if (!titleShown) {
+    std::fprintf(stderr, "GameWindowProbe: shown in the last frame: %s\n", report.c_str());
+    return Fail("the title never showed its logo and full loading bar", pid);
+  }
 
   SendClose(display, window);
   for (auto start = Clock::now(); Clock::now() - start < ExitTimeout;) {

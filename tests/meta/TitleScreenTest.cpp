@@ -267,24 +267,43 @@ TEST_F(TitleScreenTest, ReleasingItsTexturesAlsoLetsTheBackgroundGo) {
   EXPECT_EQ(background->BoundRendererId(), Texture::NotUploaded);
 }
 
-TEST_F(TitleScreenTest, WhenLoadingIsDoneItHandsOverOnceToTheSceneThatFollows) {
+TEST(TitleHandOverTargets, FirstLaunchAndBeginComicChooseTheNextSceneAndAPendingSwitchStands) {
+  using enum TitleHandOverTarget;
+  struct Case {
+    bool SwitchPending;
+    bool FirstLaunch;
+    bool BeginComic;
+    std::vector<TitleHandOverTarget> Targets;
+  };
+  const Case cases[] = {
+      {false, true, true, {BeginComic, Level, Map}},
+      {false, true, false, {Level, Map}},
+      {false, false, true, {Map}},
+      {false, false, false, {Map}},
+      {true, true, true, {}},
+      {true, true, false, {}},
+      {true, false, true, {}},
+      {true, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TitleHandOverTargets(c.SwitchPending, c.FirstLaunch, c.BeginComic), c.Targets)
+        << "pending " << c.SwitchPending << ", first launch " << c.FirstLaunch << ", begin comic " << c.BeginComic;
+  }
+}
+
+TEST_F(TitleScreenTest, WhenLoadingIsDoneAFirstLaunchLoadsLevelOneOnceAndNoSceneIsClaimedThatIsNotThere) {
   struct Case {
     const char* Label;
     bool FirstLaunch;
-    bool BeginComic;
     bool AutoTestsPending;
-    bool GameSceneBuilt;
-    bool MapBuilt;
-    const char* Next;
+    int Level;
+    int LevelTexturesIndex;
+    Names Asked;
   };
   const Case cases[] = {
-      {"a first launch into the begin comic", true, true, false, true, true, "comic"},
-      {"a first launch straight into the level", true, false, false, true, true, "game"},
-      {"a later launch opens the map", false, true, false, true, true, "map"},
-      {"the autotests stand on a first launch", true, true, true, true, true, "autotests"},
-      {"the autotests stand on a later launch", false, false, true, true, true, "autotests"},
-      {"a first launch without the in-level scene opens the map", true, false, false, false, true, "map"},
-      {"with no scene to go to the title stays", false, false, false, false, false, "title"},
+      {"a first launch", true, false, 1, 0, {"16 comic trigger level001.lvl 0"}},
+      {"a later launch", false, false, -1, -1, {}},
+      {"the autotests pending on a first launch", true, true, -1, -1, {}},
   };
   std::string level = ReadWholeFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / "levels/level001.lvl");
   ASSERT_FALSE(level.empty());
@@ -292,27 +311,19 @@ TEST_F(TitleScreenTest, WhenLoadingIsDoneItHandsOverOnceToTheSceneThatFollows) {
     ResetAllGlobals();
     Prepare();
     WriteData("level001.lvl", level);
-    BaseScene map, game, comic, autoTests;
-    Hooks.Map = c.MapBuilt ? &map : nullptr;
-    Hooks.Game = c.GameSceneBuilt ? &game : nullptr;
-    Hooks.Comic = c.BeginComic ? &comic : nullptr;
+    BaseScene autoTests;
     OpenTitle();
     Settings.FirstLaunch = c.FirstLaunch;
     if (c.AutoTestsPending) autoTests.SwitchTo();
     StartupStep = 16;
     TitleScreenInstance.Update();
-    BaseScene* expected = &TitleScreenInstance;
-    if (std::string(c.Next) == "comic") expected = &comic;
-    if (std::string(c.Next) == "game") expected = &game;
-    if (std::string(c.Next) == "map") expected = &map;
-    if (std::string(c.Next) == "autotests") expected = &autoTests;
-    EXPECT_EQ(PendingScene ? PendingScene : CurrentScene, expected) << c.Label;
-    bool firstLevel = c.FirstLaunch && !c.AutoTestsPending;
-    EXPECT_EQ(CurrentLevelId.Id, firstLevel ? 1 : -1) << c.Label;
-    EXPECT_EQ(GameTextures.LevelIndex, firstLevel ? 0 : -1) << c.Label;
-    PendingScene = nullptr;
     TitleScreenInstance.Update();
-    EXPECT_EQ(PendingScene, nullptr) << c.Label << ": handed over twice";
+    EXPECT_EQ(CurrentLevelId.Id, c.Level) << c.Label;
+    EXPECT_EQ(GameTextures.LevelIndex, c.LevelTexturesIndex) << c.Label;
+    EXPECT_EQ(Hooks.Calls, c.Asked) << c.Label;
+    EXPECT_EQ(CurrentScene, &TitleScreenInstance) << c.Label;
+    EXPECT_EQ(PendingScene, c.AutoTestsPending ? &autoTests : nullptr) << c.Label;
+    EXPECT_EQ(StartupFailure, "") << c.Label;
   }
 }
 

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "engine/EngineServices.h"
+#include "engine/fx/FXBase.h"
+#include "engine/fx/FXHost.h"
+#include "engine/gui/BaseScene.h"
+#include "engine/gui/GUIElement.h"
+#include "engine/gui/GUIRegistry.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/platform/RunGame.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -23,6 +28,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
@@ -46,6 +52,7 @@ class WatchedGame : public GameFunctions {
     Game.RenderFrame();
     LastFrame = Renderer.Draws;
     Steps.push_back(StartupStep);
+    if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1_156.jpg") ++SplashFrames;
   }
   void ShutdownGame() override { Game.ShutdownGame(); }
   SceneInput* CurrentScene() override { return Game.CurrentScene(); }
@@ -55,6 +62,7 @@ class WatchedGame : public GameFunctions {
   RecordingRenderer& Renderer;
   std::vector<RecordingRenderer::Draw> LastFrame;
   std::vector<int> Steps;
+  int SplashFrames = 0;
 };
 
 // The runtime data folder of this build, as a player's working folder holds it.
@@ -67,7 +75,12 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   InstallMetaServices();
   InstallSocialHooks();
   RecordingRenderer& renderer = InstallRecordingRenderer(ScreenWidth, ScreenHeight, true);
-  SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Recording>(); };
+  SoundHostImpl_Recording* sound = nullptr;
+  SoundBackEndFactory = [&sound] {
+    auto backEnd = std::make_unique<SoundHostImpl_Recording>();
+    sound = backEnd.get();
+    return backEnd;
+  };
   SteppingClock clock(FrameMicroseconds);
   GameFrameClock = FrameClock(&clock);
   RecordingAnalytics analytics;
@@ -86,6 +99,11 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
     int advanced = game.Steps[frame] - game.Steps[frame - 1];
     EXPECT_TRUE(advanced == 0 || advanced == 1) << "frame " << frame << " ran " << advanced << " steps";
   }
+  // 1500 ms of 16 ms frames, from the frame of step 1 on.
+  EXPECT_EQ(game.SplashFrames, 94);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->MusicStartBytes(),
+            std::vector<std::string>{ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_menu.ogg")});
   EXPECT_EQ(std::count(renderer.Calls.begin(), renderer.Calls.end(), "Shutdown"), 1);
   EXPECT_EQ(platform.Title, u"GlowstoneTrek");
   ASSERT_GE(analytics.Events.size(), 2u);
@@ -109,6 +127,97 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   EXPECT_NEAR(fill[1].u, 1, 1e-4);
   const std::vector<Vertex>& knob = game.LastFrame[4].Vertices;
   EXPECT_NEAR((knob[0].x + knob[1].x) / 2, 962.4, 0.01);
+}
+
+// What the frame's parts did, in order.
+std::vector<std::string> Journal;
+
+class JournalScene : public BaseScene {
+ public:
+  void Update() override { Journal.push_back("scene update"); }
+  void DrawBackground() override { Journal.push_back("background"); }
+  void Draw() override { Journal.push_back("scene draw"); }
+};
+
+class JournalElement : public GUIElement {
+ public:
+  explicit JournalElement(std::string name) : Name(std::move(name)) {}
+  void Update() override { Journal.push_back(Name + " update"); }
+  void Draw() override { Journal.push_back(Name + " draw"); }
+  std::string Name;
+};
+
+class JournalEffect : public FXBase {
+ public:
+  explicit JournalEffect(int layer, bool journalUpdates) : JournalUpdates(journalUpdates) {
+    Layer = layer;
+    TimeLeft = Duration = 1e6f;
+  }
+  void Update() override {
+    if (JournalUpdates) Journal.push_back("effects update");
+  }
+  void Draw() override { Journal.push_back("layer " + std::to_string(Layer)); }
+  bool JournalUpdates;
+};
+
+class JournalHooks : public StartupHooks {
+ public:
+  void UpdateAdTimers() override { Journal.push_back("ad timers"); }
+  void UpdateOffers() override { Journal.push_back("offers"); }
+};
+
+TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
+  Journal.clear();
+  InstallRecordingRenderer();
+  JournalHooks hooks;
+  GameStartup = &hooks;
+  SteppingClock clock(FrameMicroseconds);
+  GameFrameClock = FrameClock(&clock);
+  JournalScene scene;
+  scene.SwitchTo();
+  GUIRegistryInstance.Add(std::make_unique<JournalElement>("frozen"))->Frozen = true;
+  GUIRegistryInstance.Add(std::make_unique<JournalElement>("button"));
+  // Added out of layer order: the frame draws by layer.
+  for (int layer : {5, 2, 4, 3}) FXHostInstance->ActiveFX.push_back(std::make_unique<JournalEffect>(layer, layer == 2));
+  SessionCountdownMs = 100;
+  GlowstoneTrekGame game;
+
+  game.UpdateFrame();
+  EXPECT_EQ(Journal, (std::vector<std::string>{"scene update", "frozen update", "button update", "effects update",
+                                               "ad timers", "offers"}));
+  EXPECT_EQ(FrameTimeMs, 16);
+  EXPECT_EQ(Settings.TotalGameTime, 16);
+  EXPECT_EQ(SessionCountdownMs, 84);
+  Journal.clear();
+  game.RenderFrame();
+  EXPECT_EQ(Journal, (std::vector<std::string>{"background", "frozen draw", "layer 2", "layer 3", "layer 4",
+                                               "scene draw", "button draw", "layer 5"}));
+}
+
+TEST(GlowstoneTrekGame, StartingAgainWhileAScreenIsShownDoesNothing) {
+  TemporaryFolder data, user;
+  RecordingRenderer& renderer = InstallRecordingRenderer();
+  DataFolderPath = data.Path();
+  UserFolderPath = user.Path();
+  JournalScene scene;
+  scene.SwitchTo();
+  GlowstoneTrekGame game;
+  game.StartGame();
+  EXPECT_EQ(StartupStep, 0);
+  EXPECT_EQ(std::count(renderer.Calls.begin(), renderer.Calls.end(), "Init"), 0);
+  EXPECT_EQ(CurrentScene, &scene);
+  EXPECT_EQ(game.ExitCode(), 0);
+}
+
+TEST(GlowstoneTrekGame, AStartThatCannotGoOnOpensNoScreenAndEndsWithStatusOne) {
+  InstallRecordingRenderer();
+  DataFolderPath = "/nonexistent/glowstonetrek/data";
+  testing::internal::CaptureStderr();
+  GlowstoneTrekGame game;
+  game.StartGame();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(CurrentScene, nullptr);
+  EXPECT_EQ(game.ExitCode(), 1);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "tests/support/WholeFile.h"
 
 // The parts of the game that are not built yet, as start-up sees them: every call is kept as a
-// line with the loading step it came in ("13 fx particles.ptc"), and the scenes it hands out are
-// whatever the test sets.
+// line with the loading step it came in ("13 fx particles.ptc"); the autotests and the comic
+// triggers are whatever the test sets.
 class RecordingStartupHooks : public StartupHooks {
  public:
   RecordingStartupHooks() { GameStartup = this; }
@@ -38,18 +38,14 @@ class RecordingStartupHooks : public StartupHooks {
   void LoadOffers(const std::string& file) override { Record("offers " + file); }
   void UpdateAdTimers() override { Record("ad timers"); }
   void UpdateOffers() override { Record("offers update"); }
-  BaseScene* MapScene() override { return Map; }
-  BaseScene* GameScene() override { return Game; }
-  BaseScene* BeginComicScene(const std::string& levelFileName) override {
-    Record("begin comic of " + levelFileName);
-    return Comic;
+  bool FindComicTrigger(const std::string& levelFileName, int condition) override {
+    Record("comic trigger " + levelFileName + " " + std::to_string(condition));
+    return HasComic;
   }
 
   bool EnableAutoTests = false;
   BaseScene* AutoTestScene = nullptr;
-  BaseScene* Map = nullptr;
-  BaseScene* Game = nullptr;
-  BaseScene* Comic = nullptr;
+  bool HasComic = false;
   std::vector<std::string> Calls;
 
  private:

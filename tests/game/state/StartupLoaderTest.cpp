@@ -12,6 +12,7 @@
 #include "engine/graphics/Texture.h"
 #include "game/GameServices.h"
 #include "tests/game/state/StartupFixture.h"
+#include "tests/game/state/SteppingClock.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/ResetAllGlobals.h"
 
@@ -77,6 +78,23 @@ TEST_F(StartupLoader, StepsLoadWhatTheirListFilesName) {
   ASSERT_EQ(ChipBlinkOffsets.size(), 1u);
   EXPECT_EQ(ChipBlinkOffsets[0].x, 0);
   EXPECT_NE(std::find(Hooks.Calls.begin(), Hooks.Calls.end(), "13 fx particles.ptc"), Hooks.Calls.end());
+}
+
+TEST_F(StartupLoader, StepFourSpreadsItsSoundsOverCallsOfAboutThirtyMilliseconds) {
+  WriteData("sounds.preload", "PreloadedSounds = { a.ogg, b.ogg, c.ogg, d.ogg, e.ogg }");
+  for (const char* name : {"a.ogg", "b.ogg", "c.ogg", "d.ogg", "e.ogg"}) Folders.Data.WriteFile(name, name);
+  // Every read of the clock finds it 10 ms on.
+  SteppingClock clock(10000);
+  GameFrameClock = FrameClock(&clock);
+  RunSteps(5);
+  EXPECT_EQ(StartupStep, 4);
+  ASSERT_NE(Sound, nullptr);
+  EXPECT_EQ(Sound->Samples.size(), 3u);
+  EXPECT_FALSE(StartupMusicReady);
+  LoadNextStartupStep();
+  EXPECT_EQ(StartupStep, 5);
+  EXPECT_EQ(Sound->Samples.size(), 5u);
+  EXPECT_TRUE(StartupMusicReady);
 }
 
 TEST_F(StartupLoader, AFirstStartWritesTheSettingsFileWithTheDefaults) {
