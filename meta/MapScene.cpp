@@ -53,8 +53,11 @@ constexpr float BirdSpawnMs = 1800;
 constexpr float BirdPeriodMs = 9000;
 // Drawn while the avatar is hidden for a frame.
 constexpr Point OffScreen{-100, -100};
-// The clouds cross their rectangle once in this time.
+// The clouds cross their band once in this time, a period being two copies of the picture; they
+// add this much of their light to the page.
 constexpr float CloudCrossingMs = 120000;
+constexpr int CloudCopiesInPeriod = 2;
+const Color CloudLight{0.55f, 0.55f, 0.6f, 1};
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -409,7 +412,7 @@ void MapScene::Update() {
   PlaceButtons(ButtonsMountOffset());
   HideSocialButtons();
   UpdateBirdBounds();
-  CloudDriftMs = std::fmod(CloudDriftMs + FrameDeltaMs, CloudCrossingMs);
+  CloudDriftMs = std::fmod(CloudDriftMs + FrameDeltaMs, CloudCopiesInPeriod * CloudCrossingMs);
 }
 
 void MapScene::UpdateAvatar() {
@@ -509,19 +512,35 @@ void MapScene::DrawPageBackground(int page) {
 }
 
 void MapScene::DrawClouds(int page) {
-  // Only the pages under the open sky have a cloud rectangle.
+  // Only the pages under the open sky have a cloud band.
   const GUIControl* sky = FindControl("rect_" + Pages[page].Pack->Name + "_clouds");
   if (!sky || !GameTextures.MapClouds) return;
-  Rect area = Around(MapIntoPage(page, *sky), sky->GetSize());
-  float width = area.Width();
+  Rect band = Around(MapIntoPage(page, *sky), sky->GetSize());
+  float width = band.Width();
+  // Every other copy is mirrored, so that neighbouring copies meet edge to edge without a seam;
+  // two copies make one period of the drift.
   float drift = width * CloudDriftMs / CloudCrossingMs;
-  Graphics.PushClipRect(area);
+  Graphics.BindTexture(GameTextures.MapClouds);
+  Graphics.PushClipRect(band);
   Graphics.PushBlendMode(BlendAdditive);
-  for (float left : {area.left + drift - width, area.left + drift}) {
-    DrawTextureOver(GameTextures.MapClouds, {left, area.top, left + width, area.bottom});
+  for (int copy = -CloudCopiesInPeriod; copy < CloudCopiesInPeriod; ++copy) {
+    DrawCloudCopy(band, band.left + drift + static_cast<float>(copy) * width, copy % CloudCopiesInPeriod != 0);
   }
   Graphics.PopBlendMode();
   Graphics.PopClipRect();
+}
+
+void MapScene::DrawCloudCopy(const Rect& band, float left, bool mirrored) {
+  float right = left + band.Width();
+  float middle = (band.top + band.bottom) / 2;
+  float z = GraphicsLayer::QuadDepth;
+  Rect upper{mirrored ? 1.0f : 0.0f, 0, mirrored ? 0.0f : 1.0f, 0.5f};
+  Rect lower{upper.left, 0.5f, upper.right, 1};
+  // Added onto the page, black adds nothing: the band fades in from its edges to its middle.
+  Graphics.DrawQuad({left, band.top, z}, {right, band.top, z}, {left, middle, z}, {right, middle, z}, upper,
+                    Color::Black, Color::Black, CloudLight, CloudLight);
+  Graphics.DrawQuad({left, middle, z}, {right, middle, z}, {left, band.bottom, z}, {right, band.bottom, z}, lower,
+                    CloudLight, CloudLight, Color::Black, Color::Black);
 }
 
 void MapScene::DrawPage(int page) {

@@ -139,4 +139,5 @@ class MapScene : public BaseScene {
   void UpdateAvatar();
   void DrawLevel(int page, int index);
   void DrawClouds(int page);
+  void DrawCloudCopy(const Rect& band, float left, bool mirrored);
 };

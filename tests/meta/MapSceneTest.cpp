@@ -296,7 +296,7 @@ TEST_F(MapSceneTest, CloudsDriftOverThePagesThatHaveThem) {
   Map.SetScroll(-512);
   Renderer->ClearLog();
   Map.DrawBackground();
-  ASSERT_EQ(2, DrawsOf("clouds.png")) << "two copies side by side, drifting";
+  ASSERT_EQ(8, DrawsOf("clouds.png")) << "four copies side by side, each in two halves fading out at the edges";
   for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
     if (draw.TextureName != "clouds.png") continue;
     EXPECT_EQ(BlendAdditive, draw.Blend);
