@@ -19,6 +19,10 @@ MissingControlLog MissingControls;
 MapScene MapSceneInstance;
 SelectBoosterScene SelectBoosterSceneInstance;
 LevelEndScene LevelEndSceneInstance;
+CreditsScene CreditsSceneInstance;
+SettingsScene SettingsSceneInstance;
+QuitGameScene QuitGameSceneInstance;
+RateGameScene RateGameSceneInstance;
 
 namespace {
 MetaStatisticsHooks StatisticsForGame;
@@ -31,6 +35,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  RateGameSceneInstance = RateGameScene();
+  QuitGameSceneInstance = QuitGameScene();
+  SettingsSceneInstance = SettingsScene();
+  CreditsSceneInstance = CreditsScene();
   LevelEndSceneInstance = LevelEndScene();
   SelectBoosterSceneInstance = SelectBoosterScene();
   MapSceneInstance = MapScene();

@@ -8,6 +8,10 @@
 #include "meta/MapScene.h"
 #include "meta/MissingControlLog.h"
 #include "meta/SelectBoosterScene.h"
+#include "meta/CreditsScene.h"
+#include "meta/QuitGameScene.h"
+#include "meta/RateGameScene.h"
+#include "meta/SettingsScene.h"
 #include "meta/Statistics.h"
 #include "meta/TitleScreen.h"
 
@@ -29,6 +33,11 @@ extern MissingControlLog MissingControls;
 extern MapScene MapSceneInstance;
 extern SelectBoosterScene SelectBoosterSceneInstance;
 extern LevelEndScene LevelEndSceneInstance;
+// The credits, settings, quit and rate scenes.
+extern CreditsScene CreditsSceneInstance;
+extern SettingsScene SettingsSceneInstance;
+extern QuitGameScene QuitGameSceneInstance;
+extern RateGameScene RateGameSceneInstance;
 
 // Points game state's statistics and achievement seams at the globals above. Start-up calls it
 // once, before anything is counted; until then what play reports is counted nowhere.

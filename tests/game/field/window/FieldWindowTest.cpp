@@ -12,9 +12,6 @@
 #include "engine/files/DescDocument.h"
 #include "engine/fx/ParticleEffects.h"
 #include "engine/graphics/TileSize.h"
-#include "engine/graphics/gl/RendererGLSDL2.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/field/FieldDrawing.h"
@@ -26,26 +23,20 @@
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/EffectsDescription.h"
 #include "game/state/GameTextures.h"
+#include "tests/game/state/RuntimeData.h"
+#include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
-// Level 14 of the default data: fixed colours around a hole of four cells in the middle.
-constexpr int ShownLevel = 14;
-constexpr const char* FramePng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/field-frame.png";
+// Level 14 of the default data: fixed colours around a hole of four cells in the middle. Level 20:
+// tile layers, two bonuses and two locks of one hit point.
+constexpr int HoleLevel = 14;
+constexpr int LayersLevel = 20;
 constexpr int FlightFrames = 12;
 constexpr float FrameMs = 40.0f;
-// A pixel counts as changed when its channels differ by this much in sum.
+// A pixel counts as changed when its channels differ by more than this in sum.
 constexpr int ChangeThreshold = 60;
-
-// SDL unloads Mesa's OpenGL driver when its video ends, and the driver leaves a few allocations
-// behind that the leak checker can then no longer place; the platform therefore stays for the
-// whole run.
-PlatformSDL2& SharedPlatform() {
-  static PlatformSDL2* platform = new PlatformSDL2;
-  return *platform;
-}
 
 struct Frame {
   int Width = 0;
@@ -55,7 +46,7 @@ struct Frame {
   const std::uint8_t* At(int x, int y) const { return &Pixels[(static_cast<std::size_t>(y) * Width + x) * 4]; }
 
   // The share of the area's pixels that differ from the other frame's.
-  float ChangedShare(const Frame& other, const Rect& area) const {
+  float ChangedShare(const Frame& other, const Rect& area, int threshold = ChangeThreshold) const {
     int changed = 0;
     int all = 0;
     for (int y = std::max(0, static_cast<int>(area.top)); y < std::min(Height, static_cast<int>(area.bottom)); ++y) {
@@ -63,7 +54,7 @@ struct Frame {
         const std::uint8_t* a = At(x, y);
         const std::uint8_t* b = other.At(x, y);
         int difference = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-        if (difference > ChangeThreshold) ++changed;
+        if (difference > threshold) ++changed;
         ++all;
       }
     }
@@ -78,11 +69,8 @@ std::vector<std::string> ListIn(const std::string& fileName, const std::string& 
   return names;
 }
 
-// The start-up's loading of what the field and its effects need, from the assembled data folder.
-void LoadDefaultData(const std::string& userFolder) {
-  DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
-  UserFolderPath = userFolder;
-  FileSystemInstance.Mount();
+// The start-up's loading of what the field and its effects need, from the mounted data folder.
+void LoadDefaultData() {
   TextureManagerInstance.RegisterAllTextures();
   ChooseTileSize();
   TextureManagerInstance.SwitchAtlasSet(TileSizeSuffix(), DefaultSizeSuffix());
@@ -99,36 +87,28 @@ void LoadDefaultData(const std::string& userFolder) {
   LoadGameFXResources(particles);
 }
 
-class FieldWindowTest : public testing::Test {
+class FieldWindowTest : public GLWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    if (!Platform.Init()) GTEST_SKIP() << "no window system: " << Platform.Error();
-    GameWindow = std::make_unique<Window>(Platform);
-    ASSERT_TRUE(GameWindow->Handle);
-    MainWindow = GameWindow.get();
-    Platform.ShowMainWindow(WindowShow::Normal);
-    auto renderer = std::make_unique<RendererGLSDL2>();
-    GL = renderer.get();
-    Graphics.UseRenderer(std::move(renderer));
-    ASSERT_TRUE(Graphics.Init());
-    LoadDefaultData(User.Path());
+    GLWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Data = std::make_unique<RuntimeData>();
+    LoadDefaultData();
   }
 
   void TearDown() override {
     CurrentField.reset();
     ShutdownFX();
     FontManagerPtr->ReleaseAll();
-    if (GL) GL->Shutdown();
-    MainWindow = nullptr;
+    GLWindowTest::TearDown();
   }
 
   // The level as the in-level scene starts it, its field in the middle of the window, in play.
-  Field& StartLevel() {
-    EXPECT_TRUE(CurrentLevel.LoadLevel(LevelFileName(ShownLevel)));
+  Field& StartLevel(int level) {
+    EXPECT_TRUE(CurrentLevel.LoadLevel(LevelFileName(level)));
     EXPECT_TRUE(CurrentLevel.PrepareLevel());
     UnloadLevelTextures();
-    LoadLevelTextures(ShownLevel);
+    LoadLevelTextures(level);
     UnloadChipSpriteTextures();
     BuildChipSpriteSets();
     PreloadBonusTextures();
@@ -156,30 +136,37 @@ class FieldWindowTest : public testing::Test {
     return frame;
   }
 
-  // The frame drawn without one list of the field's, put back afterwards.
-  template <typename List>
-  Frame DrawFrameWithout(List& list) {
-    List kept = std::move(list);
-    list = List();
+  // The frame drawn without something (a list, a cell's obstacle or bonus), put back afterwards.
+  template <typename Part>
+  Frame DrawFrameWithout(Part& part) {
+    Part kept = std::move(part);
+    part = Part();
     Frame frame = DrawFrame();
-    list = std::move(kept);
+    part = std::move(kept);
     return frame;
+  }
+
+  static void Keep(const Frame& frame, const std::string& name) {
+    std::string path = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/" + name;
+    std::filesystem::create_directories(GLOWSTONETREK_TEST_ARTEFACT_DIR);
+    EXPECT_TRUE(WriteBytesToFile(path, EncodePng(frame.Width, frame.Height, 4, frame.Pixels))) << path;
+  }
+
+  static bool HasChipArt() {
+    Rect uv;
+    return ChipSprite(0, false, false, 0, uv) != nullptr;
   }
 
   static Rect Around(Point centre, float halfWidth, float halfHeight) {
     return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
   }
 
-  PlatformSDL2& Platform = SharedPlatform();
-  std::unique_ptr<Window> GameWindow;
-  RendererGLSDL2* GL = nullptr;
-  TemporaryFolder User;
+  std::unique_ptr<RuntimeData> Data;
 };
 
 TEST_F(FieldWindowTest, ALevelInPlayShowsItsOutlineChipsSelectionABoltAndAFlight) {
-  Field& field = StartLevel();
-  Rect uv;
-  if (!ChipSprite(0, false, false, 0, uv)) GTEST_SKIP() << "the assembled data folder holds no chip art";
+  Field& field = StartLevel(HoleLevel);
+  if (!HasChipArt()) GTEST_SKIP() << "the assembled data folder holds no chip art";
 
   // The player drags down the left column's three chips of colour 2.
   field.OnTouchDown(field.At({0, 0}).Position);
@@ -201,8 +188,7 @@ TEST_F(FieldWindowTest, ALevelInPlayShowsItsOutlineChipsSelectionABoltAndAFlight
                                     TileSize * 0.25f, TileSize * 0.25f, 3.0f, 9.0f, field.At({6, 0}).ChipKind});
 
   Frame full = DrawFrame();
-  std::filesystem::create_directories(GLOWSTONETREK_TEST_ARTEFACT_DIR);
-  EXPECT_TRUE(WriteBytesToFile(FramePng, EncodePng(full.Width, full.Height, 4, full.Pixels))) << FramePng;
+  Keep(full, "field-in-play.png");
   Frame noBorder = DrawFrameWithout(field.BorderQuads);
   Frame noSelection = DrawFrameWithout(field.SelectionQuads);
   Frame noChips = DrawFrameWithout(ChipSpriteSets.Sets);
@@ -234,3 +220,30 @@ TEST_F(FieldWindowTest, ALevelInPlayShowsItsOutlineChipsSelectionABoltAndAFlight
 }
 
 }  // namespace
+
+TEST_F(FieldWindowTest, ALevelWithLayersShowsItsCellsBonusesAndObstaclesWithTheirHitPoints) {
+  Field& field = StartLevel(LayersLevel);
+  if (!HasChipArt()) GTEST_SKIP() << "the assembled data folder holds no chip art";
+  Frame full = DrawFrame();
+  Keep(full, "field-layers.png");
+
+  float t = TileSize;
+  Tile& lock = field.At({6, 0});
+  ASSERT_TRUE(lock.Obstacle);
+  Frame noLock = DrawFrameWithout(lock.Obstacle);
+  EXPECT_GT(full.ChangedShare(noLock, Around(lock.Position, t / 4, t / 4)), 0.3f) << "the lock";
+  Frame noText = DrawFrameWithout(FontManagerPtr->Fonts);
+  Point digit{lock.Position.x - 0.3f * t, lock.Position.y + 0.3f * t};
+  EXPECT_GT(full.ChangedShare(noText, Around(digit, t / 8, t / 8)), 0.1f) << "its hit point";
+  for (Cell cell : {Cell{3, 3}, Cell{4, 4}}) {
+    Tile& bonus = field.At(cell);
+    ASSERT_NE(NoBonus, bonus.BonusKind);
+    Frame plainChip = DrawFrameWithout(bonus.BonusKind);
+    EXPECT_GT(full.ChangedShare(plainChip, Around(bonus.Position, t / 2, t / 2)), 0.05f) << "the bonus " << cell.Row;
+  }
+  Tile& layered = field.At({3, 4});
+  ASSERT_EQ(3, layered.TileLayers);
+  Frame bare = DrawFrameWithout(layered.TileLayers);
+  Point corner{layered.Position.x - 0.4f * t, layered.Position.y - 0.4f * t};
+  EXPECT_GT(full.ChangedShare(bare, Around(corner, t / 16, t / 16), 10), 0.5f) << "three layers over the cell";
+}
