@@ -16,6 +16,7 @@ HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
 StartupHooks NoStartupHooks;
 SteadyClock TheSteadyClock;
+LevelEventHooks NoLevelEvents;
 }  // namespace
 
 PresentationHooks* GamePresentation = &NoPresentation;
@@ -24,6 +25,7 @@ AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
 StartupHooks* GameStartup = &NoStartupHooks;
+LevelEventHooks* GameLevelEvents = &NoLevelEvents;
 
 AnalyticsHub AnalyticsHubInstance;
 
@@ -66,9 +68,15 @@ GameFXHost GameFXHostInstance;
 FieldPresentation FieldPresentationInstance;
 HudAnchors* GameHudAnchors = &NoHudAnchors;
 
+GameScene GameSceneInstance;
+LevelHudAnchors InLevelHudAnchors;
+int LevelStartCount = 0;
+
 void ResetGameServices() {
   GameHudAnchors = &NoHudAnchors;
   GameFXHostInstance.Reset();
+  LevelStartCount = 0;
+  GameSceneInstance = GameScene();
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;
@@ -100,6 +108,7 @@ void ResetGameServices() {
   GameFrameClock = FrameClock(&TheSteadyClock);
   AnalyticsHubInstance = AnalyticsHub();
   GameStartup = &NoStartupHooks;
+  GameLevelEvents = &NoLevelEvents;
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;
   GameAchievements = &NoAchievements;

@@ -18,6 +18,8 @@
 #include "game/level/ObstacleTypes.h"
 #include "game/level/ScoreTable.h"
 #include "game/play/FieldPresentation.h"
+#include "game/play/LevelHudAnchors.h"
+#include "game/play/GameScene.h"
 #include "game/play/GameFXHost.h"
 #include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
@@ -29,6 +31,7 @@
 #include "game/state/GameTimer.h"
 #include "game/state/GameTextures.h"
 #include "game/state/GameplaySettings.h"
+#include "game/state/LevelEventHooks.h"
 #include "game/state/PlayerHooks.h"
 #include "game/state/PresentationHooks.h"
 #include "game/state/Settings.h"
@@ -47,6 +50,7 @@ extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
 extern StartupHooks* GameStartup;
+extern LevelEventHooks* GameLevelEvents;
 
 // The analytics listeners; none in the game.
 extern AnalyticsHub AnalyticsHubInstance;
@@ -119,6 +123,11 @@ extern std::unique_ptr<Field> CurrentField;
 extern GameFXHost GameFXHostInstance;
 extern FieldPresentation FieldPresentationInstance;
 extern HudAnchors* GameHudAnchors;
+// The scene a level is played in, where the HUD's effects start from while it runs, and the
+// level-start count that makes the gameplay tunes take turns.
+extern GameScene GameSceneInstance;
+extern LevelHudAnchors InLevelHudAnchors;
+extern int LevelStartCount;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

@@ -26,11 +26,17 @@ bool TutorialExpects(const Field& field, int action) {
          (field.ActionTutorialStep == ActionTutorialDetonateStep && action == ActionDetonate);
 }
 
-// Play waits for the player: in play, while a target is awaited, and in the tutorial step that
-// asks for this action. Anywhere else an action would cut into a removal or the level's end.
+// A tutorial step waits for the player's action when it asks for exactly this action, or, outside
+// the action tutorial, when it only shows a text; a step over cells stays locked to its cells.
+bool TutorialWaitsForAction(const Field& field, int action) {
+  if (field.State != Tutorial) return false;
+  return TutorialExpects(field, action) || (!IsActionTutorialRunning(field) && !IsCellStep(field));
+}
+
+// Play waits for the player: in play, while a target is awaited, and in the tutorial steps that
+// let the player act. Anywhere else an action would cut into a removal or the level's end.
 bool PlayWaitsForAction(const Field& field, int action) {
-  return field.State == Play || field.State == ActionTarget ||
-         (field.State == Tutorial && TutorialExpects(field, action));
+  return field.State == Play || field.State == ActionTarget || TutorialWaitsForAction(field, action);
 }
 
 // A level without a fireball kind would sell a fireball that is none.
@@ -43,12 +49,6 @@ bool LevelHasFireballs() {
 bool TutorialMakesFree(const Field& field, int action) {
   return TutorialExpects(field, action) ||
          (field.ActionTutorialStep == ActionTutorialTargetStep && action == ActionAddFireball);
-}
-
-// Returns none when the data names no price for the action.
-std::optional<int> ActionPrice(const Field& field, int action) {
-  if (field.FreeActions || TutorialMakesFree(field, action)) return 0;
-  return GameplaySettings.InGameActionPriceOf(action);
 }
 
 void LogActionSpending(int action, int price) {
@@ -68,12 +68,15 @@ void LeaveTargetState(Field& field) {
 
 }  // namespace
 
+std::optional<int> ActionPrice(const Field& field, int action) {
+  if (field.FreeActions || TutorialMakesFree(field, action) || action == ActionChangeGravity) return 0;
+  return GameplaySettings.InGameActionPriceOf(action);
+}
+
 void CheckPendingAction(Field& field) {
   int action = field.PendingAction;
   if (!IsAction(action) || action == ActionChangeGravity) return;
-  if (field.State == Play || (field.State == Tutorial && TutorialExpects(field, action))) {
-    field.SetState(ActionTarget);
-  }
+  if (field.State == Play || TutorialWaitsForAction(field, action)) field.SetState(ActionTarget);
 }
 
 bool CanApplyAction(const Field& field, int action, Cell cell) {
@@ -112,7 +115,8 @@ bool ApplyAction(Field& field, int action, Cell cell) {
   }
   DoAction(field, action, cell, *price == 0);
   CurrentLevel.Session.InGameActions.push_back(action);
-  if (*price > 0) SpendResource(GoldResource, *price);
+  // A free use is a purchase too: the spending rule books it and the achievements hear of it.
+  SpendResource(GoldResource, *price);
   GameFieldScene->ResetFireballButton(ActionNone);
   LogActionSpending(action, *price);
   return true;

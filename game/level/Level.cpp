@@ -156,13 +156,10 @@ bool Level::IsCollectGoalReached() const {
     if (ValueAt(CutPerColour, i) < ValueAt(ChipsToCut, i)) return false;
   }
   auto slotsMet = [this](int first, int last, bool separate) {
-    int collected = 0, target = 0;
-    for (int slot = first; slot <= last; ++slot) {
-      if (separate && CutPerBonus[slot] < ValueAt(BonusesToCut, slot)) return false;
-      collected += CutPerBonus[slot];
-      target += ValueAt(BonusesToCut, slot);
+    for (int slot = first; separate && slot <= last; ++slot) {
+      if (CutPerBonus[slot] < ValueAt(BonusesToCut, slot)) return false;
     }
-    return collected >= target;
+    return BonusesLeftToCut(first, last) <= 0;
   };
   return slotsMet(NoBonus, NoBonus, true) && slotsMet(WildcardSlot, WildcardSlot, true) &&
          slotsMet(RowLineBonus, DiagonalsBonus, SeparateLightningBonusesToCut) &&
@@ -229,8 +226,17 @@ float Level::TileLayersProgress(const TileGrid& grid) const {
   return 1.0f - static_cast<float>(layeredNow) / static_cast<float>(std::max(layeredAtStart, 1));
 }
 
+std::int64_t Level::BonusesLeftToCut(int first, int last) const {
+  // Targets from a level file may be as large as an int holds; their sum is not.
+  std::int64_t left = 0;
+  for (int slot = std::max(first, 0); slot <= last && slot < BonusSlotCount; ++slot) {
+    left += static_cast<std::int64_t>(ValueAt(BonusesToCut, slot)) - CutPerBonus[slot];
+  }
+  return left;
+}
+
 float Level::CollectProgress() const {
-  int reached = 0, targets = 0;
+  std::int64_t reached = 0, targets = 0;
   auto add = [&](int target, int collected) {
     if (target <= 0) return;
     reached += std::min(target, collected);
@@ -243,8 +249,7 @@ float Level::CollectProgress() const {
 }
 
 float Level::ClearChipsProgress(const TileGrid& grid) const {
-  int chipsNow = static_cast<int>(std::count_if(grid.begin(), grid.end(), [](const Tile& tile) { return tile.HasChip(); }));
-  return 1.0f - static_cast<float>(chipsNow) / static_cast<float>(StartChips);
+  return 1.0f - static_cast<float>(CountChips(grid)) / static_cast<float>(StartChips);
 }
 
 float Level::UsedFraction() const {

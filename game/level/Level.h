@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ class Level {
   void AddCutCounts(const std::vector<int>& counts);
   int UsefulCuts(const std::vector<int>& counts) const;
   bool IsCollectGoalReached() const;
+  // The targets of the bonus slots first..last added up, less what was collected of them.
+  std::int64_t BonusesLeftToCut(int first, int last) const;
   int CollectGoalCount() const;
 
   // Goals and limits. The one test of whether a level is timed: FullTime above 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "game/level/Tile.h"
@@ -13,3 +14,13 @@ using TileGrid = std::array<Tile, FieldCells>;
 
 inline Tile& GridTile(TileGrid& grid, int row, int column) { return grid[row * FieldColumns + column]; }
 inline const Tile& GridTile(const TileGrid& grid, int row, int column) { return grid[row * FieldColumns + column]; }
+
+// Cells holding a chip (neither empty nor no cell).
+inline int CountChips(const TileGrid& grid) {
+  return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](const Tile& tile) { return tile.HasChip(); }));
+}
+// Cells with exactly that many tile layers.
+inline int LayerHistogram(const TileGrid& grid, int layers) {
+  return static_cast<int>(
+      std::count_if(grid.begin(), grid.end(), [layers](const Tile& tile) { return tile.IsCell() && tile.TileLayers == layers; }));
+}

@@ -1,5 +1,6 @@
 #include "game/play/SceneHandOvers.h"
 
+#include "game/GameServices.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 
@@ -15,7 +16,10 @@ bool OpenDialog(BaseScene& dialog, BaseScene& over) {
 
 // Each body becomes the switch to its scene when that scene is written; until then it switches
 // nothing.
-bool OpenLevelScene() { return false; }
+bool OpenLevelScene() {
+  GameSceneInstance.SwitchTo();
+  return true;
+}
 bool OpenMapScene() {
   MapSceneInstance.SwitchTo();
   return true;
@@ -51,3 +55,5 @@ bool OpenCredits() {
   CreditsSceneInstance.SwitchTo();
   return true;
 }
+bool OpenPauseDialog(BaseScene& /*over*/) { return false; }
+bool OpenContinueDialog(BaseScene& /*over*/) { return false; }

@@ -10,6 +10,7 @@ class BaseScene;
 // makes it the pending scene (a dialog over `over`, which becomes its underlying scene) and answers
 // true. A scene whose code is not in the game yet answers false and nothing switches, so no caller
 // ever claims a scene that is not there; the caller then stays where it is.
+// The in-level scene, which starts the level CurrentLevel holds; its textures are loaded.
 bool OpenLevelScene();
 bool OpenMapScene();
 // The map, with the player's avatar walking from the level played to the next one.
@@ -34,3 +35,7 @@ bool OpenSettings(BaseScene& over);
 bool OpenQuitDialog(BaseScene& over);
 // The credits, in place of the current scene.
 bool OpenCredits();
+// The dialogs over a level: the pause dialog, and the offer to continue a level whose moves or time
+// ran out before its goal.
+bool OpenPauseDialog(BaseScene& over);
+bool OpenContinueDialog(BaseScene& over);

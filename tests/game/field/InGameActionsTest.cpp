@@ -6,6 +6,7 @@
 #include "game/field/FieldMarks.h"
 #include "game/field/TutorialSteps.h"
 #include "tests/game/field/FieldFixture.h"
+#include "tests/support/MountedFolders.h"
 
 namespace {
 
@@ -205,6 +206,45 @@ TEST_F(InGameActionsTest, TheActionTutorialTeachesAFireballAndItsDetonation) {
   EXPECT_FLOAT_EQ(30.0f, ActionArrowPoint(field()).x);
   ASSERT_TRUE(ApplyAction(field(), ActionDetonate, Cell::None()));
   EXPECT_TRUE(statistics.Bookings.empty()) << "the tutorial's steps cost nothing";
+}
+
+TEST_F(InGameActionsTest, TutorialStepsThatShowATextTakeActions) {
+  struct Case {
+    const char* Label;
+    std::vector<std::vector<int>> Steps;
+    int ActionTutorialStep;
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"a text step", {{-1, -1}}, Field::DefaultActionTutorialStep, true},
+      {"a step over cells stays locked to them", {{0, 0, 0, 1, 0, 2}}, Field::DefaultActionTutorialStep, false},
+      {"the action tutorial's step takes only its own action", {{-1, -1}}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Build(Rows);
+    SetTutorialSteps(field(), c.Steps);
+    field().ActionTutorialStep = c.ActionTutorialStep;
+    field().FreeActions = true;
+    field().SetState(Tutorial);
+    EXPECT_EQ(c.Taken, ApplyAction(field(), ActionShuffleField, Cell::None()));
+    Run(16.0f);
+    EXPECT_EQ(c.Taken ? NoMoves : Tutorial, field().State) << "the shuffle runs";
+  }
+}
+
+TEST_F(InGameActionsTest, AFreeActionIsSpentByTheSpendingRule) {
+  MountedFolders folders;
+  folders.Mount();
+  RecordingAchievements achievements;
+  Build(Rows);
+  field().FreeActions = true;
+  Settings.Money[GoldResource] = 100;
+  ASSERT_TRUE(ApplyAction(field(), ActionShuffleField, Cell::None()));
+  EXPECT_EQ(100, Settings.Money[GoldResource]);
+  EXPECT_EQ(std::vector<std::string>{"spent 1 0"}, statistics.Events);
+  EXPECT_EQ(std::vector<std::string>{"spent 1"}, achievements.Events) << "the achievements hear of every purchase";
+  EXPECT_FALSE(folders.ReadText("settings.txt", true).empty()) << "and the settings are saved";
 }
 
 }  // namespace

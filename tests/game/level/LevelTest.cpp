@@ -220,6 +220,18 @@ TEST_F(LevelTest, PooledAndSeparateBonusTargets) {
   EXPECT_EQ(level.CollectGoalCount(), 3);
 }
 
+TEST_F(LevelTest, HugeTargetsAddUpWithoutOverflow) {
+  // A level file's targets read as large as an int holds; two of them pooled pass its range.
+  level.PrepareLevel();
+  level.Mode = CollectGoal;
+  level.BonusesToCut = {0, 2147483647, 4, 0, 0, 0, 0, 0, 0, 0};
+  level.AddCutCounts({0, 0, 0, /*bonus slots*/ 0, 10, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_FALSE(level.IsCollectGoalReached());
+  EXPECT_EQ(2147483641, level.BonusesLeftToCut(1, 4));
+  level.ChipsToCut = {2147483647, 2147483647, 0};
+  EXPECT_NEAR(1.5522e-9f, level.GoalProgress(grid), 1e-12f) << "10 of 6442450945";
+}
+
 TEST_F(LevelTest, UsefulCutsCountOnlyOpenTargets) {
   level.PrepareLevel();
   level.ChipsToCut = {5, 0, 2};

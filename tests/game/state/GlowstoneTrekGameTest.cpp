@@ -16,6 +16,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/platform/RunGame.h"
+#include "engine/platform/headless/FakeClock.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
 #include "game/GameServices.h"
@@ -162,7 +163,6 @@ class JournalEffect : public FXBase {
 
 class JournalHooks : public StartupHooks {
  public:
-  void UpdateAdTimers() override { Journal.push_back("ad timers"); }
   void UpdateOffers() override { Journal.push_back("offers"); }
 };
 
@@ -173,6 +173,9 @@ TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
   GameStartup = &hooks;
   SteppingClock clock(FrameMicroseconds);
   GameFrameClock = FrameClock(&clock);
+  FakeClock wallClock;
+  wallClock.Set(1700000000);
+  GameClock = &wallClock;
   JournalScene scene;
   scene.SwitchTo();
   GUIRegistryInstance.Add(std::make_unique<JournalElement>("frozen"))->Frozen = true;
@@ -184,8 +187,10 @@ TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
 
   game.UpdateFrame();
   EXPECT_EQ(Journal, (std::vector<std::string>{"scene update", "frozen update", "button update", "effects update",
-                                               "ad timers", "offers"}));
+                                               "offers"}));
   EXPECT_EQ(FrameTimeMs, 16);
+  EXPECT_EQ(GameAdHostInstance.VideoTimer.Now.Seconds, 1700000000);
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Now.Seconds, 1700000000);
   EXPECT_EQ(Settings.TotalGameTime, 16);
   EXPECT_EQ(SessionCountdownMs, 84);
   Journal.clear();

@@ -48,7 +48,9 @@ inline const std::vector<std::string>& PlainInterfaceTextures() {
       "goal_tile1.png", "goal_tile2.png", "goal_tile3.png", "goal_chipc.png", "goal_chipb.png", "goal_tick.png",
       "goal_bonus1.png", "goal_bonus2.png", "goal_bonus3.png", "goal_bonus4.png", "goal_bonus5.png",
       "goal_bonus6.png", "goal_bonus7.png", "goal_bonus8.png", "goal_bonus9.png", "goal_bonus13.png",
-      "goal_bonus14.png", "bonus_wildcard.png", "bonus_bomb.png"};
+      "goal_bonus14.png", "bonus_wildcard.png", "bonus_bomb.png", "goal_chip1.png", "goal_chip2.png",
+      "goal_chip3.png", "goal_chip4.png", "goal_chip5.png", "goal_chip6.png", "goal_chip7.png", "goal_chip8.png",
+      "goal_chip9.png"};
   return names;
 }
 

@@ -1,0 +1,94 @@
+#include "game/play/LevelBookkeeping.h"
+
+#include <algorithm>
+
+#include "game/GameServices.h"
+#include "game/field/Field.h"
+#include "game/level/LevelNames.h"
+#include "game/state/AnalyticsHub.h"
+#include "game/state/ResourceKind.h"
+#include "game/state/Resources.h"
+#include "game/state/SettingsFile.h"
+#include "meta/MetaServices.h"
+#include "meta/StatisticsFile.h"
+#include "meta/StatisticsRecording.h"
+#include "social/SocialServices.h"
+
+namespace {
+
+constexpr int GoldPaidEvent = 39;
+constexpr int GoldPaidEventToo = 50;
+constexpr int LevelWonEvent = 9;
+constexpr int PayingLevelWonEvent = 15;
+// Analytics counts the gold paid at a level's end in hundredths of this much.
+constexpr long long GoldPointsUnit = 4000;
+
+// A won level's stars on the map, the next level opened and the best score; returns the level
+// that opened in another pack, if any (Id -1 otherwise).
+LevelId RecordWin(int stars) {
+  LevelId level = CurrentLevelId;
+  LevelId next;
+  if (LevelPack* pack = LevelPacks.FindLevelPack(level.Id)) pack->RecordStars(level, stars);
+  LevelPacks.UnlockNextLevel(level, next);
+  std::string key = LevelFileName(level);
+  int best = LevelScoreTable.GetBestScore(GamePlayers->CurrentPlayerId(), key);
+  if (CurrentLevel.Score > best && GetResource(EnergyResource) < GameplaySettings.EnergyMaxValue) {
+    AddResource(EnergyResource, 1);
+    CurrentLevel.NewBestBonusGiven = true;
+  }
+  LevelScoreTable.RecordCurrentPlayerScore(key, CurrentLevel.Score);
+  LevelScoreTable.SaveScores(ScoreTable::FileName);
+  return next;
+}
+
+// Stars and their gold for a level that ran its course, and on a win what the win records.
+LevelId PayLevelResult(bool won) {
+  if (won) CurrentLevel.Score = std::max(CurrentLevel.Score, CurrentLevel.CompleteScore);
+  int stars = CurrentLevel.StarLevel(CurrentLevel.Score);
+  int gold = GameplaySettings.EndLevelMoneyFor(stars);
+  AddResource(GoldResource, gold);
+  int points = LevelGoldPoints(gold);
+  SendAnalyticsEvent(GoldPaidEvent, CurrentLevelId.Id, points);
+  SendAnalyticsEvent(GoldPaidEventToo, CurrentLevelId.Id, points);
+  return won ? RecordWin(stars) : LevelId{};
+}
+
+void UpdatePlayerLevels(const LevelId& next) {
+  std::string user = PlayerRegistryInstance.UserId();
+  PlayerRegistryInstance.UpdatePlayerLevel(user, LevelFileName(LevelPacks.LastOpenedLevel()));
+  if (next.Id != LevelId{}.Id) PlayerRegistryInstance.UpdatePlayerLevel(user, LevelFileName(next));
+}
+
+void SaveLevelFiles() {
+  SaveSettings();
+  WriteStatistics(StatisticsFileName);
+  StatisticsInstance.WriteSessions(SessionsFileName);
+}
+
+}  // namespace
+
+int LevelGoldPoints(int gold) {
+  if (gold <= 0) return 0;
+  return static_cast<int>(std::max<long long>(1, static_cast<long long>(gold) * 100 / GoldPointsUnit));
+}
+
+void BookLevelEnd(const Field& field) {
+  bool ranOut = !CurrentLevel.HasMovesOrTimeLeft();
+  bool won = field.State == Won;
+  LevelId next = ranOut ? PayLevelResult(won) : LevelId{};
+  if (won && ranOut) {
+    GameLevelEvents->OnLevelWon(CurrentLevelId.Id);
+  } else {
+    GameLevelEvents->OnLevelNotWon(CurrentLevelId.Id);
+  }
+  UpdatePlayerLevels(next);
+  GameFieldEffects->RemoveTutorialPointers();
+  RecordLevelSession(CurrentLevel.Score, ranOut);
+  AchievementManagerInstance.UpdateAll();
+  Settings.FirstLaunch = false;
+  if (Settings.RateCount >= 0) ++Settings.RateCount;
+  SaveLevelFiles();
+  if (!won) return;
+  LogAnalyticsEvent(LevelWonEvent, CurrentLevelId.Id, 0);
+  if (Settings.LifetimeRevenue > 0) SendAnalyticsEvent(PayingLevelWonEvent, CurrentLevelId.Id, 0);
+}

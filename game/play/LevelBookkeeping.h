@@ -1,0 +1,14 @@
+#pragma once
+
+class Field;
+
+// What leaving a level books, whichever way it is left, in this order: on a level that ran its
+// course (no moves or time left) its stars and the gold they pay, and on a win also the stars on
+// the map, the next level unlocked and a new best score (with one energy while energy is below
+// its ceiling); then the offers, the players' levels, the session record and the achievements,
+// and the saves of the settings, statistics and sessions. A level left with moves or time to
+// spare pays nothing and records no stars or scores. The field is the finished one.
+void BookLevelEnd(const Field& field);
+
+// The gold analytics counts for gold paid at a level's end: 0 for none, else at least 1.
+int LevelGoldPoints(int gold);

@@ -1,0 +1,69 @@
+#include "game/play/LevelStart.h"
+
+#include <vector>
+
+#include "engine/platform/DebugLog.h"
+#include "game/GameServices.h"
+#include "game/field/Field.h"
+#include "game/field/TutorialSteps.h"
+#include "game/state/AnalyticsHub.h"
+#include "game/state/BonusTextures.h"
+#include "game/state/ChipSpriteSets.h"
+#include "game/state/ResourceKind.h"
+#include "game/state/Resources.h"
+#include "game/state/SoundCues.h"
+#include "meta/MetaServices.h"
+
+namespace {
+
+constexpr int LevelStartEvent = 8;
+constexpr int PayingLevelStartEvent = 14;
+constexpr int GameplayTunes = 2;
+
+}  // namespace
+
+void SpendLevelEnergy() {
+  EnergyRefillTimer& timer = EnergyRefillTimerInstance;
+  if (timer.Time <= 0) timer.Time = timer.Now.Seconds;
+  SpendResource(EnergyResource, 1);
+}
+
+void PrepareLevelLooks() {
+  if (!CurrentLevel.PrepareLevel()) DebugLog("GameScene: the level's chips cannot be drawn from its spawn weights\n");
+  UnloadChipSpriteTextures();
+  BuildChipSpriteSets();
+}
+
+void InstallField(std::unique_ptr<Field> field) {
+  CurrentField.reset();
+  CurrentField = std::move(field);
+}
+
+void ApplySessionBoosters() {
+  std::vector<int> boosters = CurrentLevel.Session.Boosters;
+  GameplaySettings.ApplyBoosters(boosters);
+  PreloadBonusTextures();
+}
+
+void ResetLevelStatistics() {
+  StatisticsInstance.LevelChainLengths.clear();
+  StatisticsInstance.LevelActionUses.fill(0);
+  AchievementManagerInstance.EvaluateAll();
+  GameLevelEvents->CountLevelStartForInterstitials();
+}
+
+void StartGameplayMusic() {
+  PlayMusicCue(MusicGameplay1Cue + LevelStartCount % GameplayTunes);
+  ++LevelStartCount;
+}
+
+void LogLevelStart() {
+  LogAnalyticsEvent(LevelStartEvent, CurrentLevelId.Id, 0);
+  if (Settings.LifetimeRevenue > 0) SendAnalyticsEvent(PayingLevelStartEvent, CurrentLevelId.Id, 0);
+}
+
+void SetActionTutorial(Field& field) {
+  int level = CurrentLevelId.Id;
+  field.FreeActions = level == GameplaySettings.InGameActionTutorialLevel;
+  field.ActionTutorialStep = level == GameplaySettings.InGameActionFireballTutorialLevel ? ActionTutorialFireballStep : Field::DefaultActionTutorialStep;
+}

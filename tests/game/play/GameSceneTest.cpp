@@ -1,0 +1,343 @@
+#include "game/play/GameScene.h"
+
+#include "engine/gui/StateButton.h"
+#include "game/field/FieldMarks.h"
+#include "game/field/TutorialSteps.h"
+#include "game/level/LevelPack.h"
+#include "game/state/Booster.h"
+#include "game/state/ResourceKind.h"
+#include "tests/game/play/GameSceneFixture.h"
+#include "tests/game/state/RecordingHooks.h"
+#include "tests/support/RecordingAnalytics.h"
+
+namespace {
+
+// Level 1 of the default data: a score level of 12 moves, stars at 8000, 20000 and 32000, a
+// tutorial over the cells (6, 2), (6, 3), (6, 4) first. Level 5: a timed score level of 60 s with
+// shuffle and skip level. Gold at a level's end by stars: 0, 5, 10, 20; energy at most 5.
+constexpr int MovesLevel = 1;
+constexpr int TimedLevel = 5;
+constexpr int ActionLevel = 4;  // collect goal with shuffle (30 gold) and skip level
+
+class GameSceneTest : public GameSceneFixture {
+ protected:
+  static LevelEntry Entry(int level) {
+    const LevelPack& pack = *LevelPacks.FindLevelPack(level);
+    return *pack.Find({level, 0});
+  }
+
+  // Past the intro, the goal and any tutorial, in play.
+  static void PlayLevel() {
+    for (int frame = 0; frame < 1000 && field().State != Play && field().State != Tutorial; ++frame) Frame();
+    while (field().State == Tutorial) field().OnStateTimerEnded();
+    ASSERT_EQ(Play, field().State);
+  }
+};
+
+TEST_F(GameSceneTest, OpeningALevelTakesOneEnergy) {
+  struct Case {
+    int Energy;
+    int Left;
+  };
+  for (const Case& c : {Case{5, 4}, Case{3, 2}, Case{0, 0}}) {
+    SCOPED_TRACE(c.Energy);
+    RecordingStatistics statistics;
+    Settings.Money[EnergyResource] = c.Energy;
+    EnergyRefillTimerInstance.Time = 0;
+    EnergyRefillTimerInstance.Now.Seconds = 1700000000;
+    StartLevel(MovesLevel);
+    EXPECT_EQ(c.Left, Settings.Money[EnergyResource]);
+    EXPECT_EQ("spent 2 1", statistics.Events.front()) << "the whole unit counts as spent";
+    EXPECT_EQ(1700000000, EnergyRefillTimerInstance.Time) << "a refill period starts";
+    EXPECT_TRUE(Saved("settings.txt"));
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
+}
+
+TEST_F(GameSceneTest, LevelStartsTakeTurnsWithTheTwoGameplayTunes) {
+  std::vector<bool> firstTune;
+  for (int start = 0; start < 3; ++start) {
+    StartLevel(MovesLevel);
+    firstTune.push_back(SoundHostInstance.RequestedMusic == SoundHostInstance.MusicHandle("music_gameplay1.ogg"));
+    EXPECT_NE(SoundHostInstance.RequestedMusic, -1);
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
+  EXPECT_EQ((std::vector<bool>{true, false, true}), firstTune);
+}
+
+TEST_F(GameSceneTest, ALevelStartsAFreshFieldWithItsBoosters) {
+  RecordingAnalytics analytics;
+  StartLevel(MovesLevel, {BoosterFireballChain5});
+  ASSERT_TRUE(CurrentField);
+  EXPECT_EQ(Intro, field().State);
+  EXPECT_EQ(GameplaySettings.BombChain.Index, 1) << "the booster's entry of the fireball chain list";
+  EXPECT_NE(std::find(analytics.Events.begin(), analytics.Events.end(), "event 8 1 0"), analytics.Events.end());
+  EXPECT_EQ(GameFieldScene, &GameSceneInstance) << "the field reports to the scene";
+  Field* first = CurrentField.get();
+  GameSceneInstance.Close(false);
+  CurrentScene = nullptr;
+  StartLevel(MovesLevel);
+  EXPECT_NE(first, CurrentField.get());
+}
+
+TEST_F(GameSceneTest, LeavingALevelBooksItsResult) {
+  struct Case {
+    const char* Label;
+    FieldState State;
+    bool RanOut;
+    int Score;
+    int Energy;
+    int BookedScore;
+    int Gold;
+    int Progress;
+    int EnergyAfter;
+  };
+  const Case cases[] = {
+      {"a win below the one-star score is lifted to it", Won, true, 5000, 3, 8000, 5, LevelEntry::OneStar, 3},
+      {"a win with three stars", Won, true, 40000, 4, 40000, 20, LevelEntry::OneStar + 2, 4},
+      {"a new best at full energy gives no energy", Won, true, 21000, 6, 21000, 10, LevelEntry::OneStar + 1, 5},
+      {"a loss at the two-star score pays but records no stars", Failed, true, 20000, 3, 20000, 10, LevelEntry::Open, 2},
+      {"leaving with moves left pays nothing", FailPause, false, 25000, 3, 25000, 0, LevelEntry::Open, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Settings.Money[GoldResource] = 0;
+    Settings.Money[EnergyResource] = c.Energy;
+    int rates = Settings.RateCount;
+    StartLevel(MovesLevel);
+    field().State = c.State;
+    CurrentLevel.MovesUsed = c.RanOut ? CurrentLevel.FullMoves : 3;
+    CurrentLevel.Score = c.Score;
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+    EXPECT_EQ(c.BookedScore, CurrentLevel.Score);
+    EXPECT_EQ(c.Gold, Settings.Money[GoldResource]);
+    EXPECT_EQ(c.Progress, Entry(MovesLevel).Progress);
+    EXPECT_EQ(c.EnergyAfter, Settings.Money[EnergyResource]) << "one spent at the start, one back for a new best";
+    bool won = c.State == Won;
+    EXPECT_EQ(won ? LevelEntry::Open : LevelEntry::Locked, Entry(MovesLevel + 1).Progress) << "the next level opens";
+    EXPECT_EQ(won ? c.BookedScore : 0, LevelScoreTable.GetBestScore("OfflinePlayerId", "level001.lvl"));
+    EXPECT_FALSE(Settings.FirstLaunch);
+    EXPECT_EQ(rates + 1, Settings.RateCount);
+    EXPECT_TRUE(Saved("settings.txt"));
+    EXPECT_TRUE(Saved("statistics.txt"));
+    EXPECT_TRUE(Saved("sessions.txt"));
+    Restart();
+  }
+}
+
+TEST_F(GameSceneTest, ExtraMovesOrTimeForGold) {
+  struct Case {
+    const char* Label;
+    int Level;
+    float Elapsed;
+    int Gold;
+    bool Bought;
+    int GoldAfter;
+    float TimeLeft;
+    int MovesLeft;
+  };
+  // 100 gold buys 5 moves or 20 seconds.
+  const Case cases[] = {
+      {"moves added to those left", MovesLevel, 0, 150, true, 50, 0, 5},
+      {"exactly the extra time left, whatever was left", TimedLevel, 63.5f, 100, true, 0, 20, 0},
+      {"too little gold changes nothing", MovesLevel, 0, 99, false, 99, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    StartLevel(c.Level);
+    CurrentLevel.MovesUsed = CurrentLevel.FullMoves;
+    CurrentLevel.Elapsed = c.Elapsed;
+    field().State = ContinueOffer;
+    Settings.Money[GoldResource] = c.Gold;
+    EXPECT_EQ(c.Bought, GameSceneInstance.BuyExtraMovesOrTime(GameSceneInstance));
+    EXPECT_EQ(c.GoldAfter, Settings.Money[GoldResource]);
+    EXPECT_EQ(c.Bought ? Play : ContinueOffer, field().State);
+    if (CurrentLevel.IsTimed()) {
+      EXPECT_FLOAT_EQ(c.TimeLeft, CurrentLevel.TimeLimit() - CurrentLevel.Elapsed);
+    }
+    EXPECT_EQ(c.MovesLeft, CurrentLevel.IsTimed() ? 0 : CurrentLevel.FullMoves - CurrentLevel.MovesUsed);
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
+}
+
+TEST_F(GameSceneTest, ALevelWithTimeAndMovesSellsTime) {
+  StartLevel(MovesLevel);
+  CurrentLevel.FullTime = 30;
+  CurrentLevel.Elapsed = 30;
+  Settings.Money[GoldResource] = 100;
+  GameplaySettings.ExtraMovesLevelFailedPrice = 40;
+  ASSERT_TRUE(GameSceneInstance.BuyExtraMovesOrTime(GameSceneInstance));
+  EXPECT_EQ(0, Settings.Money[GoldResource]) << "the time's price";
+  EXPECT_EQ(12, CurrentLevel.FullMoves) << "no moves";
+  EXPECT_FLOAT_EQ(20, CurrentLevel.TimeLimit() - CurrentLevel.Elapsed);
+}
+
+TEST_F(GameSceneTest, TheLevelClockStandsWhileTheLevelShowsItsStartOrATutorialStepOverCells) {
+  StartLevel(TimedLevel);
+  Frames(500);
+  EXPECT_EQ(0, CurrentLevel.Elapsed) << "not during the intro";
+  ASSERT_TRUE(RunUntil(Tutorial));
+  ASSERT_FALSE(IsCellStep(field()));
+  float before = CurrentLevel.Elapsed;
+  Frames(1000);
+  EXPECT_NEAR(1.0f, CurrentLevel.Elapsed - before, 0.02f) << "it runs during a text step";
+  GameSceneInstance.Close(false);
+  CurrentScene = nullptr;
+  StartLevel(MovesLevel);
+  ASSERT_TRUE(RunUntil(Tutorial));
+  ASSERT_TRUE(IsCellStep(field()));
+  before = CurrentLevel.Elapsed;
+  Frames(1000);
+  EXPECT_EQ(before, CurrentLevel.Elapsed) << "it waits while the tutorial asks for a chain over its cells";
+}
+
+TEST_F(GameSceneTest, AChainDraggedOverTheHudsFieldIsRemoved) {
+  StartLevel(MovesLevel);
+  ASSERT_TRUE(RunUntil(Tutorial));
+  Drag({{6, 2}, {6, 3}, {6, 4}});
+  EXPECT_EQ(RemoveChain, field().State);
+  EXPECT_FALSE(field().Dragging);
+}
+
+TEST_F(GameSceneTest, LosingTheFocusLetsGoOfTheChainAndPauses) {
+  StartLevel(MovesLevel);
+  ASSERT_TRUE(RunUntil(Tutorial));
+  Point first = Centre({6, 2});
+  GameSceneInstance.OnTouchDown(first.x, first.y);
+  GameSceneInstance.OnTouchMove(Centre({6, 3}).x, Centre({6, 3}).y);
+  ASSERT_TRUE(field().Dragging);
+  GameSceneInstance.OnPause();
+  EXPECT_FALSE(field().Dragging);
+  EXPECT_EQ(0, CountMarked(field(), MarkClass::Chain));
+  EXPECT_TRUE(field().SelectionQuads.empty());
+  // Without the pause dialog in the game the level stays, uncovered.
+  EXPECT_FALSE(GameSceneInstance.Covered);
+  EXPECT_EQ(&GameSceneInstance, CurrentScene);
+}
+
+TEST_F(GameSceneTest, WithoutTheContinueDialogTheOfferIsDeclined) {
+  StartLevel(MovesLevel);
+  field().SetState(ContinueOffer);
+  Frame();
+  EXPECT_EQ(FailPause, field().State);
+  EXPECT_FALSE(GameSceneInstance.Covered);
+  ASSERT_TRUE(RunUntil(Failed, 2000));
+}
+
+TEST_F(GameSceneTest, ActionButtonsBuyTheirActions) {
+  StartLevel(ActionLevel);
+  PlayLevel();
+  Button* shuffle = GameSceneInstance.ActionButtons[ActionShuffleField];
+  ASSERT_NE(shuffle, nullptr);
+  Settings.Money[GoldResource] = 29;
+  Click(*shuffle);
+  EXPECT_EQ(29, Settings.Money[GoldResource]) << "too little gold buys nothing";
+  EXPECT_FALSE(field().ShuffleRequest);
+  Settings.Money[GoldResource] = 30;
+  Click(*shuffle);
+  EXPECT_EQ(0, Settings.Money[GoldResource]);
+  EXPECT_TRUE(field().ShuffleRequest);
+}
+
+TEST_F(GameSceneTest, TheFireballToggleWaitsForItsTarget) {
+  StartLevel(9);  // collect goal with shuffle, skip, detonate and fireball
+  PlayLevel();
+  Button* fireball = GameSceneInstance.ActionButtons[ActionAddFireball];
+  ASSERT_NE(dynamic_cast<StateButton*>(fireball), nullptr);
+  Settings.Money[GoldResource] = 100;
+  Click(*fireball);
+  EXPECT_TRUE(fireball->Highlighted);
+  EXPECT_EQ(ActionTarget, field().State);
+  EXPECT_EQ(100, Settings.Money[GoldResource]) << "paid when placed";
+  Click(*fireball);
+  EXPECT_FALSE(fireball->Highlighted);
+  EXPECT_EQ(ActionNone, field().PendingAction);
+}
+
+TEST_F(GameSceneTest, ADialogOverTheLevelFreezesItsButtonsOthersDeleteThem) {
+  StartLevel(ActionLevel);
+  ASSERT_NE(GameSceneInstance.PauseButton, nullptr);
+  std::size_t elements = GUIRegistryInstance.Elements.size();
+  GameSceneInstance.Covered = true;
+  GameSceneInstance.Deactivate();
+  EXPECT_TRUE(GameSceneInstance.PauseButton->Frozen);
+  EXPECT_EQ(elements, GUIRegistryInstance.Elements.size());
+  GameSceneInstance.Resume();
+  EXPECT_FALSE(GameSceneInstance.PauseButton->Frozen);
+  EXPECT_FALSE(GameSceneInstance.Covered);
+  EXPECT_EQ(elements, GUIRegistryInstance.Elements.size()) << "the same buttons back";
+  GameSceneInstance.Deactivate();
+  EXPECT_EQ(nullptr, GameSceneInstance.PauseButton);
+  EXPECT_TRUE(GUIRegistryInstance.Elements.empty());
+  GameSceneInstance.Resume();
+  EXPECT_NE(nullptr, GameSceneInstance.PauseButton) << "made again";
+}
+
+TEST_F(GameSceneTest, TheLevelsEndWaitsWhileNoSceneFollowsIt) {
+  StartLevel(MovesLevel);
+  field().State = Won;
+  Frames(100);
+  EXPECT_EQ(&GameSceneInstance, CurrentScene) << "no level-end, comic, achievement or map scene is in the game yet";
+  EXPECT_EQ(nullptr, PendingScene);
+}
+
+}  // namespace
+
+namespace {
+
+class GameSceneLayoutTest : public GameSceneFixture {
+ protected:
+  void SetUp() override {}
+
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left - 0.5f && inner.right <= outer.right + 0.5f && inner.top >= outer.top - 0.5f &&
+           inner.bottom <= outer.bottom + 0.5f;
+  }
+};
+
+// Levels of every goal across the screens: score by moves and by time, tile layers, collect
+// (pooled and separate bonuses), clear the chips, memory.
+TEST_F(GameSceneLayoutTest, TheHudFitsBesideTheFieldOnEveryScreenShape) {
+  struct Screen {
+    int Width;
+    int Height;
+    std::vector<int> Levels;
+  };
+  const Screen screens[] = {{1280, 720, {1, 30}}, {1024, 768, {5, 22}}, {768, 1024, {3, 7, 10}}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.Width) + " x " + std::to_string(screen.Height));
+    ResetAllGlobals();
+    Load(screen.Width, screen.Height);
+    for (int level : screen.Levels) {
+      SCOPED_TRACE(level);
+      StartLevel(level);
+      testing::internal::CaptureStderr();
+      Draw();
+      std::string log = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::string::npos, log.find("HUD:")) << log;
+      Point origin = field().Origin;
+      Rect cells{origin.x, origin.y, origin.x + 8 * TileSize, origin.y + 8 * TileSize};
+      Rect whole{0, 0, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
+      EXPECT_TRUE(Inside(cells, whole));
+      HudLayout hud = GameSceneInstance.Layout();
+      for (const char* panel : {"mount_up", "mount_down"}) {
+        EXPECT_TRUE(Inside(hud.RectOf(panel), whole)) << panel;
+        EXPECT_FALSE(Overlap(hud.RectOf(panel), cells)) << panel;
+      }
+      for (const GUIControl& control : GameSceneInstance.Controls) {
+        EXPECT_TRUE(Inside(control.GetRect(), whole)) << control.Name;
+      }
+      GameSceneInstance.Close(false);
+      CurrentScene = nullptr;
+    }
+  }
+}
+
+}  // namespace
