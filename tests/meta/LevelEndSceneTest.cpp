@@ -148,6 +148,9 @@ TEST_F(LevelEndSceneTest, OnlyAFailureOfAPlayerWhoNeverPaidAsksForAnInterstitial
     int shown = 0;
     GameAdHostInstance.Providers.clear();
     GameAdHostInstance.Providers.push_back(std::make_unique<CountingAdProvider>(shown));
+    // The ad host's own pacing lets one through: a level was started, the last one long ago.
+    GameAdHostInstance.ShowInterstitialCooldownLevels = 0;
+    GameAdHostInstance.InterstitialTimer.Time = GameAdHostInstance.InterstitialTimer.Now.Seconds - 60;
     Settings.LifetimeRevenue = c.Revenue;
     EndLevel(c.Won, 0);
     Show(Scene);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/gui/StateButton.h"
 #include "game/level/LevelMode.h"
 #include "game/play/SceneHandOvers.h"
+#include "meta/MetaServices.h"
 #include "tests/engine/gui/JournalScene.h"
 #include "tests/meta/MapLoopFixture.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -28,6 +30,8 @@ constexpr const char* Packs = R"(
 constexpr Point FirstSlot{448, 880};
 constexpr Point SecondSlot{768, 880};
 constexpr Point FriendSlot{1088, 880};
+constexpr Point PlayButton{768, 1262};
+constexpr Point CloseButton{1364, 214};
 
 class SelectBoosterSceneTest : public MapLoopFixture {
  protected:
@@ -82,6 +86,16 @@ class SelectBoosterSceneTest : public MapLoopFixture {
   }
 
   std::vector<bool> SlotsOn() const { return {Scene.IsSlotOn(0), Scene.IsSlotOn(1), Scene.IsSlotOn(2)}; }
+
+  // What the player's picks logged, without the level's own events.
+  static std::vector<std::string> PurchaseEvents(const RecordingAnalytics& analytics) {
+    std::vector<std::string> purchases;
+    for (const std::string& event : analytics.Events) {
+      bool purchase = event.rfind("values 2", 0) == 0 || event.rfind("event 51 ", 0) == 0;
+      if (purchase) purchases.push_back(event);
+    }
+    return purchases;
+  }
 
   SelectBoosterScene& Scene = SelectBoosterSceneInstance;
 };
@@ -189,6 +203,52 @@ TEST_F(SelectBoosterSceneTest, CloseWithoutPlayPaysNothingAndTakesNoBooster) {
   EXPECT_EQ((std::array<int, ResourceKindCount>{}), StatisticsInstance.MoneySpent);
   EXPECT_TRUE(CurrentLevel.Session.Boosters.empty());
   EXPECT_TRUE(analytics.Events.empty());
+}
+
+TEST_F(SelectBoosterSceneTest, PlayPaysForThePicksAsTheSelectionGivesWayToTheLevel) {
+  InstallMetaServices();
+  RecordingAnalytics analytics;
+  Settings.Money = {0, 500, 5, 1};
+  OpenFor(8);
+  Tap(FirstSlot.x, FirstSlot.y);
+  Tap(SecondSlot.x, SecondSlot.y);
+  Tap(FriendSlot.x, FriendSlot.y);
+  Tap(PlayButton.x, PlayButton.y);
+  EXPECT_EQ(500, Settings.Money[GoldResource]) << "nothing is paid before the selection closes";
+  Frames(4);
+  EXPECT_NE(&Scene, CurrentScene);
+  EXPECT_EQ(430, Settings.Money[GoldResource]) << "30 and 40 gold";
+  EXPECT_EQ(0, Settings.Money[FriendBoosterResource]);
+  EXPECT_EQ(70, StatisticsInstance.MoneySpent[GoldResource]);
+  EXPECT_EQ(1, StatisticsInstance.MoneySpent[FriendBoosterResource]);
+  EXPECT_EQ((std::vector<int>{1, 8, 15}), CurrentLevel.Session.Boosters);
+  EXPECT_EQ((std::vector<std::string>{"values 26 {8, 101, 150}", "values 23 {8, 101, 150}",
+                                      "values 26 {8, 108, 200}", "values 23 {8, 108, 200}", "event 51 8 0"}),
+            PurchaseEvents(analytics));
+  EXPECT_EQ(1u, BoosterFromFriendsRefillTimers.size()) << "the last friends' booster starts coming back";
+  std::string saved = Folders.ReadText("settings.txt", true);
+  EXPECT_NE(std::string::npos, saved.find("Money={ 0, 430, 4, 0 }")) << "the level took its energy too\n" << saved;
+  EXPECT_NE(std::string::npos, saved.find("<BoosterFromFriendsRefillTimer>")) << "the timer is saved with it";
+}
+
+TEST_F(SelectBoosterSceneTest, ACloseWhileTheSelectionFadesOutTowardsTheLevelPaysNothing) {
+  InstallMetaServices();
+  RecordingAnalytics analytics;
+  Settings.Money = {0, 500, 5, 1};
+  OpenFor(8);
+  Tap(FirstSlot.x, FirstSlot.y);
+  Tap(FriendSlot.x, FriendSlot.y);
+  Tap(PlayButton.x, PlayButton.y);
+  Frame();
+  Tap(CloseButton.x, CloseButton.y);
+  ASSERT_EQ(&MapSceneInstance, PendingScene) << "the close replaced the level";
+  Frames(4);
+  EXPECT_EQ(&MapSceneInstance, CurrentScene);
+  EXPECT_EQ(500, Settings.Money[GoldResource]);
+  EXPECT_EQ(1, Settings.Money[FriendBoosterResource]);
+  EXPECT_EQ((std::array<int, ResourceKindCount>{}), StatisticsInstance.MoneySpent);
+  EXPECT_TRUE(CurrentLevel.Session.Boosters.empty());
+  EXPECT_TRUE(PurchaseEvents(analytics).empty());
 }
 
 TEST_F(SelectBoosterSceneTest, TheSelectionOutlivesADialogOpenedOverTheScene) {
