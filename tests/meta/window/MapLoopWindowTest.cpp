@@ -187,7 +187,8 @@ class Trip {
       Advance();
       return;
     }
-    if (!CurrentField || CurrentField->State != Play) return;
+    // Level 1 opens with its tutorial: the script wins it there as it would in free play.
+    if (!CurrentField || (CurrentField->State != Play && CurrentField->State != Tutorial)) return;
     CurrentLevel.Score = CurrentLevel.GoldScore;
     CurrentField->SetState(Won);
   }
