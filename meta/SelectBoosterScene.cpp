@@ -27,6 +27,10 @@
 
 namespace {
 
+// Texts chosen by a number: the selection's line by how many slots offer a booster, the balloon's
+// by the tutorial's step.
+constexpr const char* DefaultTextPrefix = "selectbooster_default";
+constexpr const char* TutorialTextPrefix = "booster_Tutorial";
 constexpr const char* LayoutNamesAfterBase[] = {"common", "selectbooster", "resources", "levelgoal"};
 constexpr int TextFont = 0;
 constexpr int BeginComic = 0;
@@ -458,7 +462,7 @@ void SelectBoosterScene::DrawDescription(int costLines) {
   } else if (costLines <= 0) {
     text = LocalizationInstance.GetText("selectbooster_none");
   } else {
-    text = LocalizationInstance.GetText("selectbooster_default" + std::to_string(costLines));
+    text = LocalizationInstance.GetText(DefaultTextPrefix + std::to_string(costLines));
   }
   FontManagerPtr->SelectFont(TextFont);
   Rect box = ControlRect("rect_booster_description");
@@ -502,7 +506,7 @@ void SelectBoosterScene::DrawTutorialBalloon() {
   }
   FontManagerPtr->SelectFont(TextFont);
   int index = GameplaySettings.BoosterTutorialIndex(LevelFileName(CurrentLevelId));
-  std::u16string text = LocalizationInstance.GetPlatformText("booster_Tutorial" + std::to_string(index));
+  std::u16string text = LocalizationInstance.GetPlatformText(TutorialTextPrefix + std::to_string(index));
   Rect box = ControlRect("rect_ls_tutorial");
   int lines = std::max(TutorialLines, CountLines(text));
   DrawCentredText(text, box.Center() + shift, ScaleToPixelHeight(box.Height() / static_cast<float>(lines)));
