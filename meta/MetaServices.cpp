@@ -22,6 +22,11 @@ BoosterInfoScene BoosterInfoSceneInstance;
 
 TitleScreen TitleScreenInstance;
 
+MissingControlLog MissingControls;
+MapScene MapSceneInstance;
+SelectBoosterScene SelectBoosterSceneInstance;
+LevelEndScene LevelEndSceneInstance;
+
 CreditsScene CreditsSceneInstance;
 SettingsScene SettingsSceneInstance;
 QuitGameScene QuitGameSceneInstance;
@@ -44,6 +49,10 @@ void ResetMetaServices() {
   QuitGameSceneInstance = QuitGameScene();
   SettingsSceneInstance = SettingsScene();
   CreditsSceneInstance = CreditsScene();
+  LevelEndSceneInstance = LevelEndScene();
+  SelectBoosterSceneInstance = SelectBoosterScene();
+  MapSceneInstance = MapScene();
+  MissingControls = MissingControlLog();
   TitleScreenInstance = TitleScreen();
   BoosterInfoSceneInstance = BoosterInfoScene();
   ComicsSceneInstance = ComicsScene();

@@ -8,6 +8,10 @@
 #include "meta/BoosterInfoScene.h"
 #include "meta/ComicsCatalog.h"
 #include "meta/ComicsScene.h"
+#include "meta/LevelEndScene.h"
+#include "meta/MapScene.h"
+#include "meta/MissingControlLog.h"
+#include "meta/SelectBoosterScene.h"
 #include "meta/CreditsScene.h"
 #include "meta/QuitGameScene.h"
 #include "meta/RateGameScene.h"
@@ -34,6 +38,13 @@ extern BoosterInfoScene BoosterInfoSceneInstance;
 // The first scene, which runs the start-up loading.
 extern TitleScreen TitleScreenInstance;
 
+// The layout controls the menu scenes found missing, each logged once.
+extern MissingControlLog MissingControls;
+
+// The road between levels: the map, the booster selection before a level and the results after.
+extern MapScene MapSceneInstance;
+extern SelectBoosterScene SelectBoosterSceneInstance;
+extern LevelEndScene LevelEndSceneInstance;
 // The credits, settings, quit and rate scenes.
 extern CreditsScene CreditsSceneInstance;
 extern SettingsScene SettingsSceneInstance;

@@ -20,9 +20,27 @@ bool OpenLevelScene() {
   GameSceneInstance.SwitchTo();
   return true;
 }
-bool OpenMapScene() { return false; }
-bool OpenBoosterSelection() { return false; }
-bool OpenLevelEndScene() { return false; }
+
+bool OpenMapScene() {
+  MapSceneInstance.SwitchTo();
+  return true;
+}
+
+bool OpenMapWithAvatarMove(const LevelId& from, const LevelId& to) {
+  MapSceneInstance.MoveFromLevel = from;
+  MapSceneInstance.MoveToLevel = to;
+  return OpenMapScene();
+}
+
+bool OpenBoosterSelection() {
+  SelectBoosterSceneInstance.SwitchTo();
+  return true;
+}
+
+bool OpenLevelEndScene() {
+  LevelEndSceneInstance.SwitchTo();
+  return true;
+}
 
 bool OpenAchievementScene(bool fromLevelEnd) {
   AchievementSceneInstance.FromLevelEnd = fromLevelEnd;

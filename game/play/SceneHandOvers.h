@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/level/LevelId.h"
+
 class BaseScene;
 
 // The one place a scene hands over to another: each function sets what the next scene reads,
@@ -11,6 +13,8 @@ class BaseScene;
 // The in-level scene, which starts the level CurrentLevel holds; its textures are loaded.
 bool OpenLevelScene();
 bool OpenMapScene();
+// The map, with the player's avatar walking from the level played to the next one.
+bool OpenMapWithAvatarMove(const LevelId& from, const LevelId& to);
 // The booster selection for CurrentLevelId.
 bool OpenBoosterSelection();
 bool OpenLevelEndScene();
@@ -23,6 +27,8 @@ bool OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters);
 // Reason is one of the dialog's reason codes, or NoMoneyReason for a purchase that gives none.
 constexpr int NoMoneyReason = -1;
 bool OpenNotEnoughMoney(BaseScene& over, bool isGold, int reason);
+// Both false when their dialog is current already; each opened over the other opens over the scene
+// beneath it instead.
 bool OpenRefillEnergy(BaseScene& over);
 bool OpenShop(BaseScene& over, bool goldTab);
 bool OpenSettings(BaseScene& over);

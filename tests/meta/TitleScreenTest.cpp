@@ -291,7 +291,7 @@ TEST(TitleHandOverTargets, FirstLaunchAndBeginComicChooseTheNextSceneAndAPending
   }
 }
 
-TEST_F(TitleScreenTest, WhenLoadingIsDoneAFirstLaunchLoadsLevelOneOnceAndNoSceneIsClaimedThatIsNotThere) {
+TEST_F(TitleScreenTest, WhenLoadingIsDoneAFirstLaunchLoadsLevelOneOnceAndGoesToTheLevelALaterOneToTheMap) {
   struct Case {
     const char* Label;
     bool FirstLaunch;
@@ -299,11 +299,13 @@ TEST_F(TitleScreenTest, WhenLoadingIsDoneAFirstLaunchLoadsLevelOneOnceAndNoScene
     int Level;
     int LevelTexturesIndex;
     Names Asked;
+    const BaseScene* Next;
   };
+  BaseScene autoTests;
   const Case cases[] = {
-      {"a first launch", true, false, 1, 0, {"16 comic trigger level001.lvl 0"}},
-      {"a later launch", false, false, -1, -1, {}},
-      {"the autotests pending on a first launch", true, true, -1, -1, {}},
+      {"a first launch", true, false, 1, 0, {"16 comic trigger level001.lvl 0"}, &GameSceneInstance},
+      {"a later launch", false, false, -1, -1, {}, &MapSceneInstance},
+      {"the autotests pending on a first launch", true, true, -1, -1, {}, &autoTests},
   };
   std::string level = ReadWholeFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / "levels/level001.lvl");
   ASSERT_FALSE(level.empty());
@@ -311,7 +313,6 @@ TEST_F(TitleScreenTest, WhenLoadingIsDoneAFirstLaunchLoadsLevelOneOnceAndNoScene
     ResetAllGlobals();
     Prepare();
     WriteData("level001.lvl", level);
-    BaseScene autoTests;
     OpenTitle();
     Settings.FirstLaunch = c.FirstLaunch;
     if (c.AutoTestsPending) autoTests.SwitchTo();
@@ -322,7 +323,7 @@ TEST_F(TitleScreenTest, WhenLoadingIsDoneAFirstLaunchLoadsLevelOneOnceAndNoScene
     EXPECT_EQ(GameTextures.LevelIndex, c.LevelTexturesIndex) << c.Label;
     EXPECT_EQ(Hooks.Calls, c.Asked) << c.Label;
     EXPECT_EQ(CurrentScene, &TitleScreenInstance) << c.Label;
-    EXPECT_EQ(PendingScene, c.AutoTestsPending ? &autoTests : nullptr) << c.Label;
+    EXPECT_EQ(PendingScene, c.Next) << c.Label;
     EXPECT_EQ(StartupFailure, "") << c.Label;
   }
 }

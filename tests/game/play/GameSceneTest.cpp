@@ -7,6 +7,7 @@
 #include "game/level/LevelPack.h"
 #include "game/state/Booster.h"
 #include "game/state/ResourceKind.h"
+#include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/game/play/GameSceneFixture.h"
 #include "tests/game/state/RecordingHooks.h"
@@ -383,11 +384,11 @@ TEST_F(GameSceneTest, ADialogOverTheLevelFreezesItsButtonsOthersDeleteThem) {
   EXPECT_NE(nullptr, GameSceneInstance.PauseButton) << "made again";
 }
 
-TEST_F(GameSceneTest, TheLevelsEndWaitsWhileNoSceneFollowsIt) {
+TEST_F(GameSceneTest, TheLevelsEndHandsOverToTheLevelEndScene) {
   StartLevel(MovesLevel);
   field().State = Won;
   Frames(100);
-  EXPECT_EQ(&GameSceneInstance, CurrentScene) << "no level-end, comic, achievement or map scene is in the game yet";
+  EXPECT_EQ(&LevelEndSceneInstance, CurrentScene) << "no comic or achievement scene is in the game yet";
   EXPECT_EQ(nullptr, PendingScene);
 }
 
