@@ -19,5 +19,13 @@ bool OpenRefillEnergy(BaseScene& /*over*/) { return false; }
 bool OpenShop(BaseScene& /*over*/, bool /*goldTab*/) { return false; }
 bool OpenSettings(BaseScene& /*over*/) { return false; }
 bool OpenQuitDialog(BaseScene& /*over*/) { return false; }
-bool OpenPauseDialog(BaseScene& /*over*/) { return false; }
-bool OpenContinueDialog(BaseScene& /*over*/) { return false; }
+bool OpenPauseDialog(BaseScene& over) {
+  PauseGameSceneInstance.UnderlyingScene = &over;
+  PauseGameSceneInstance.SwitchTo();
+  return true;
+}
+bool OpenContinueDialog(BaseScene& over) {
+  ContinueGameSceneInstance.UnderlyingScene = &over;
+  ContinueGameSceneInstance.SwitchTo();
+  return true;
+}
