@@ -47,6 +47,11 @@ constexpr std::int64_t FrameMicroseconds = 66000;
 constexpr int MostFramesPerLevel = 4000;
 // A timed level plays this many seconds here instead of its own limit.
 constexpr float ShortTime = 12.0f;
+// The tile level gets this few moves, too few to break every tile, so that it offers to continue.
+constexpr int ShortLevel = 3;
+constexpr int ShortMoves = 2;
+// A tutorial step is played once its panel has dropped in and shown its arrow (ms into the step).
+constexpr float TutorialShownMs = 600.0f;
 // A pixel counts as changed when its channels differ by more than this in sum.
 constexpr int ChangeThreshold = 60;
 
@@ -214,7 +219,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     }
     KeepPanelsAndEffects(field);
     if (!Script->Events.empty()) return;
-    if (HeldChain && !Paused && field.State == Play && !Dragging) {
+    if (!Paused && field.State == Play && !Dragging) {
       // Losing the focus pauses the level; the focus comes straight back.
       Paused = true;
       Script->Events.push_back({WindowEvent::Kind::Deactivate});
@@ -228,6 +233,8 @@ class LevelWindowTest : public testing::TestWithParam<int> {
       Frame shown = Read();
       ExpectChipsDrawn(shown);
       Tap(field.At({0, 0}).Position);
+    } else if (field.State == Tutorial && field.StateTimer > -TutorialShownMs) {
+      return;
     } else if ((field.State == Play || field.State == Tutorial) && !field.Dragging) {
       StartDrag(field);
     }
@@ -274,8 +281,8 @@ class LevelWindowTest : public testing::TestWithParam<int> {
       // The panel's pale plate, a little in from its right edge.
       EXPECT_GT(intro.Darkest({centre.x + size.x * 0.45f, centre.y}), 170) << "the goal panel's plate";
     }
-    bool arrowShown = !GameFXHostInstance.TutorialButtonPointers.empty() && !GameSceneInstance.TutorialPanelSliding;
-    if (field.State == Tutorial && arrowShown && Kept.insert("tutorial").second) Read().Save(Name() + "-tutorial.png");
+    bool shown = field.State == Tutorial && field.StateTimer <= -TutorialShownMs;
+    if (shown && Kept.insert("tutorial").second) Read().Save(Name() + "-tutorial.png");
     bool flying = std::any_of(GameFXHostInstance.ActiveFX.begin(), GameFXHostInstance.ActiveFX.end(),
                               [](const auto& effect) { return dynamic_cast<const BonusFX*>(effect.get()) != nullptr; });
     if (flying && !GameFXHostInstance.Lightnings.empty() && Kept.insert("effects").second) {
@@ -301,6 +308,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     CurrentLevelId = {GetParam(), 0};
     ASSERT_TRUE(CurrentLevel.LoadLevel(LevelFileName(GetParam())));
     if (CurrentLevel.IsTimed()) CurrentLevel.FullTime = ShortTime;
+    if (GetParam() == ShortLevel) CurrentLevel.FullMoves = ShortMoves;
     UnloadLevelTextures();
     LoadLevelTextures(GetParam());
     ASSERT_TRUE(OpenLevelScene());
@@ -438,6 +446,9 @@ TEST_P(LevelWindowTest, PlaysTheLevelToItsEnd) {
   EXPECT_TRUE(HeldChain) << "a chain was dragged";
   EXPECT_TRUE(Kept.count("intro")) << "the goal panel was shown";
   EXPECT_TRUE(Kept.count("pause")) << "the pause dialog was shown";
+  if (GetParam() == ShortLevel) {
+    EXPECT_TRUE(Kept.count("continue")) << "the offer to continue was shown";
+  }
   EXPECT_TRUE(Result == Won || Result == Failed) << "the level ended; it was in state " << Result;
 }
 
