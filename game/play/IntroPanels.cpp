@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int PanelFont = 0;
+// The goal's text key ends in the level's goal number.
+const std::string GoalKeyPrefix = "levelgoal_mode";
 constexpr const char* Mount = "ls_mount";
 constexpr const char* Avatar = "ls_avatar";
 constexpr const char* GoalTextPlace = "rect_ls_goal";
@@ -84,7 +86,7 @@ std::u16string FillFirstNumber(std::u16string text, long long number) {
 
 std::u16string IntroGoalText() {
   const Level& level = CurrentLevel;
-  std::u16string goal = LocalizationInstance.GetText("levelgoal_mode" + std::to_string(level.Mode));
+  std::u16string goal = LocalizationInstance.GetText(GoalKeyPrefix + std::to_string(level.Mode));
   if (level.Mode == ScoreGoal) goal = FillFirstNumber(goal, level.CompleteScore);
   std::u16string condition;
   if (level.IsTimed()) {
