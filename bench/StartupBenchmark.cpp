@@ -2,9 +2,12 @@
 // loading step 15: the time of each step, the longest single call (one frame of the title) and the
 // total, once headless on the recording renderer and once in a real window on Mesa's OpenGL. The
 // calls run back to back, as they would with no splash image to wait for; sound is the real
-// SDL_mixer back end (run with SDL_AUDIODRIVER=dummy where there is no sound device). Goal: all
-// sixteen steps within 0.5 s, no frame over 100 ms.
+// SDL_mixer back end (run with SDL_AUDIODRIVER=dummy where there is no sound device). Each runs
+// twice: timed by the wall clock (thread_cpu:0) and by the main thread's processor time
+// (thread_cpu:1), which a machine busy with other work does not inflate. Goal: all sixteen steps
+// within 0.5 s, no frame over 100 ms.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -54,18 +57,27 @@ void PrepareGame(const TemporaryFolder& user) {
   UserFolderPath = user.Path();
 }
 
+double NowMs(bool threadCpu) {
+  if (!threadCpu) return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  constexpr double MsPerSecond = 1000;
+  constexpr double NsPerMs = 1e6;
+  return static_cast<double>(now.tv_sec) * MsPerSecond + static_cast<double>(now.tv_nsec) / NsPerMs;
+}
+
 // Each call's time goes to the step it ran; StartGame runs step 0.
-StartupTimes RunStartup(GlowstoneTrekGame& game) {
+StartupTimes RunStartup(GlowstoneTrekGame& game, bool threadCpu) {
   StartupTimes times;
   for (int call = 0; call < MaxCalls && StartupStep < StartupStepCount && StartupFailure.empty(); ++call) {
     int step = StartupStep;
-    auto start = std::chrono::steady_clock::now();
+    double start = NowMs(threadCpu);
     if (call == 0) {
       game.StartGame();
     } else {
       LoadNextStartupStep();
     }
-    double ms = Milliseconds(std::chrono::steady_clock::now() - start).count();
+    double ms = NowMs(threadCpu) - start;
     times.StepMs[step] += ms;
     times.LongestCallMs = std::max(times.LongestCallMs, ms);
   }
@@ -83,7 +95,7 @@ void Measure(benchmark::State& state, const std::function<void()>& prepare, cons
     prepare();
     GlowstoneTrekGame game;
     state.ResumeTiming();
-    StartupTimes times = RunStartup(game);
+    StartupTimes times = RunStartup(game, state.range(0) != 0);
     state.PauseTiming();
     if (StartupStep != StartupStepCount) state.SkipWithError(("start-up stopped: " + StartupFailure).c_str());
     game.ShutdownGame();
@@ -123,7 +135,7 @@ void BM_StartupHeadless(benchmark::State& state) {
       },
       [] {}, WindowedUserFolder());
 }
-BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // SDL unloads Mesa's driver when its video ends, so the window stays for the whole program.
 struct RealWindow {
@@ -152,7 +164,7 @@ void BM_StartupOpenGL(benchmark::State& state) {
       },
       [] { window->Host.SwapBuffers(); }, WindowedUserFolder());
 }
-BENCHMARK(BM_StartupOpenGL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_StartupOpenGL)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

@@ -16,7 +16,6 @@ HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
 StartupHooks NoStartupHooks;
 SteadyClock TheSteadyClock;
-LevelEventHooks NoLevelEvents;
 }  // namespace
 
 PresentationHooks* GamePresentation = &NoPresentation;
@@ -25,7 +24,6 @@ AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
 StartupHooks* GameStartup = &NoStartupHooks;
-LevelEventHooks* GameLevelEvents = &NoLevelEvents;
 
 AnalyticsHub AnalyticsHubInstance;
 
@@ -112,7 +110,6 @@ void ResetGameServices() {
   GameFrameClock = FrameClock(&TheSteadyClock);
   AnalyticsHubInstance = AnalyticsHub();
   GameStartup = &NoStartupHooks;
-  GameLevelEvents = &NoLevelEvents;
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;
   GameAchievements = &NoAchievements;

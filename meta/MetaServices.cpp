@@ -14,6 +14,10 @@ float SessionCountdownMs = IdleCountdownMs;
 AchievementManager AchievementManagerInstance;
 
 TitleScreen TitleScreenInstance;
+CreditsScene CreditsSceneInstance;
+SettingsScene SettingsSceneInstance;
+QuitGameScene QuitGameSceneInstance;
+RateGameScene RateGameSceneInstance;
 
 namespace {
 MetaStatisticsHooks StatisticsForGame;
@@ -26,6 +30,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  RateGameSceneInstance = RateGameScene();
+  QuitGameSceneInstance = QuitGameScene();
+  SettingsSceneInstance = SettingsScene();
+  CreditsSceneInstance = CreditsScene();
   TitleScreenInstance = TitleScreen();
   AchievementManagerInstance.DeleteAll();
   AchievementManagerInstance = AchievementManager();

@@ -4,6 +4,10 @@
 // its constructor that needs another; start-up loads them in explicit steps.
 
 #include "meta/AchievementManager.h"
+#include "meta/CreditsScene.h"
+#include "meta/QuitGameScene.h"
+#include "meta/RateGameScene.h"
+#include "meta/SettingsScene.h"
 #include "meta/Statistics.h"
 #include "meta/TitleScreen.h"
 
@@ -17,6 +21,11 @@ extern AchievementManager AchievementManagerInstance;
 
 // The first scene, which runs the start-up loading.
 extern TitleScreen TitleScreenInstance;
+// The credits, settings, quit and rate scenes.
+extern CreditsScene CreditsSceneInstance;
+extern SettingsScene SettingsSceneInstance;
+extern QuitGameScene QuitGameSceneInstance;
+extern RateGameScene RateGameSceneInstance;
 
 // Points game state's statistics and achievement seams at the globals above. Start-up calls it
 // once, before anything is counted; until then what play reports is counted nowhere.

@@ -1,6 +1,7 @@
 #include "social/SocialServices.h"
 
 #include "game/GameServices.h"
+#include "social/SocialSettingsBlocks.h"
 #include "social/players/PlayerRegistryHooks.h"
 #include "social/services/WindowWarningBox.h"
 
@@ -9,37 +10,57 @@ WindowWarningBox TheWindowWarningBox;
 }  // namespace
 
 WarningBox* SocialWarningBox = &TheWindowWarningBox;
+std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 
 std::unique_ptr<StoreHost> StoreHostInstance;
 StoreProductLists StoreProducts;
 ShopCatalogue ShopCatalogueInstance;
+Offers OffersInstance;
 
 std::unique_ptr<LoginService> LoginServiceInstance;
 
-AdHost GameAdHostInstance;
-Facebook GameFacebookInstance;
-VKontakte GameVKontakteInstance;
-Notifications GameNotificationsInstance;
+GameAdHost GameAdHostInstance;
+GameFacebook GameFacebookInstance;
+GameVKontakte GameVKontakteInstance;
+GameNotifications GameNotificationsInstance;
 
 PlayerRegistry PlayerRegistryInstance;
 
+GameRequestStore GameRequestStoreInstance;
+RemotePushTimers RemotePushTimersInstance;
+std::string RequestServerHost;
+std::unique_ptr<RequestServerClient> RequestServerClientInstance;
+
+AddMoneyScene AddMoneySceneInstance;
+
 namespace {
 PlayerRegistryHooks ThePlayerRegistryHooks;
+SocialSettingsBlocks TheSocialSettingsBlocks;
 }  // namespace
 
-void InstallSocialHooks() { GamePlayers = &ThePlayerRegistryHooks; }
+void InstallSocialHooks() {
+  GamePlayers = &ThePlayerRegistryHooks;
+  GameSettingsBlocks = &TheSocialSettingsBlocks;
+}
 
 void ResetSocialServices() {
+  RequestServerClientInstance.reset();
+  RequestServerHost.clear();
+  RemotePushTimersInstance = RemotePushTimers();
+  GameRequestStoreInstance.ClearGameRequests();
+  AddMoneySceneInstance = AddMoneyScene();
   PlayerRegistryInstance.ClearPlayers();
   PlayerRegistryInstance.SavingRefused = false;
   GameNotificationsInstance.Service.reset();
   GameNotificationsInstance.Enabled = false;
   GameVKontakteInstance.Client.reset();
   GameFacebookInstance.Client.reset();
-  GameAdHostInstance.Providers.clear();
+  GameAdHostInstance = GameAdHost();
   LoginServiceInstance.reset();
+  OffersInstance = Offers();
   ShopCatalogueInstance = ShopCatalogue();
   StoreProducts = StoreProductLists();
   StoreHostInstance.reset();
+  NetworkLayerInstance.reset();
   SocialWarningBox = &TheWindowWarningBox;
 }

@@ -37,20 +37,15 @@ Rect CellSquare(Point centre, float size) {
   return {centre.x - half, centre.y - half, centre.x + half, centre.y + half};
 }
 
-// The share of its texture an image fills; 1, 1 without a texture or before it is decoded.
-Point ImageShare(const Texture* texture) {
-  if (!texture || texture->TextureWidth <= 0 || texture->TextureHeight <= 0) return {1.0f, 1.0f};
-  return {static_cast<float>(texture->ImageWidth) / static_cast<float>(texture->TextureWidth),
-          static_cast<float>(texture->ImageHeight) / static_cast<float>(texture->TextureHeight)};
-}
-
 // The drawing layer does not map rectangle lists into a padded texture. Lists relative to the
-// whole image are scaled to its share of the texture here, after the bind has decoded it; the
-// backgrounds' batch holds places in the chip atlas already.
+// whole image are scaled to its share of the texture (known once the bind has decoded it) here;
+// the backgrounds' batch holds places in the chip atlas already.
 void DrawRectList(Texture* texture, std::span<const TexturedRect> rects, bool relativeToImage) {
   if (rects.empty()) return;
   Graphics.BindTexture(texture);
-  Graphics.DrawRects(rects, relativeToImage ? ImageShare(texture) : Point{1.0f, 1.0f});
+  Point scale{1.0f, 1.0f};
+  if (texture && relativeToImage) scale = {texture->UScale, texture->VScale};
+  Graphics.DrawRects(rects, scale);
 }
 
 void DrawBackgrounds(const Field& field, float progress) {

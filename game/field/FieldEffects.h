@@ -21,8 +21,9 @@ struct LightningRequest {
 };
 
 // The effects the field starts: bolts, texts, blinks, bonus flights, tutorial pointers and the
-// flights of whole fields. The effect host installs an implementation; this base shows nothing
-// and has no flight in the air, so earned bonuses never land until it is in.
+// flights of whole fields. The game's start-up installs its implementation over the effect host
+// (InstallGameEffects); this base shows nothing and has no flight in the air, so earned bonuses
+// never land until it is in.
 class FieldEffects {
  public:
   virtual ~FieldEffects() = default;

@@ -76,6 +76,13 @@ std::uint8_t NeighbourMask(const CellMasks& masks, Cell cell, int rows, int colu
   return neighbour.IsValid() ? masks[neighbour.Index()] : 0;
 }
 
+// One end of a strip and its texture coordinate (in image pixels) move together: an outer corner
+// moves the end a band outwards onto the image's corner, an inner corner a band inwards.
+void MoveEnd(float& end, float& imagePixel, float pixels) {
+  end += pixels;
+  imagePixel += pixels;
+}
+
 // Rectangles are built with texture coordinates in image pixels and turned into fractions of the
 // image here.
 class OutlineBuilder {
@@ -128,22 +135,10 @@ class OutlineBuilder {
     float right = centre.x + half;
     float uLeft = e;
     float uRight = Sizes.ImageWidth - e;
-    if (outerStart) {
-      left -= e;
-      uLeft = 0;
-    }
-    if (outerEnd) {
-      right += e;
-      uRight = Sizes.ImageWidth;
-    }
-    if (innerStart) {
-      left += e;
-      uLeft += e;
-    }
-    if (innerEnd) {
-      right -= e;
-      uRight -= e;
-    }
+    if (outerStart) MoveEnd(left, uLeft, -e);
+    if (outerEnd) MoveEnd(right, uRight, e);
+    if (innerStart) MoveEnd(left, uLeft, e);
+    if (innerEnd) MoveEnd(right, uRight, -e);
     Add({left, top, right, top + e}, {uLeft, vTop, uRight, vTop + e});
   }
 
@@ -155,14 +150,8 @@ class OutlineBuilder {
     float bottom = centre.y + half;
     float vTop = e;
     float vBottom = Sizes.ImageHeight - e;
-    if (innerStart) {
-      top += e;
-      vTop += e;
-    }
-    if (innerEnd) {
-      bottom -= e;
-      vBottom -= e;
-    }
+    if (innerStart) MoveEnd(top, vTop, e);
+    if (innerEnd) MoveEnd(bottom, vBottom, -e);
     Add({left, top, left + e, bottom}, {uLeft, vTop, uLeft + e, vBottom});
   }
 

@@ -33,6 +33,7 @@
 #include "game/state/SoundCues.h"
 #include "game/state/TutorialCursorSprites.h"
 #include "meta/MetaServices.h"
+#include "social/SocialServices.h"
 
 namespace {
 
@@ -98,7 +99,6 @@ void GameScene::Open() {
   GameHudAnchors = &InLevelHudAnchors;
   Resume();
   SpendLevelEnergy();
-  GameLevelEvents->ScheduleEnergyFullNotification();
   PrepareLevelLooks();
   InstallField(std::make_unique<Field>());
   StartLevelOnField();
@@ -119,7 +119,7 @@ void GameScene::StartLevelOnField() {
   LogLevelStart();
   SetActionTutorial(field);
   StartBirds();
-  GameLevelEvents->OnLevelAttempt(CurrentLevelId.Id);
+  OffersInstance.OnLevelAttempt(CurrentLevelId.Id);
 }
 
 void GameScene::StartBirds() {

@@ -1,6 +1,18 @@
 #include "game/play/SceneHandOvers.h"
 
 #include "game/GameServices.h"
+#include "meta/MetaServices.h"
+#include "social/SocialServices.h"
+
+namespace {
+
+bool OpenDialog(BaseScene& dialog, BaseScene& over) {
+  dialog.UnderlyingScene = &over;
+  dialog.SwitchTo();
+  return true;
+}
+
+}  // namespace
 
 // Each body becomes the switch to its scene when that scene is written; until then it switches
 // nothing.
@@ -16,16 +28,15 @@ bool OpenComicsScene(int /*condition*/) { return false; }
 bool OpenBoosterInformation(BaseScene& /*over*/, const std::vector<int>& /*boosters*/) { return false; }
 bool OpenNotEnoughMoney(BaseScene& /*over*/, bool /*isGold*/, int /*reason*/) { return false; }
 bool OpenRefillEnergy(BaseScene& /*over*/) { return false; }
-bool OpenShop(BaseScene& /*over*/, bool /*goldTab*/) { return false; }
-bool OpenSettings(BaseScene& /*over*/) { return false; }
-bool OpenQuitDialog(BaseScene& /*over*/) { return false; }
-bool OpenPauseDialog(BaseScene& over) {
-  PauseGameSceneInstance.UnderlyingScene = &over;
-  PauseGameSceneInstance.SwitchTo();
+bool OpenShop(BaseScene& over, bool goldTab) {
+  AddMoneySceneInstance.GoldTab = goldTab;
+  return OpenDialog(AddMoneySceneInstance, over);
+}
+bool OpenSettings(BaseScene& over) { return OpenDialog(SettingsSceneInstance, over); }
+bool OpenQuitDialog(BaseScene& over) { return OpenDialog(QuitGameSceneInstance, over); }
+bool OpenCredits() {
+  CreditsSceneInstance.SwitchTo();
   return true;
 }
-bool OpenContinueDialog(BaseScene& over) {
-  ContinueGameSceneInstance.UnderlyingScene = &over;
-  ContinueGameSceneInstance.SwitchTo();
-  return true;
-}
+bool OpenPauseDialog(BaseScene& over) { return OpenDialog(PauseGameSceneInstance, over); }
+bool OpenContinueDialog(BaseScene& over) { return OpenDialog(ContinueGameSceneInstance, over); }

@@ -27,6 +27,8 @@ bool OpenRefillEnergy(BaseScene& over);
 bool OpenShop(BaseScene& over, bool goldTab);
 bool OpenSettings(BaseScene& over);
 bool OpenQuitDialog(BaseScene& over);
+// The credits, in place of the current scene.
+bool OpenCredits();
 // The dialogs over a level: the pause dialog, and the offer to continue a level whose moves or time
 // ran out before its goal.
 bool OpenPauseDialog(BaseScene& over);

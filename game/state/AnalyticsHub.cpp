@@ -47,6 +47,7 @@ void SendAnalyticsEvent(int code, int a, int b) {
   for (AnalyticsListener* listener : AnalyticsHubInstance.Listeners) listener->LogEvent(code, a, b);
 }
 
+
 void SendAnalyticsValues(int code, const std::vector<int>& values) {
   InitAnalytics();
   for (AnalyticsListener* listener : AnalyticsHubInstance.Listeners) listener->LogValues(code, values);

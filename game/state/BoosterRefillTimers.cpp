@@ -40,10 +40,5 @@ std::int64_t MaxBoosterRefillSecondsLeft() {
 }
 
 void WriteBoosterRefillTimers(DescWriter& writer, const std::string& tag) {
-  for (const GameTimer& timer : BoosterFromFriendsRefillTimers) {
-    DescWriter block;
-    writer.BeginBlock(block, tag);
-    timer.Save(block);
-    writer.EndBlock(block);
-  }
+  for (const GameTimer& timer : BoosterFromFriendsRefillTimers) WriteTimerBlock(writer, tag, timer);
 }

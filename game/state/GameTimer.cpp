@@ -31,3 +31,10 @@ void GameTimerAndId::Save(DescWriter& writer) const {
   GameTimer::Save(writer);
   writer.WriteString("Id", Id);
 }
+
+void WriteTimerBlock(DescWriter& writer, const std::string& tag, const GameTimer& timer) {
+  DescWriter block;
+  writer.BeginBlock(block, tag);
+  timer.Save(block);
+  writer.EndBlock(block);
+}

@@ -35,3 +35,6 @@ class GameTimerAndId : public GameTimer {
 
   std::string Id;
 };
+
+// The timer's Save as the body of a block with the tag.
+void WriteTimerBlock(DescWriter& writer, const std::string& tag, const GameTimer& timer);

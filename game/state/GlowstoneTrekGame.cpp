@@ -12,7 +12,6 @@
 #include "game/state/BoosterRefillTimers.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
-#include "social/SocialServices.h"
 #include "social/services/SocialStartup.h"
 
 namespace {
@@ -46,8 +45,8 @@ void GlowstoneTrekGame::UpdateFrame() {
   StatisticsInstance.UpdateCountdown();
   // Counted here and saved with the next save of the settings.
   Settings.TotalGameTime += static_cast<std::int64_t>(FrameDeltaMs);
-  GameAdHostInstance.UpdateProviders(FrameDeltaMs);
-  GameStartup->UpdateAdTimers();
+  UpdateAdProviders();
+  UpdateAdTimers();
   GameStartup->UpdateOffers();
 }
 

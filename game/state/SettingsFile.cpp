@@ -99,10 +99,7 @@ std::string SettingsText() {
   WriteOptionsAndCounters(writer);
   LevelPacks.SaveLevelPackProgress(writer);
   writer.WriteIntList(MoneyKey, std::vector<int>(Settings.Money.begin(), Settings.Money.end()));
-  DescWriter block;
-  writer.BeginBlock(block, EnergyTimerTag);
-  EnergyRefillTimerInstance.Save(block);
-  writer.EndBlock(block);
+  WriteTimerBlock(writer, EnergyTimerTag, EnergyRefillTimerInstance);
   WriteBoosterRefillTimers(writer, BoosterTimerTag);
   GameSettingsBlocks->WriteRemotePushTimers(writer);
   GameSettingsBlocks->WriteAdTimers(writer);

@@ -33,8 +33,6 @@ class StartupHooks {
   // Offers, loading step 15.
   virtual void LoadOffers(const std::string& /*fileName*/) {}
 
-  // Ad pacing, frame update step 14: the video and interstitial timers.
-  virtual void UpdateAdTimers() {}
   // Offers, frame update step 15.
   virtual void UpdateOffers() {}
 

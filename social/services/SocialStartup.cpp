@@ -1,5 +1,6 @@
 #include "social/services/SocialStartup.h"
 
+#include "engine/EngineServices.h"
 #include "game/GameServices.h"
 #include "social/SocialServices.h"
 #include "social/services/SocialClients.h"
@@ -41,6 +42,10 @@ void StartStoreServices() {
 void UpdateStoreHost() {
   if (StoreHostInstance) StoreHostInstance->Update();
 }
+
+void UpdateAdProviders() { GameAdHostInstance.UpdateProviders(FrameDeltaMs); }
+
+void UpdateAdTimers() { GameAdHostInstance.UpdateTimers(); }
 
 void ShutdownSocialServices() {
   if (GameNotificationsInstance.Service) GameNotificationsInstance.Service->Release();

@@ -14,6 +14,11 @@ void StartLoginService();
 void StartStoreServices();
 // Every frame, after the effects: the store's own update.
 void UpdateStoreHost();
+// Every frame, frame step 13: every ad provider's update with the frame delta, in list order.
+void UpdateAdProviders();
+// Every frame, frame step 14, right after: the video timer, then the interstitial timer, take the
+// frame's time, which the ad pacing compares with until the next frame.
+void UpdateAdTimers();
 // At shutdown, in this order: the notification service released, the Facebook client and the
 // store shut down. The objects themselves are deleted at exit.
 void ShutdownSocialServices();

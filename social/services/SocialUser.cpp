@@ -1,14 +1,13 @@
 #include "social/services/SocialUser.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/text/StringUtilities.h"
 #include "social/json/JsonField.h"
 
 namespace {
 
-constexpr const char* VKontakteIdPrefix = "vk";
+const std::string VKontakteIdPrefix = "vk";
 constexpr std::size_t YearDigits = 4;
 
 std::u16string Utf8Member(const JsonField& record, const char* name) {
@@ -27,6 +26,13 @@ bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
 }  // namespace
 
+std::string VKontakteIdOf(std::int64_t userNumber) { return VKontakteIdPrefix + std::to_string(userNumber); }
+
+std::string VKontakteUserNumber(const std::string& playerId) {
+  if (playerId.compare(0, VKontakteIdPrefix.size(), VKontakteIdPrefix) != 0) return {};
+  return playerId.substr(VKontakteIdPrefix.size());
+}
+
 void ParseFacebookUser(const JsonField& record, SocialUser& user) {
   user.Id = StringMember(record, "id");
   user.FirstName = Utf8Member(record, "first_name");
@@ -38,7 +44,7 @@ void ParseFacebookUser(const JsonField& record, SocialUser& user) {
 bool ParseVKontakteUser(const JsonField& record, SocialUser& user) {
   std::int64_t number = 0;
   if (record.HasMember("deactivated") || !record.Member("id").GetInt64(number)) return false;
-  user.Id = VKontakteIdPrefix + std::to_string(number);
+  user.Id = VKontakteIdOf(number);
   user.FirstName = Utf8Member(record, "first_name");
   user.LastName = Utf8Member(record, "last_name");
   user.PictureAddress = StringMember(record, "photo_200");

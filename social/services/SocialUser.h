@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class JsonField;
@@ -16,6 +17,11 @@ struct SocialUser {
   std::string BirthDate;
   int Sex = -1;
 };
+
+// VKontakte users are players of the id "vk" and the user number.
+std::string VKontakteIdOf(std::int64_t userNumber);
+// The user number of a VKontakte player id ("vk42" gives "42"); empty for any other id.
+std::string VKontakteUserNumber(const std::string& playerId);
 
 // "id" (a string; empty when it is none), "first_name" and "last_name" from UTF-8, and "installed"
 // when it is a boolean (else false).

@@ -44,7 +44,7 @@ TEST(AnalyticsHub, WhatReachesAListener) {
       {"level 6 is won", [] { LogAnalyticsEvent(9, 6, 0); }, {"event 9 6 0", "text 22 '' ''"}},
       {"level 1 is won", [] { LogAnalyticsEvent(9, 1, 0); }, {"event 9 1 0"}},
       {"a direct level start has no follow-up", [] { SendAnalyticsEvent(8, 1, 0); }, {"event 8 1 0"}},
-      {"direct values are never dropped", [] { SendAnalyticsValues(64, {1, 2}); }, {"values 64 {1, 2}"}},
+      {"values are never dropped", [] { SendAnalyticsValues(61, {56, -1}); }, {"values 61 {56, -1}"}},
   };
   for (const Case& c : cases) {
     RecordingAnalytics listener;

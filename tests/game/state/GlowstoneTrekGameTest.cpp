@@ -16,6 +16,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/platform/RunGame.h"
+#include "engine/platform/headless/FakeClock.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
 #include "game/GameServices.h"
@@ -50,7 +51,8 @@ class WatchedGame : public GameFunctions {
   void RenderFrame() override {
     Renderer.Draws.clear();
     Game.RenderFrame();
-    LastFrame = Renderer.Draws;
+    if (::CurrentScene == &TitleScreenInstance) LastFrame = Renderer.Draws;
+    if (::CurrentScene == &GameSceneInstance) ++LevelFrames;
     Steps.push_back(StartupStep);
     if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1_156.jpg") ++SplashFrames;
   }
@@ -60,7 +62,9 @@ class WatchedGame : public GameFunctions {
 
   GlowstoneTrekGame Game;
   RecordingRenderer& Renderer;
+  // The last frame the title drew, and the frames drawn by the level after it.
   std::vector<RecordingRenderer::Draw> LastFrame;
+  int LevelFrames = 0;
   std::vector<int> Steps;
   int SplashFrames = 0;
 };
@@ -102,8 +106,12 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   // 1500 ms of 16 ms frames, from the frame of step 1 on.
   EXPECT_EQ(game.SplashFrames, 94);
   ASSERT_NE(sound, nullptr);
-  EXPECT_EQ(sound->MusicStartBytes(),
-            std::vector<std::string>{ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_menu.ogg")});
+  // The menu music, then the first level's.
+  ASSERT_EQ(sound->MusicStartBytes().size(), 2u);
+  EXPECT_EQ(sound->MusicStartBytes()[0], ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_menu.ogg"));
+  EXPECT_EQ(sound->MusicStartBytes()[1],
+            ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_gameplay1.ogg"));
+  EXPECT_GT(game.LevelFrames, 0) << "a first launch goes on to level 1";
   EXPECT_EQ(std::count(renderer.Calls.begin(), renderer.Calls.end(), "Shutdown"), 1);
   EXPECT_EQ(platform.Title, u"GlowstoneTrek");
   ASSERT_GE(analytics.Events.size(), 2u);
@@ -111,7 +119,7 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   EXPECT_EQ(analytics.Events[1], "text 0 '' ''");
   EXPECT_TRUE(std::filesystem::exists(home.Path() + "/Brightwerk/GlowstoneTrek/settings.txt"));
 
-  // The last frame: the background, the logo, the mount, the whole fill and the knob at its end.
+  // The title's last frame: the background, the logo, the mount, the whole fill and the knob at its end.
   std::vector<std::string> textures;
   for (const RecordingRenderer::Draw& draw : game.LastFrame) textures.push_back(draw.TextureName);
   EXPECT_EQ(textures, (std::vector<std::string>{"back0_156.jpg", "game_logo.png", "loading_mount.png", "loading.png",
@@ -162,7 +170,6 @@ class JournalEffect : public FXBase {
 
 class JournalHooks : public StartupHooks {
  public:
-  void UpdateAdTimers() override { Journal.push_back("ad timers"); }
   void UpdateOffers() override { Journal.push_back("offers"); }
 };
 
@@ -173,6 +180,9 @@ TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
   GameStartup = &hooks;
   SteppingClock clock(FrameMicroseconds);
   GameFrameClock = FrameClock(&clock);
+  FakeClock wallClock;
+  wallClock.Set(1700000000);
+  GameClock = &wallClock;
   JournalScene scene;
   scene.SwitchTo();
   GUIRegistryInstance.Add(std::make_unique<JournalElement>("frozen"))->Frozen = true;
@@ -184,8 +194,10 @@ TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
 
   game.UpdateFrame();
   EXPECT_EQ(Journal, (std::vector<std::string>{"scene update", "frozen update", "button update", "effects update",
-                                               "ad timers", "offers"}));
+                                               "offers"}));
   EXPECT_EQ(FrameTimeMs, 16);
+  EXPECT_EQ(GameAdHostInstance.VideoTimer.Now.Seconds, 1700000000);
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Now.Seconds, 1700000000);
   EXPECT_EQ(Settings.TotalGameTime, 16);
   EXPECT_EQ(SessionCountdownMs, 84);
   Journal.clear();

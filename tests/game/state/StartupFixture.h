@@ -36,7 +36,6 @@ class RecordingStartupHooks : public StartupHooks {
   BaseScene* StartAutoTestScene() override { return AutoTestScene; }
   void LoadComics(const std::string& file) override { Record("comics " + file); }
   void LoadOffers(const std::string& file) override { Record("offers " + file); }
-  void UpdateAdTimers() override { Record("ad timers"); }
   void UpdateOffers() override { Record("offers update"); }
   bool FindComicTrigger(const std::string& levelFileName, int condition) override {
     Record("comic trigger " + levelFileName + " " + std::to_string(condition));

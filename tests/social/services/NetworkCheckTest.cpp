@@ -4,6 +4,7 @@
 
 #include "engine/EngineServices.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/social/support/FakeServices.h"
 #include "tests/social/support/RecordingWarningBox.h"
 
 namespace {
@@ -16,6 +17,13 @@ TEST(NetworkCheck, TheNetworkIsNeverAvailableAndTheWarningSaysSo) {
   EXPECT_FALSE(IsNetworkAvailable());
   EXPECT_EQ(boxes.Boxes, (std::vector<std::string>{"No connection: Connect to the internet and try again.",
                                                    "No connection: Connect to the internet and try again."}));
+}
+
+TEST(NetworkCheck, AnAttachedNetworkLayerThatReportsTheNetworkUsableLetsTheActionRun) {
+  RecordingWarningBox boxes;
+  NetworkLayerInstance = std::make_unique<AvailableNetwork>();
+  EXPECT_TRUE(IsNetworkAvailable());
+  EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EngineServices.h"
+#include "engine/platform/headless/FakeClock.h"
 #include "game/GameServices.h"
 #include "tests/social/support/FakeServices.h"
 
@@ -45,6 +47,21 @@ TEST(SocialStartup, TheStoreStepReadiesTheCatalogueThenRefreshes) {
   EXPECT_EQ(services.Log, (CallLog{"store catalogue ready", "store request", "store update"}));
   ASSERT_EQ(StoreProducts.CoinProducts.size(), 1u);
   EXPECT_EQ(StoreProducts.CoinProducts[0].Price, u"50") << "the amounts were set first";
+}
+
+TEST(SocialStartup, EachFrameUpdatesTheAdProvidersThenTheAdTimers) {
+  CallLog log;
+  GameAdHostInstance.Providers.push_back(std::make_unique<FakeAdProvider>(log, "a", false, false));
+  GameAdHostInstance.Providers.push_back(std::make_unique<FakeAdProvider>(log, "b", true, true));
+  FakeClock clock;
+  clock.Set(2208988800);
+  GameClock = &clock;
+  FrameDeltaMs = 16;
+  UpdateAdProviders();
+  UpdateAdTimers();
+  EXPECT_EQ(log, (CallLog{"a update 16", "b update 16"}));
+  EXPECT_EQ(GameAdHostInstance.VideoTimer.Now.Seconds, 2208988800);
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Now.Seconds, 2208988800);
 }
 
 TEST(SocialStartup, ShutdownReleasesNotificationsThenFacebookThenTheStore) {

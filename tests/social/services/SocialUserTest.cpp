@@ -108,3 +108,17 @@ TEST(SocialUser, AnAgeComesOnlyFromAFourDigitYear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SocialUser, AVKontakteIdIsVkAndTheUserNumber) {
+  EXPECT_EQ(VKontakteIdOf(42), "vk42");
+  struct Case {
+    const char* Id;
+    const char* Number;
+  };
+  const Case cases[] = {{"vk42", "42"}, {"vk", ""}, {"42", ""}, {"v", ""}, {"", ""}, {"VK42", ""}};
+  for (const Case& c : cases) EXPECT_EQ(VKontakteUserNumber(c.Id), c.Number) << "\"" << c.Id << "\"";
+}
+
+}  // namespace

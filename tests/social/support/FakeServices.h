@@ -122,6 +122,22 @@ class FakeLoginService : public LoginService {
   CallLog& Log;
 };
 
+class FakeRequestServerClient : public RequestServerClient {
+ public:
+  explicit FakeRequestServerClient(CallLog& log) : Log(log) {}
+
+  void Send(const std::string& url) override { Log.push_back("server " + url); }
+
+ private:
+  CallLog& Log;
+};
+
+// A network layer that reports the network usable; attach it to NetworkLayerInstance.
+class AvailableNetwork : public NetworkLayer {
+ public:
+  bool IsAvailable() override { return true; }
+};
+
 // An ad provider with its two ready flags; its lines carry its name.
 class FakeAdProvider : public AdProvider {
  public:
@@ -150,6 +166,7 @@ struct AttachedServices {
     GameNotificationsInstance.Service.reset(Notifications = new FakeNotificationService(Log));
     StoreHostInstance.reset(Store = new FakeStoreHost(Log));
     LoginServiceInstance.reset(Login = new FakeLoginService(Log));
+    RequestServerClientInstance.reset(RequestServer = new FakeRequestServerClient(Log));
   }
 
   CallLog Log;
@@ -158,4 +175,5 @@ struct AttachedServices {
   FakeNotificationService* Notifications;
   FakeStoreHost* Store;
   FakeLoginService* Login;
+  FakeRequestServerClient* RequestServer;
 };
