@@ -38,6 +38,8 @@ class PauseGameSceneTest : public GameSceneFixture {
     Frames(200);
     ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
     GameAdHostInstance.Providers.push_back(std::make_unique<CountingAdProvider>(Interstitials));
+    // The last interstitial long past, so that the pacing lets the next one through.
+    GameAdHostInstance.InterstitialTimer.Now.Seconds = GameAdHostInstance.InterstitialTimer.Time + 3600;
   }
 
   static void Click(const Button& button) {
@@ -70,7 +72,8 @@ TEST_F(PauseGameSceneTest, TheMapLeavesTheLevelBookedAsLeft) {
   const Field* paused = CurrentField.get();
   int energy = Settings.Money[EnergyResource];
   Click(*PauseGameSceneInstance.MapButton);
-  EXPECT_EQ((std::vector<std::string>{"values 18 {1, 50, 25}"}), analytics.Events);
+  // The map's event, then the ad host's own of the interstitial shown.
+  EXPECT_EQ((std::vector<std::string>{"values 18 {1, 50, 25}", "event 55 1 0"}), analytics.Events);
   EXPECT_EQ(1, Interstitials) << "the player has paid for nothing";
   Frames(200);
   EXPECT_TRUE(Saved("sessions.txt")) << "the attempt was booked";
