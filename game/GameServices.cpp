@@ -69,8 +69,12 @@ HudAnchors* GameHudAnchors = &NoHudAnchors;
 GameScene GameSceneInstance;
 LevelHudAnchors InLevelHudAnchors;
 int LevelStartCount = 0;
+ContinueGameScene ContinueGameSceneInstance;
+PauseGameScene PauseGameSceneInstance;
 
 void ResetGameServices() {
+  PauseGameSceneInstance = PauseGameScene();
+  ContinueGameSceneInstance = ContinueGameScene();
   GameHudAnchors = &NoHudAnchors;
   GameFXHostInstance.Reset();
   LevelStartCount = 0;

@@ -20,6 +20,8 @@
 #include "game/play/FieldPresentation.h"
 #include "game/play/LevelHudAnchors.h"
 #include "game/play/GameScene.h"
+#include "game/play/ContinueGameScene.h"
+#include "game/play/PauseGameScene.h"
 #include "game/play/GameFXHost.h"
 #include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
@@ -126,6 +128,9 @@ extern HudAnchors* GameHudAnchors;
 extern GameScene GameSceneInstance;
 extern LevelHudAnchors InLevelHudAnchors;
 extern int LevelStartCount;
+// The dialogs over the level: the offer to continue it and the pause dialog.
+extern ContinueGameScene ContinueGameSceneInstance;
+extern PauseGameScene PauseGameSceneInstance;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

@@ -18,8 +18,10 @@
 #include "game/play/ActionSlots.h"
 #include "game/play/GameFXHost.h"
 #include "game/play/GameHud.h"
+#include "game/play/IntroPanels.h"
 #include "game/play/LevelBookkeeping.h"
 #include "game/play/LevelStart.h"
+#include "game/play/LevelStanding.h"
 #include "game/play/SceneHandOvers.h"
 #include "game/play/ScoreControl.h"
 #include "game/state/AnalyticsHub.h"
@@ -85,13 +87,6 @@ bool LevelClockRuns(const Field& field) {
 }
 
 void CountDown(MeterAnimation& meter) { meter.TimeLeft = std::max(0.0f, meter.TimeLeft - FrameDeltaMs); }
-
-int Percent(float share) { return static_cast<int>(share * 100); }
-
-// The level's goal progress and the share of its moves or time used, in percent.
-std::vector<int> LevelStandingValues(const Field& field) {
-  return {CurrentLevelId.Id, Percent(CurrentLevel.GoalProgress(field.Grid)), Percent(CurrentLevel.UsedFraction())};
-}
 
 }  // namespace
 
@@ -171,16 +166,16 @@ void GameScene::Deactivate() {
 
 bool GameScene::OnBack() {
   Covered = true;
-  // Until the pause dialog is in the game the level simply stays: with the window inactive no
-  // frame runs, so the field and the level clock stand still.
   if (!OpenPauseDialog(*this)) Covered = false;
   return true;
 }
 
 void GameScene::OnPause() {
   OnTouchCancel();
-  OnBack();
+  OnWindowDeactivated();
 }
+
+void GameScene::OnWindowDeactivated() { OnBack(); }
 
 // Per frame.
 
@@ -215,7 +210,7 @@ void GameScene::OfferToContinue(Field& field) {
 }
 
 void GameScene::HandOverAtLevelEnd(const Field& field) {
-  if (field.NoMovesFailed) SendAnalyticsValues(NoMovesFailedEvent, LevelStandingValues(field));
+  if (field.NoMovesFailed) SendAnalyticsValues(NoMovesFailedEvent, LevelStandingValues(field, CurrentLevelId.Id));
   // Each next scene that is not in the game yet hands over to the one after it.
   if (AchievementManagerInstance.HasNew() && OpenAchievementScene(true)) return;
   if (OpenComicsScene(ComicAfterLevel)) return;
@@ -243,7 +238,11 @@ void GameScene::Draw() {
   HudLayout hud = Layout();
   DrawHud(hud, field, WildcardMeter, FireballMeter, StarPositions);
   // The level's start sounds only when its first frame shows the intro.
-  if (StartSoundPending && field.State == Intro) PlaySoundCue(LevelStartCue);
+  if (StartSoundPending && field.State == Intro) {
+    PlaySoundCue(LevelStartCue);
+  } else {
+    DrawLevelPanels(*this, hud, field);
+  }
   StartSoundPending = false;
 }
 

@@ -50,8 +50,11 @@ class GameScene : public BaseScene, public FieldScene {
   // Pauses the level: the pause dialog opens over it.
   bool OnBack() override;
   void Reload() override;
-  // The window lost the focus: a chain being dragged is let go and the level pauses.
+  // The window lost the focus: a chain being dragged is let go, then OnWindowDeactivated.
   void OnPause() override;
+  // Pauses the level. A scene that plays levels by itself (the autotests) takes this as its own
+  // pause request instead, so that no pause dialog can replay or leave the level under it.
+  virtual void OnWindowDeactivated();
   void LoadLayout(bool skipTextures) override;
   void UnloadTextures() override;
   void CreateControls() override;

@@ -71,5 +71,5 @@ bool OpenCredits() {
   CreditsSceneInstance.SwitchTo();
   return true;
 }
-bool OpenPauseDialog(BaseScene& /*over*/) { return false; }
-bool OpenContinueDialog(BaseScene& /*over*/) { return false; }
+bool OpenPauseDialog(BaseScene& over) { return OpenDialog(PauseGameSceneInstance, over); }
+bool OpenContinueDialog(BaseScene& over) { return OpenDialog(ContinueGameSceneInstance, over); }

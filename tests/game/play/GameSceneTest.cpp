@@ -321,18 +321,40 @@ TEST_F(GameSceneTest, LosingTheFocusLetsGoOfTheChainAndPauses) {
   EXPECT_FALSE(field().Dragging);
   EXPECT_EQ(0, CountMarked(field(), MarkClass::Chain));
   EXPECT_TRUE(field().SelectionQuads.empty());
-  // Without the pause dialog in the game the level stays, uncovered.
-  EXPECT_FALSE(GameSceneInstance.Covered);
-  EXPECT_EQ(&GameSceneInstance, CurrentScene);
+  EXPECT_TRUE(GameSceneInstance.Covered);
+  EXPECT_EQ(&PauseGameSceneInstance, PendingScene) << "the pause dialog opens over the level";
+  EXPECT_EQ(&GameSceneInstance, PauseGameSceneInstance.UnderlyingScene);
 }
 
-TEST_F(GameSceneTest, WithoutTheContinueDialogTheOfferIsDeclined) {
+// A scene that plays levels by itself and takes the focus loss as its own stop request.
+class SelfPlayingScene : public GameScene {
+ public:
+  void OnWindowDeactivated() override { StopRequested = true; }
+  bool StopRequested = false;
+};
+
+TEST_F(GameSceneTest, ASelfPlayingSceneTakesTheFocusLossInsteadOfThePauseDialog) {
+  StartLevel(MovesLevel);
+  ASSERT_TRUE(RunUntil(Tutorial));
+  SelfPlayingScene scene;
+  Point first = Centre({6, 2});
+  GameSceneInstance.OnTouchDown(first.x, first.y);
+  ASSERT_TRUE(field().Dragging);
+  scene.OnPause();
+  EXPECT_TRUE(scene.StopRequested);
+  EXPECT_FALSE(field().Dragging) << "the chain is let go all the same";
+  EXPECT_EQ(nullptr, PendingScene);
+  EXPECT_FALSE(scene.Covered);
+}
+
+TEST_F(GameSceneTest, TheOfferToContinueOpensOverTheLevel) {
   StartLevel(MovesLevel);
   field().SetState(ContinueOffer);
   Frame();
-  EXPECT_EQ(FailPause, field().State);
-  EXPECT_FALSE(GameSceneInstance.Covered);
-  ASSERT_TRUE(RunUntil(Failed, 2000));
+  EXPECT_EQ(ContinueOffer, field().State);
+  EXPECT_TRUE(GameSceneInstance.Covered);
+  EXPECT_EQ(&ContinueGameSceneInstance, PendingScene);
+  EXPECT_EQ(&GameSceneInstance, ContinueGameSceneInstance.UnderlyingScene);
 }
 
 TEST_F(GameSceneTest, ActionButtonsBuyTheirActions) {

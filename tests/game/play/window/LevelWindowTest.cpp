@@ -15,6 +15,7 @@
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/gui/BaseScene.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/GUIControl.h"
 #include "engine/platform/FolderPaths.h"
 #include "engine/platform/RunGame.h"
@@ -23,7 +24,10 @@
 #include "game/field/Field.h"
 #include "game/field/TutorialSteps.h"
 #include "game/level/LevelNames.h"
+#include "game/play/BonusFX.h"
 #include "game/play/FieldPresentation.h"
+#include "game/field/FieldFlights.h"
+#include "game/play/GameDialogScene.h"
 #include "game/play/HudLayout.h"
 #include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
@@ -43,6 +47,11 @@ constexpr std::int64_t FrameMicroseconds = 66000;
 constexpr int MostFramesPerLevel = 4000;
 // A timed level plays this many seconds here instead of its own limit.
 constexpr float ShortTime = 12.0f;
+// The tile level gets this few moves, too few to break every tile, so that it offers to continue.
+constexpr int ShortLevel = 3;
+constexpr int ShortMoves = 2;
+// A tutorial step is played once its panel has dropped in and shown its arrow (ms into the step).
+constexpr float TutorialShownMs = 600.0f;
 // A pixel counts as changed when its channels differ by more than this in sum.
 constexpr int ChangeThreshold = 60;
 
@@ -194,6 +203,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
 
   void OnFrame() {
     ++Frames;
+    if (OnDialogFrame()) return;
     if (CurrentScene != &GameSceneInstance || !CurrentField) {
       if (Frames > MostFramesPerLevel) QuitGame();
       return;
@@ -208,7 +218,15 @@ class LevelWindowTest : public testing::TestWithParam<int> {
       if (++EndFrames == EndFramesShown) EndLevel(field);
       return;
     }
+    KeepPanelsAndEffects(field);
     if (!Script->Events.empty()) return;
+    if (!Paused && field.State == Play && !Dragging) {
+      // Losing the focus pauses the level; the focus comes straight back.
+      Paused = true;
+      Script->Events.push_back({WindowEvent::Kind::Deactivate});
+      Script->Events.push_back({WindowEvent::Kind::Activate});
+      return;
+    }
     if (Dragging) {
       FinishDrag();
     } else if (field.State == ShowField) {
@@ -216,9 +234,70 @@ class LevelWindowTest : public testing::TestWithParam<int> {
       Frame shown = Read();
       ExpectChipsDrawn(shown);
       Tap(field.At({0, 0}).Position);
+    } else if (field.State == Tutorial && field.StateTimer > -TutorialShownMs) {
+      return;
     } else if ((field.State == Play || field.State == Tutorial) && !field.Dragging) {
       StartDrag(field);
     }
+  }
+
+  // The dialogs over the level, once shown: the pause dialog plays on, the offer to continue is
+  // declined so that the level fails. Each is kept as a picture the first time.
+  bool OnDialogFrame() {
+    GameDialogScene* dialog = nullptr;
+    Button* answer = nullptr;
+    std::string picture;
+    if (CurrentScene == &PauseGameSceneInstance) {
+      dialog = &PauseGameSceneInstance;
+      answer = PauseGameSceneInstance.PlayButton;
+      picture = "pause";
+    } else if (CurrentScene == &ContinueGameSceneInstance) {
+      dialog = &ContinueGameSceneInstance;
+      answer = ContinueGameSceneInstance.CloseButton;
+      picture = "continue";
+    } else {
+      return false;
+    }
+    if (++DialogFrames > MostFramesPerLevel) QuitGame();
+    if (dialog->State != SceneShown || !Script->Events.empty()) return true;
+    if (Kept.insert(picture).second) {
+      Frame shown = Read();
+      shown.Save(Name() + "-" + picture + ".png");
+      ExpectPanelDrawn(shown, *dialog);
+    }
+    EXPECT_NE(nullptr, answer);
+    if (answer) Tap({answer->CenterX, answer->CenterY});
+    return true;
+  }
+
+  // The goal panel at rest, the first tutorial panel with its arrow, and the first frame with a
+  // lightning bolt and a bonus flight under way.
+  void KeepPanelsAndEffects(const Field& field) {
+    if (field.State == ShowGoal && field.StateTimer < 1000 && Kept.insert("intro").second) {
+      Frame intro = Read();
+      intro.Save(Name() + "-intro.png");
+      HudLayout hud = GameSceneInstance.Layout();
+      Point centre = FieldCentre(field);
+      Point size = hud.SizeOf("ls_mount");
+      // The panel's pale plate, a little in from its right edge.
+      EXPECT_GT(intro.Darkest({centre.x + size.x * 0.45f, centre.y}), 170) << "the goal panel's plate";
+    }
+    bool shown = field.State == Tutorial && field.StateTimer <= -TutorialShownMs;
+    if (shown && Kept.insert("tutorial").second) Read().Save(Name() + "-tutorial.png");
+    bool flying = std::any_of(GameFXHostInstance.ActiveFX.begin(), GameFXHostInstance.ActiveFX.end(),
+                              [](const auto& effect) { return dynamic_cast<const BonusFX*>(effect.get()) != nullptr; });
+    if (flying && !GameFXHostInstance.Lightnings.empty() && Kept.insert("effects").second) {
+      Read().Save(Name() + "-effects.png");
+    }
+  }
+
+  // The dialog's panel over the dimmed level: its pale plate just inside the panel's left edge.
+  static void ExpectPanelDrawn(const Frame& frame, GameDialogScene& dialog) {
+    HudLayout layout = dialog.Layout();
+    Rect mount = layout.RectOf(GameDialogScene::MediumMount);
+    ASSERT_GT(mount.Width(), 0);
+    Point plate{mount.left + mount.Width() * 0.06f, mount.Center().y};
+    EXPECT_GT(frame.Darkest(plate), 170) << "the plate at " << plate.x << ", " << plate.y;
   }
 
   // Level 1 comes first on a first launch; another level replaces it as the booster selection would.
@@ -230,6 +309,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     CurrentLevelId = {GetParam(), 0};
     ASSERT_TRUE(CurrentLevel.LoadLevel(LevelFileName(GetParam())));
     if (CurrentLevel.IsTimed()) CurrentLevel.FullTime = ShortTime;
+    if (GetParam() == ShortLevel) CurrentLevel.FullMoves = ShortMoves;
     UnloadLevelTextures();
     LoadLevelTextures(GetParam());
     ASSERT_TRUE(OpenLevelScene());
@@ -354,6 +434,10 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   bool HeldChain = false;
   int EndFrames = 0;
   FieldState Result = Play;
+  bool Paused = false;
+  int DialogFrames = 0;
+  // The pictures kept already, by name.
+  std::set<std::string> Kept;
 
   static constexpr int EndFramesShown = 20;
 };
@@ -361,6 +445,11 @@ class LevelWindowTest : public testing::TestWithParam<int> {
 TEST_P(LevelWindowTest, PlaysTheLevelToItsEnd) {
   RunTheGame();
   EXPECT_TRUE(HeldChain) << "a chain was dragged";
+  EXPECT_TRUE(Kept.count("intro")) << "the goal panel was shown";
+  EXPECT_TRUE(Kept.count("pause")) << "the pause dialog was shown";
+  if (GetParam() == ShortLevel) {
+    EXPECT_TRUE(Kept.count("continue")) << "the offer to continue was shown";
+  }
   EXPECT_TRUE(Result == Won || Result == Failed) << "the level ended; it was in state " << Result;
 }
 

@@ -1,0 +1,128 @@
+#include "game/play/ContinueGameScene.h"
+
+#include "engine/gui/Button.h"
+#include "engine/graphics/Texture.h"
+#include "game/state/ResourceKind.h"
+#include "tests/game/play/GameSceneFixture.h"
+#include "tests/support/RecordingAnalytics.h"
+
+namespace {
+
+// Level 1: a score level of 12 moves to 8000 points. Level 5: a timed score level. Playing on
+// costs 100 gold by default, for 5 more moves or 20 more seconds.
+constexpr int MovesLevel = 1;
+constexpr int TimedLevel = 5;
+
+class ContinueGameSceneTest : public GameSceneFixture {
+ protected:
+  // The level ran out of moves (or time) with this score, and the offer is open over it.
+  void OfferToContinue(int level, int score) {
+    StartLevel(level);
+    CurrentLevel.Score = score;
+    if (CurrentLevel.IsTimed()) {
+      CurrentLevel.Elapsed = CurrentLevel.FullTime;
+    } else {
+      CurrentLevel.MovesUsed = CurrentLevel.FullMoves;
+    }
+    field().SetState(ContinueOffer);
+    Frames(200);
+    ASSERT_EQ(&ContinueGameSceneInstance, CurrentScene);
+  }
+
+  static void Click(const Button& button) {
+    CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
+    CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
+  }
+};
+
+TEST_F(ContinueGameSceneTest, OpensOverTheLevelWithItsSoundAndButtons) {
+  OfferToContinue(MovesLevel, 1000);
+  EXPECT_TRUE(GameSceneInstance.Covered);
+  EXPECT_EQ(&GameSceneInstance, ContinueGameSceneInstance.UnderlyingScene);
+  ASSERT_FALSE(Sound->SamplePlays.empty());
+  std::vector<std::uint8_t> file = FileSystemInstance.TakeFileBytes("scene_out_of_moves.ogg");
+  ASSERT_FALSE(file.empty());
+  EXPECT_TRUE(std::string(file.begin(), file.end()) == Sound->PlayedSampleBytes().back()) << "the out-of-moves sound";
+  ASSERT_NE(nullptr, ContinueGameSceneInstance.CloseButton);
+  ASSERT_NE(nullptr, ContinueGameSceneInstance.PlayButton);
+  EXPECT_EQ("button_play_moves.png", ContinueGameSceneInstance.PlayButton->NormalTexture->Name);
+}
+
+TEST_F(ContinueGameSceneTest, ATimedLevelOffersTimeAtTheMovesButtonsPlace) {
+  OfferToContinue(TimedLevel, 1000);
+  const Button* play = ContinueGameSceneInstance.PlayButton;
+  ASSERT_NE(nullptr, play);
+  EXPECT_EQ("button_play_time.png", play->NormalTexture->Name);
+  Point place = ContinueGameSceneInstance.FindControl("button_play_moves")->GetCenter();
+  EXPECT_FLOAT_EQ(place.x, play->CenterX);
+  EXPECT_FLOAT_EQ(place.y, play->CenterY);
+}
+
+TEST_F(ContinueGameSceneTest, GivingUpReportsHowNearTheGoalTheLevelCame) {
+  struct Case {
+    int Level;
+    int Score;
+    std::vector<std::string> Events;
+  };
+  const Case cases[] = {
+      {MovesLevel, 6320, {"values 16 {1, 79, 100}"}},
+      {MovesLevel, 6400, {"values 16 {1, 80, 100}", "values 13 {1, 0}"}},
+      {MovesLevel, 6960, {"values 16 {1, 87, 100}", "values 13 {1, 0}", "values 12 {1, 0}"}},
+      {MovesLevel, 7600,
+       {"values 16 {1, 95, 100}", "values 13 {1, 0}", "values 12 {1, 0}", "values 11 {1, 0}", "values 10 {1, 0}"}},
+      {TimedLevel, 0, {"values 17 {5, 0, 100}"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Score);
+    OfferToContinue(c.Level, c.Score);
+    RecordingAnalytics analytics;
+    Click(*ContinueGameSceneInstance.CloseButton);
+    EXPECT_EQ(c.Events, analytics.Events);
+    EXPECT_EQ(FailPause, field().State);
+    EXPECT_FLOAT_EQ(1300, field().StateTimer);
+    Frames(200);
+    EXPECT_EQ(&GameSceneInstance, CurrentScene) << "back to the level, which plays out the failure";
+    EXPECT_TRUE(RunUntil(Failed, 2000));
+    Restart();
+  }
+}
+
+TEST_F(ContinueGameSceneTest, GoldBuysMoreMovesAndTheLevelPlaysOn) {
+  OfferToContinue(MovesLevel, 1000);
+  Settings.Money[GoldResource] = 150;
+  Click(*ContinueGameSceneInstance.PlayButton);
+  EXPECT_EQ(50, Settings.Money[GoldResource]);
+  EXPECT_EQ(17, CurrentLevel.FullMoves);
+  EXPECT_EQ(Play, field().State);
+  Frames(200);
+  EXPECT_EQ(&GameSceneInstance, CurrentScene);
+  EXPECT_FALSE(GameSceneInstance.Covered);
+}
+
+TEST_F(ContinueGameSceneTest, TooLittleGoldKeepsTheOfferOpen) {
+  OfferToContinue(MovesLevel, 1000);
+  Settings.Money[GoldResource] = 99;
+  Click(*ContinueGameSceneInstance.PlayButton);
+  Frames(200);
+  EXPECT_EQ(99, Settings.Money[GoldResource]);
+  EXPECT_EQ(12, CurrentLevel.FullMoves);
+  EXPECT_EQ(ContinueOffer, field().State);
+  EXPECT_EQ(&ContinueGameSceneInstance, CurrentScene);
+}
+
+TEST_F(ContinueGameSceneTest, EachOfferLeavesNoButtonsBehind) {
+  OfferToContinue(MovesLevel, 1000);
+  std::size_t open = GUIRegistryInstance.Elements.size();
+  Settings.Money[GoldResource] = 1000;
+  for (int offer = 0; offer < 3; ++offer) {
+    Click(*ContinueGameSceneInstance.PlayButton);
+    Frames(200);
+    ASSERT_EQ(&GameSceneInstance, CurrentScene);
+    field().SetState(ContinueOffer);
+    Frames(200);
+    ASSERT_EQ(&ContinueGameSceneInstance, CurrentScene);
+    EXPECT_EQ(open, GUIRegistryInstance.Elements.size()) << "offer " << offer;
+  }
+}
+
+}  // namespace
