@@ -10,6 +10,7 @@ AchievementHooks NoAchievements;
 FieldEffects NoFieldEffects;
 FieldScene NoFieldScene;
 PlayerHooks NoPlayers;
+HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
 }  // namespace
 
@@ -46,7 +47,13 @@ bool AutoTestsEnabled = false;
 float SelectionPulseTime = 0.0f;
 std::unique_ptr<Field> CurrentField;
 
+GameFXHost GameFXHostInstance;
+FieldPresentation FieldPresentationInstance;
+HudAnchors* GameHudAnchors = &NoHudAnchors;
+
 void ResetGameServices() {
+  GameHudAnchors = &NoHudAnchors;
+  GameFXHostInstance.Reset();
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;

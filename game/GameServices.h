@@ -15,6 +15,9 @@
 #include "game/level/LevelPacks.h"
 #include "game/level/ObstacleTypes.h"
 #include "game/level/ScoreTable.h"
+#include "game/play/FieldPresentation.h"
+#include "game/play/GameFXHost.h"
+#include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/ChipSetFieldAssets.h"
@@ -81,6 +84,15 @@ extern FieldScene* GameFieldScene;
 extern bool AutoTestsEnabled;
 extern float SelectionPulseTime;
 extern std::unique_ptr<Field> CurrentField;
+
+// The game's effects: its effect host, and what serves the field's and game state's seams with it;
+// InstallGameEffects (FieldPresentation.h) puts both in place at start-up. The host's particle kit
+// frees its textures through the drawing layer, so the game's shutdown drops it (ShutdownFX)
+// before the program ends. GameHudAnchors, where effects start from and burst at on the in-level
+// HUD, points at a base until the in-level scene installs its own; never null.
+extern GameFXHost GameFXHostInstance;
+extern FieldPresentation FieldPresentationInstance;
+extern HudAnchors* GameHudAnchors;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

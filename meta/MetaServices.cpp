@@ -18,6 +18,10 @@ ComicsCatalog ComicsCatalogInstance;
 AchievementScene AchievementSceneInstance;
 ComicsScene ComicsSceneInstance;
 BoosterInfoScene BoosterInfoSceneInstance;
+CreditsScene CreditsSceneInstance;
+SettingsScene SettingsSceneInstance;
+QuitGameScene QuitGameSceneInstance;
+RateGameScene RateGameSceneInstance;
 
 namespace {
 MetaStatisticsHooks StatisticsForGame;
@@ -30,6 +34,10 @@ void InstallMetaServices() {
 }
 
 void ResetMetaServices() {
+  RateGameSceneInstance = RateGameScene();
+  QuitGameSceneInstance = QuitGameScene();
+  SettingsSceneInstance = SettingsScene();
+  CreditsSceneInstance = CreditsScene();
   BoosterInfoSceneInstance = BoosterInfoScene();
   ComicsSceneInstance = ComicsScene();
   AchievementSceneInstance = AchievementScene();

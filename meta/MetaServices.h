@@ -8,6 +8,10 @@
 #include "meta/BoosterInfoScene.h"
 #include "meta/ComicsCatalog.h"
 #include "meta/ComicsScene.h"
+#include "meta/CreditsScene.h"
+#include "meta/QuitGameScene.h"
+#include "meta/RateGameScene.h"
+#include "meta/SettingsScene.h"
 #include "meta/Statistics.h"
 
 // The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
@@ -25,6 +29,12 @@ extern ComicsCatalog ComicsCatalogInstance;
 extern AchievementScene AchievementSceneInstance;
 extern ComicsScene ComicsSceneInstance;
 extern BoosterInfoScene BoosterInfoSceneInstance;
+
+// The credits, settings, quit and rate scenes.
+extern CreditsScene CreditsSceneInstance;
+extern SettingsScene SettingsSceneInstance;
+extern QuitGameScene QuitGameSceneInstance;
+extern RateGameScene RateGameSceneInstance;
 
 // Points game state's statistics and achievement seams at the globals above. Start-up calls it
 // once, before anything is counted; until then what play reports is counted nowhere.

@@ -15,7 +15,3 @@ float PlateScale(const Rect& rect, float heightShare) {
 void DrawTextCentred(const std::u16string& text, const Rect& rect, float scale) {
   FontManagerPtr->DrawText(scale, text, rect.Center(), true, true);
 }
-
-void DrawTextFromLeft(const std::u16string& text, const Rect& rect, float scale) {
-  FontManagerPtr->DrawText(scale, text, rect.LeftCenter(), false, true);
-}

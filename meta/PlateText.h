@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/Rect.h"
+#include "meta/MenuText.h"
 
 // Texts written on the pale plates of the panels and entries, in font 0 with its black.
 
@@ -11,5 +12,4 @@ void SelectPlateFont();
 float PlateScale(const Rect& rect, float heightShare);
 // Centred on the rectangle's centre.
 void DrawTextCentred(const std::u16string& text, const Rect& rect, float scale);
-// From the rectangle's left edge, centred in height.
-void DrawTextFromLeft(const std::u16string& text, const Rect& rect, float scale);
+// DrawTextFromLeft of MenuText.h writes from a rectangle's left edge.

@@ -15,6 +15,7 @@ std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 std::unique_ptr<StoreHost> StoreHostInstance;
 StoreProductLists StoreProducts;
 ShopCatalogue ShopCatalogueInstance;
+Offers OffersInstance;
 
 std::unique_ptr<LoginService> LoginServiceInstance;
 
@@ -30,6 +31,12 @@ RemotePushTimers RemotePushTimersInstance;
 std::string RequestServerHost;
 std::unique_ptr<RequestServerClient> RequestServerClientInstance;
 
+AddMoneyScene AddMoneySceneInstance;
+NotEnoughMoneyScene NotEnoughMoneySceneInstance;
+RefillEnergyScene RefillEnergySceneInstance;
+MessagesScene MessagesSceneInstance;
+OutscoreScene OutscoreSceneInstance;
+
 namespace {
 PlayerRegistryHooks ThePlayerRegistryHooks;
 SocialSettingsBlocks TheSocialSettingsBlocks;
@@ -41,10 +48,15 @@ void InstallSocialHooks() {
 }
 
 void ResetSocialServices() {
+  OutscoreSceneInstance = OutscoreScene();
+  MessagesSceneInstance = MessagesScene();
+  RefillEnergySceneInstance = RefillEnergyScene();
+  NotEnoughMoneySceneInstance = NotEnoughMoneyScene();
   RequestServerClientInstance.reset();
   RequestServerHost.clear();
   RemotePushTimersInstance = RemotePushTimers();
   GameRequestStoreInstance.ClearGameRequests();
+  AddMoneySceneInstance = AddMoneyScene();
   PlayerRegistryInstance.ClearPlayers();
   PlayerRegistryInstance.SavingRefused = false;
   GameNotificationsInstance.Service.reset();
@@ -53,6 +65,7 @@ void ResetSocialServices() {
   GameFacebookInstance.Client.reset();
   GameAdHostInstance = GameAdHost();
   LoginServiceInstance.reset();
+  OffersInstance = Offers();
   ShopCatalogueInstance = ShopCatalogue();
   StoreProducts = StoreProductLists();
   StoreHostInstance.reset();

@@ -8,19 +8,26 @@
 #include <memory>
 #include <string>
 
+#include "social/dialogs/NotEnoughMoneyScene.h"
+#include "social/dialogs/RefillEnergyScene.h"
 #include "social/listeners/GameAdHost.h"
 #include "social/listeners/GameFacebook.h"
 #include "social/listeners/GameNotifications.h"
 #include "social/listeners/GameVKontakte.h"
+#include "social/messages/MessagesScene.h"
+#include "social/messages/OutscoreScene.h"
 #include "social/players/PlayerRegistry.h"
 #include "social/requests/GameRequestStore.h"
 #include "social/requests/RemotePushTimers.h"
 #include "social/services/LoginService.h"
 #include "social/services/NetworkLayer.h"
 #include "social/services/RequestServerClient.h"
+#include "social/services/Notifications.h"
 #include "social/services/StoreHost.h"
 #include "social/services/StoreProductLists.h"
 #include "social/services/WarningBox.h"
+#include "social/shop/AddMoneyScene.h"
+#include "social/shop/Offers.h"
 #include "social/shop/ShopCatalogue.h"
 
 // Where warning boxes go: the window's box unless a test installs another; never null.
@@ -32,6 +39,8 @@ extern std::unique_ptr<NetworkLayer> NetworkLayerInstance;
 extern std::unique_ptr<StoreHost> StoreHostInstance;
 extern StoreProductLists StoreProducts;
 extern ShopCatalogue ShopCatalogueInstance;
+// The offer table and its schedule.
+extern Offers OffersInstance;
 
 extern std::unique_ptr<LoginService> LoginServiceInstance;
 
@@ -52,9 +61,18 @@ extern RemotePushTimers RemotePushTimersInstance;
 extern std::string RequestServerHost;
 extern std::unique_ptr<RequestServerClient> RequestServerClientInstance;
 
+// The shop.
+extern AddMoneyScene AddMoneySceneInstance;
+// The dialogs about missing gold and energy.
+extern NotEnoughMoneyScene NotEnoughMoneySceneInstance;
+extern RefillEnergyScene RefillEnergySceneInstance;
+// The requests screen and the ranking after a level; nothing in the game opens either.
+extern MessagesScene MessagesSceneInstance;
+extern OutscoreScene OutscoreSceneInstance;
+
 // Points game state's seams at this library's implementations: the players and the settings
-// blocks of the ad and remote-push timers. Called once at start-up, before the settings and the
-// players are loaded.
+// blocks of the ad and remote-push timers and of the offers. Called once at start-up, before the
+// settings and the players are loaded.
 void InstallSocialHooks();
 
 // Returns every social global to its just-constructed state, later ones first; outside services a

@@ -1,6 +1,7 @@
 #include "social/SocialSettingsBlocks.h"
 
 #include "social/SocialServices.h"
+#include "social/shop/OffersBlock.h"
 
 void SocialSettingsBlocks::WriteRemotePushTimers(DescWriter& writer) { RemotePushTimersInstance.Write(writer); }
 
@@ -12,6 +13,6 @@ void SocialSettingsBlocks::AddRemotePushTimer(const GameTimerAndId& timer) {
 
 void SocialSettingsBlocks::ReadAdTimers(const DescDocument& settings) { GameAdHostInstance.LoadTimers(settings); }
 
-void SocialSettingsBlocks::WriteOffers(DescWriter& /*writer*/) {}
+void SocialSettingsBlocks::WriteOffers(DescWriter& writer) { WriteOffersBlock(writer); }
 
-void SocialSettingsBlocks::ReadOffers(const DescDocument& /*offers*/) {}
+void SocialSettingsBlocks::ReadOffers(const DescDocument& offers) { ReadOffersBlock(offers); }

@@ -9,6 +9,7 @@ void FXHost::Update() {
 }
 
 void FXHost::DrawLayer(int layer) {
+  DrawBeneathEffects(layer);
   for (const auto& effect : ActiveFX) {
     if (effect->Layer == layer) effect->Draw();
   }

@@ -24,8 +24,9 @@ class FXHost {
   // come started (first updated next frame), then the particles advanced.
   virtual void Update();
 
-  // The effects of the layer in list order, then its particles under the kit's own blends; the
-  // drawing layer's blend mode is as before afterwards.
+  // What the host itself draws on the layer (DrawBeneathEffects), the effects of the layer in list
+  // order, then its particles under the kit's own blends; the drawing layer's blend mode is as
+  // before afterwards.
   void DrawLayer(int layer);
 
   // Every effect deleted and the particle kit dropped.
@@ -37,6 +38,10 @@ class FXHost {
   // In start order.
   std::vector<std::unique_ptr<FXBase>> ActiveFX;
   std::vector<DelayedEffect> DelayedFX;
+
+ protected:
+  // A game's host draws its own contents of a layer here, beneath the layer's effects.
+  virtual void DrawBeneathEffects(int /*layer*/) {}
 
  private:
   void UpdateActive();

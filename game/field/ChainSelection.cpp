@@ -6,6 +6,7 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/field/FieldMarks.h"
+#include "game/field/FieldOutline.h"
 #include "game/field/TutorialSteps.h"
 
 namespace {
@@ -80,7 +81,7 @@ void SelectChainCell(Field& field, Cell cell) {
     Tile& previous = field.At(field.PrevHead);
     if (previous.ChipKind == WildcardChip) previous.NextLink = &tile;
   }
-  GameFieldEffects->SelectionChanged(field);
+  BuildSelectionOutline(field);
 }
 
 bool ReleaseSelection(Field& field) {
@@ -93,6 +94,6 @@ bool ReleaseSelection(Field& field) {
   } else {
     ClearMarks(field);
   }
-  GameFieldEffects->SelectionOutlineCleared();
+  field.SelectionQuads.clear();
   return accepted;
 }

@@ -91,17 +91,17 @@ void PlaceEarnedBonuses(Field& field, float delayMs, const BonusCounts& counts) 
 void LaunchEarnedBonus(Field& field, float delayMs, Cell cell, int kind) {
   float flightMs = FlightBaseMs + static_cast<float>(cell.Row + cell.Column) * FlightMsPerCell;
   if (kind >= RowLineBonus && kind < FirstFireballBonus) {
-    GameFieldEffects->SpawnLightningBonusFX(cell, kind, RandomBorderPoint(field));
+    GameFieldEffects->SpawnLightningBonusFX(field, cell, kind, RandomBorderPoint(field));
   } else if (kind >= FirstFireballBonus && kind <= LastBonusKind) {
-    GameFieldEffects->SpawnFireballBonusFX(cell, kind, flightMs, delayMs);
+    GameFieldEffects->SpawnFireballBonusFX(field, cell, kind, flightMs, delayMs);
   } else if (kind == WildcardSlot) {
-    GameFieldEffects->SpawnWildcardBonusFX(cell, flightMs, delayMs);
+    GameFieldEffects->SpawnWildcardBonusFX(field, cell, flightMs, delayMs);
   }
 }
 
 void FreeTargets(const Field& field, std::vector<Cell>& targets) {
   std::vector<Cell> inFlight;
-  GameFieldEffects->CollectBonusFXTargets(inFlight);
+  GameFieldEffects->CollectBonusFXTargets(field, inFlight);
   auto isFree = [&](Cell cell) {
     return CanReceiveBonus(field.At(cell)) && std::find(inFlight.begin(), inFlight.end(), cell) == inFlight.end();
   };

@@ -1,6 +1,7 @@
 #include "game/field/Field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
@@ -10,6 +11,7 @@
 #include "game/field/ChipBlink.h"
 #include "game/field/EarnedBonuses.h"
 #include "game/field/FieldGravity.h"
+#include "game/field/FieldOutline.h"
 #include "game/field/FieldMarks.h"
 #include "game/field/FieldReshuffle.h"
 #include "game/field/InGameActions.h"
@@ -30,9 +32,9 @@ const std::string ShuffleSound = "shuffle_field.ogg";
 const std::string FailedSound = "level_failed.ogg";
 const std::string BonusLandedSound = "bonus_field.ogg";
 
-bool IsClearChipsMode() { return CurrentLevel.Mode == ClearChipsGoal || CurrentLevel.Mode == MemoryGoal; }
-
 }  // namespace
+
+bool IsClearChipsMode() { return CurrentLevel.Mode == ClearChipsGoal || CurrentLevel.Mode == MemoryGoal; }
 
 void Field::GetChainHistograms(std::vector<int>& unique, std::vector<int>& total) const {
   unique.clear();
@@ -67,13 +69,19 @@ void Field::SetTilePositions() {
                      Origin.y + half + static_cast<float>(cell.Row) * TileSize};
     tile.FallStart = tile.Position;
   }
+  BuildFieldOutline(*this);
 }
 
 Cell Field::CellAt(Point at) const {
-  int size = static_cast<int>(TileSize);
-  if (at.x < Origin.x || at.y < Origin.y || size < 1) return Cell::None();
-  Cell cell{static_cast<int>(at.y - Origin.y) / size, static_cast<int>(at.x - Origin.x) / size};
-  if (!cell.IsValid() || !At(cell).IsCell()) return Cell::None();
+  // Divided by the tile size as the cells are drawn, fractions and all: a size of 65.5 truncated to
+  // 65 would leave the last pixels of row and column 7 without a cell.
+  if (!(TileSize > 0)) return Cell::None();
+  float row = std::floor((at.y - Origin.y) / TileSize);
+  float column = std::floor((at.x - Origin.x) / TileSize);
+  // Written so that a point that is no number falls outside too.
+  if (!(row >= 0 && row < FieldRows && column >= 0 && column < FieldColumns)) return Cell::None();
+  Cell cell{static_cast<int>(row), static_cast<int>(column)};
+  if (!At(cell).IsCell()) return Cell::None();
   return cell;
 }
 
@@ -358,13 +366,13 @@ void Field::EnterNextState() {
       break;
     case WaitBonuses:
       // The level waits until every bonus in the air has landed.
-      SetState(GameFieldEffects->HasBonusFXInFlight() ? WaitBonuses : EndBonus);
+      SetState(GameFieldEffects->HasBonusFXInFlight(*this) ? WaitBonuses : EndBonus);
       break;
     case EndBonus:
       SetState(CurrentLevel.EndBonusContinues(Grid) ? EndBonus : DetonateLeftovers);
       break;
     case DetonateLeftovers:
-      if (GameFieldEffects->HasBonusFXInFlight()) {
+      if (GameFieldEffects->HasBonusFXInFlight(*this)) {
         // A bonus still in the air is a leftover too once it lands.
         SetState(DetonateLeftovers);
       } else if (CurrentLevel.IsGoalReached(Grid)) {
@@ -400,4 +408,4 @@ void Field::EnterAfterRefill() {
   }
 }
 
-void Field::EnterEndOfLevel() { SetState(GameFieldEffects->HasBonusFXInFlight() ? WaitBonuses : EndBonus); }
+void Field::EnterEndOfLevel() { SetState(GameFieldEffects->HasBonusFXInFlight(*this) ? WaitBonuses : EndBonus); }

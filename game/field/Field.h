@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/graphics/Point.h"
+#include "engine/graphics/TexturedRect.h"
 #include "game/field/Cell.h"
 #include "game/field/ChainCandidate.h"
 #include "game/field/FieldState.h"
@@ -11,6 +13,10 @@
 #include "game/level/BonusKind.h"
 #include "game/level/TileGrid.h"
 #include "game/state/InGameAction.h"
+
+// The current level's goal clears the chips (with or without showing them first): emptied cells
+// stay empty, and the chips stay on the field when the level ends.
+bool IsClearChipsMode();
 
 // Directions chips fall in (`Field::Gravity`).
 enum GravityDirection : int { GravityDown = 0, GravityRight = 1, GravityUp = 2, GravityLeft = 3 };
@@ -45,7 +51,8 @@ class Field {
 
   // Every cell no cell, without bonus, mark, link or obstacle.
   void Clear();
-  // Each cell's Position (its centre on screen) from Origin and the tile size; FallStart too.
+  // Each cell's Position (its centre on screen) from Origin and the tile size; FallStart too. The
+  // field's outline follows.
   void SetTilePositions();
 
   void SetState(FieldState state);
@@ -62,13 +69,17 @@ class Field {
   // A bonus flight arrived: the kind goes onto the cell (9 makes its chip a wildcard).
   void LandBonus(Cell target, int kind);
 
-  // The cell under a point; none outside the grid and on no cells.
+  // The cell drawn under a point; none outside the grid and on no cells.
   Cell CellAt(Point at) const;
   // Null outside the grid.
   Tile* TileAt(int row, int column);
   const Tile* TileAt(int row, int column) const;
   Tile& At(Cell cell) { return Grid[cell.Index()]; }
   const Tile& At(Cell cell) const { return Grid[cell.Index()]; }
+
+  // Expires when the field is deleted, so that effects outliving it (a bonus flight in the air when
+  // the level is opened again) know there is nothing left to land on.
+  std::weak_ptr<const void> LifeToken() const { return Alive; }
 
   bool HasTutorialStep() const;
   bool CanObstaclesAct() const;
@@ -118,6 +129,9 @@ class Field {
   bool NoMovesFailed = false;
   // Bonus kinds set off in the current removal.
   std::array<bool, BonusSlotCount> BonusUsed{};
+  // The outline of the field and of the selection, as rectangles of the border images.
+  std::vector<TexturedRect> BorderQuads;
+  std::vector<TexturedRect> SelectionQuads;
 
  private:
   void AdvanceTimer(float deltaMs);
@@ -130,4 +144,6 @@ class Field {
   void EnterAfterRefill();
   void EnterEndOfLevel();
   bool PlayWaitsForChain() const;
+
+  std::shared_ptr<const char> Alive = std::make_shared<const char>();
 };

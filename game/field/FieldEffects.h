@@ -21,8 +21,9 @@ struct LightningRequest {
 };
 
 // The effects the field starts: bolts, texts, blinks, bonus flights, tutorial pointers and the
-// flights of whole fields. The effect host installs an implementation; this base shows nothing
-// and has no flight in the air, so earned bonuses never land until it is in.
+// flights of whole fields. The game's start-up installs its implementation over the effect host
+// (InstallGameEffects); this base shows nothing and has no flight in the air, so earned bonuses
+// never land until it is in.
 class FieldEffects {
  public:
   virtual ~FieldEffects() = default;
@@ -33,15 +34,18 @@ class FieldEffects {
   // The "shine" blink of an idle chip of that kind at the cell's position.
   virtual void SpawnChipBlink(Point /*position*/, int /*chipKind*/) {}
 
-  // Bonus flights onto a cell. A flight that lands calls Field::LandBonus with its target and kind
-  // (9 makes the chip a wildcard). Durations and delays are ms.
-  virtual void SpawnLightningBonusFX(Cell /*target*/, int /*kind*/, Point /*start*/) {}
-  virtual void SpawnFireballBonusFX(Cell /*target*/, int /*kind*/, float /*durationMs*/, float /*delayMs*/) {}
-  virtual void SpawnWildcardBonusFX(Cell /*target*/, float /*durationMs*/, float /*delayMs*/) {}
-  // Whether a bonus flight has not landed yet, counting those still waiting for their delay.
-  virtual bool HasBonusFXInFlight() { return false; }
-  // The targets of every flight not landed yet.
-  virtual void CollectBonusFXTargets(std::vector<Cell>& targets) { targets.clear(); }
+  // Bonus flights onto a cell of the field. A flight that lands calls Field::LandBonus on its field
+  // with its target and kind (9 makes the chip a wildcard); a flight whose field is gone lands
+  // nothing. Durations and delays are ms.
+  virtual void SpawnLightningBonusFX(Field& /*field*/, Cell /*target*/, int /*kind*/, Point /*start*/) {}
+  virtual void SpawnFireballBonusFX(Field& /*field*/, Cell /*target*/, int /*kind*/, float /*durationMs*/,
+                                    float /*delayMs*/) {}
+  virtual void SpawnWildcardBonusFX(Field& /*field*/, Cell /*target*/, float /*durationMs*/, float /*delayMs*/) {}
+  // Whether a bonus flight to the field has not landed yet, counting those still waiting for their
+  // delay.
+  virtual bool HasBonusFXInFlight(const Field& /*field*/) { return false; }
+  // The targets of every flight to the field not landed yet.
+  virtual void CollectBonusFXTargets(const Field& /*field*/, std::vector<Cell>& targets) { targets.clear(); }
 
   // A looping pointer along screen points: over cells, or over a HUD button.
   virtual void SpawnTutorialPointer(const std::vector<Point>& /*path*/, bool /*buttonPointer*/) {}
@@ -51,8 +55,4 @@ class FieldEffects {
   virtual void IntroAnimation(const Field& /*field*/) {}
   virtual void ShuffleAnimation(const Field& /*field*/) {}
   virtual void ChipsFlyOut(const Field& /*field*/) {}
-  // The selected cells changed: their outline is drawn around the cells marked now.
-  virtual void SelectionChanged(const Field& /*field*/) {}
-  // The selection ended: its outline goes, whatever is still marked.
-  virtual void SelectionOutlineCleared() {}
 };

@@ -1,6 +1,17 @@
 #include "game/play/SceneHandOvers.h"
 
 #include "meta/MetaServices.h"
+#include "social/SocialServices.h"
+
+namespace {
+
+bool OpenDialog(BaseScene& dialog, BaseScene& over) {
+  dialog.UnderlyingScene = &over;
+  dialog.SwitchTo();
+  return true;
+}
+
+}  // namespace
 
 // Each body becomes the switch to its scene when that scene is written; until then it switches
 // nothing.
@@ -23,13 +34,24 @@ bool OpenComicsScene(int condition) {
 
 bool OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters) {
   BoosterInfoSceneInstance.BoosterList = boosters;
-  BoosterInfoSceneInstance.UnderlyingScene = &over;
-  BoosterInfoSceneInstance.SwitchTo();
-  return true;
+  return OpenDialog(BoosterInfoSceneInstance, over);
 }
 
-bool OpenNotEnoughMoney(BaseScene& /*over*/, bool /*isGold*/, int /*reason*/) { return false; }
-bool OpenRefillEnergy(BaseScene& /*over*/) { return false; }
-bool OpenShop(BaseScene& /*over*/, bool /*goldTab*/) { return false; }
-bool OpenSettings(BaseScene& /*over*/) { return false; }
-bool OpenQuitDialog(BaseScene& /*over*/) { return false; }
+bool OpenNotEnoughMoney(BaseScene& over, bool isGold, int reason) {
+  NotEnoughMoneySceneInstance.IsGold = isGold;
+  // Without a reason the dialog keeps the one its last closing left: none, so it shows its
+  // picture.
+  if (reason != NoMoneyReason) NotEnoughMoneySceneInstance.Reason = reason;
+  return OpenDialog(NotEnoughMoneySceneInstance, over);
+}
+bool OpenRefillEnergy(BaseScene& over) { return OpenDialog(RefillEnergySceneInstance, over); }
+bool OpenShop(BaseScene& over, bool goldTab) {
+  AddMoneySceneInstance.GoldTab = goldTab;
+  return OpenDialog(AddMoneySceneInstance, over);
+}
+bool OpenSettings(BaseScene& over) { return OpenDialog(SettingsSceneInstance, over); }
+bool OpenQuitDialog(BaseScene& over) { return OpenDialog(QuitGameSceneInstance, over); }
+bool OpenCredits() {
+  CreditsSceneInstance.SwitchTo();
+  return true;
+}

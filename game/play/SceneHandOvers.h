@@ -25,3 +25,5 @@ bool OpenRefillEnergy(BaseScene& over);
 bool OpenShop(BaseScene& over, bool goldTab);
 bool OpenSettings(BaseScene& over);
 bool OpenQuitDialog(BaseScene& over);
+// The credits, in place of the current scene.
+bool OpenCredits();

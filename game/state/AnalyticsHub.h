@@ -24,3 +24,6 @@ void LogAnalyticsEvent(int code, int a, int b);
 void SendAnalyticsEvent(int code, int a, int b);
 // A values event straight to every listener, whatever the code.
 void SendAnalyticsValues(int code, const std::vector<int>& values);
+// A purchase, for codes below 60 only: the values {current level id, value, the price x 5 (0 for
+// a price of 0 or less, at least 1)}.
+void LogSpending(int code, int value, int price);

@@ -1,13 +1,18 @@
 #include "social/shop/ShopCatalogue.h"
 
+#include "game/state/AnalyticsHub.h"
 #include "social/SocialServices.h"
 
 namespace {
+constexpr int ProductChosenEvent = 6;
 constexpr std::array<int, ShopCatalogue::AmountCount> DefaultShopAmounts = {
     50, 100, 200, 400, 60, 360, 840, 2400, 10000, 22000, 48000, 104000};
 }  // namespace
 
-void ResetShopCatalogue() { ShopCatalogueInstance.ShopAmounts = DefaultShopAmounts; }
+void ResetShopCatalogue() {
+  ShopCatalogueInstance.ShopAmounts = DefaultShopAmounts;
+  ShopCatalogueInstance.ShopProductMap.clear();
+}
 
 std::vector<std::string> ListStoreProductIds() {
   std::vector<std::string> ids;
@@ -26,4 +31,8 @@ void ListStoreProductAmounts(std::vector<std::string>& ids, std::vector<int>& am
     ids.push_back(id);
     amounts.push_back(ShopCatalogueInstance.ShopAmounts[i]);
   }
+}
+
+void LogProductChosen(const StoreProduct& product) {
+  LogAnalyticsText(ProductChosenEvent, product.Id, ShopCatalogueInstance.ShopProductMap[product.Id]);
 }

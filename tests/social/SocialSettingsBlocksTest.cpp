@@ -23,7 +23,8 @@ class SocialSettingsBlocksTest : public testing::Test {
 };
 
 // A long-played game: two friends lately told they were outscored, a video and an interstitial
-// shown, and more level starts since than the pacing needed.
+// shown, more level starts since than the pacing needed, and an offer cooling down (its "none"
+// reads back from a first save as the int maximum, which is written as it is read).
 const char* const PlayedSettings =
     "Sound=1\n"
     "Music=1\n"
@@ -66,7 +67,16 @@ const char* const PlayedSettings =
     "   Time=2208987000\n"
     "}\n"
     "ShowInterstitialCooldownLevels=-2\n"
-    "JustAchievedAchievements={ 3 }\n";
+    "JustAchievedAchievements={ 3 }\n"
+    "<Offers>\n"
+    "{\n"
+    "   OfferIdx=1\n"
+    "   Level=12\n"
+    "   CurrentAttemptsNum=2\n"
+    "   CurrentOffer=2147483647\n"
+    "   CurrentOfferStartTime=0\n"
+    "   CooldownStartTime=2208986000\n"
+    "}\n";
 
 TEST_F(SocialSettingsBlocksTest, TheTimerBlocksReadBackByteForByte) {
   folders.User.WriteFile(SettingsFileName, Scrambled(PlayedSettings));
@@ -78,6 +88,7 @@ TEST_F(SocialSettingsBlocksTest, TheTimerBlocksReadBackByteForByte) {
   EXPECT_EQ(GameAdHostInstance.VideoTimer.Time, 2208984000);
   EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, 2208987000);
   EXPECT_EQ(GameAdHostInstance.ShowInterstitialCooldownLevels, -2) << "saved with its sign";
+  EXPECT_EQ(OffersInstance.CooldownStartTime, 2208986000) << "the offers are read too";
   EXPECT_EQ(SettingsText(), PlayedSettings);
   SaveSettings();
   EXPECT_EQ(folders.ReadText(SettingsFileName, true), PlayedSettings);
@@ -118,9 +129,11 @@ TEST_F(SocialSettingsBlocksTest, TheAdTimersAreTakenInEitherOrderAndWhatIsMissin
   }
 }
 
-TEST_F(SocialSettingsBlocksTest, TheOffersBlockIsLeftToTheShop) {
-  ReadSettingsDocument(DescDocument("<Offers>\n{\n   Seen=3\n}\n"));
-  EXPECT_EQ(SettingsText().find("<Offers>"), std::string::npos);
+TEST_F(SocialSettingsBlocksTest, TheOffersBlockGoesToTheShopsOffers) {
+  ReadSettingsDocument(DescDocument("<Offers>\n{\n   OfferIdx=2\n   CurrentAttemptsNum=5\n}\n"));
+  EXPECT_EQ(OffersInstance.OfferIdx, 2);
+  EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 5);
+  EXPECT_NE(SettingsText().find("<Offers>\n{\n   OfferIdx=2\n"), std::string::npos);
 }
 
 }  // namespace

@@ -290,15 +290,35 @@ TEST_F(FieldTest, ABonusOnANoCellDoesNotHoldUpTheLevelEnd) {
   EXPECT_EQ(Won, field().State);
 }
 
-TEST_F(FieldTest, TouchesMapToCellsByTheTruncatedTileSize) {
+TEST_F(FieldTest, TouchesMapToTheCellsDrawnUnderThem) {
+  // Cells are drawn 65.5 pixels apart at this size; a touch takes the cell drawn under it, up to
+  // the last pixels of row and column 7.
   TileSize = 65.5f;
-  Build(Chains);
+  Build({"1 2 3 4 5 6 1 2", "2 3 4 5 6 1 2 3", "-", "4 5 6 1 2 3 4 5", "5 6 1 2 3 4 5 6", "6 1 2 3 4 5 6 1",
+         "1 2 3 4 5 6 1 2", "2 3 4 5 6 1 2 3"});
   field().Origin = {10.0f, 20.0f};
+  field().SetTilePositions();
   const std::pair<Point, Cell> cases[] = {
-      {{10.0f, 20.0f}, {0, 0}}, {{9.9f, 20.0f}, Cell::None()}, {{10.0f + 130.0f, 20.0f}, {0, 2}},
-      {{10.0f + 65.0f * 8, 20.0f}, Cell::None()}, {{10.0f, 20.0f + 65.0f * 3}, Cell::None()},  // row 3 is no cell
+      {{10.0f, 20.0f}, {0, 0}},
+      {{9.9f, 20.0f}, Cell::None()},
+      {{10.0f, 19.9f}, Cell::None()},
+      {{140.9f, 20.0f}, {0, 1}},
+      {{141.0f, 20.0f}, {0, 2}},
+      {{468.4f, 20.0f}, {0, 6}},
+      {{468.5f, 20.0f}, {0, 7}},
+      {{533.4f, 543.4f}, {7, 7}},
+      {{534.0f, 20.0f}, Cell::None()},
+      {{10.0f, 544.0f}, Cell::None()},
+      {{10.0f, 160.0f}, Cell::None()},  // row 2 is no cell
   };
-  for (const auto& [point, cell] : cases) EXPECT_EQ(cell, field().CellAt(point)) << point.x << "," << point.y;
+  for (const auto& [point, cell] : cases) {
+    EXPECT_EQ(cell, field().CellAt(point)) << point.x << "," << point.y;
+  }
+  for (int index = 0; index < FieldCells; ++index) {
+    Cell cell = Cell::AtIndex(index);
+    if (cell.Row == 2) continue;
+    EXPECT_EQ(cell, field().CellAt(field().At(cell).Position)) << "the centre of " << index;
+  }
 }
 
 }  // namespace

@@ -31,15 +31,15 @@ class RecordingFieldEffects : public FieldEffects {
                      std::to_string(static_cast<int>(position.y)));
   }
   void SpawnChipBlink(Point, int chipKind) override { Events.push_back("blink " + std::to_string(chipKind)); }
-  void SpawnLightningBonusFX(Cell target, int kind, Point) override { Launch(target, kind, 0.0f, LightningFlightMs); }
-  void SpawnFireballBonusFX(Cell target, int kind, float durationMs, float delayMs) override {
+  void SpawnLightningBonusFX(Field&, Cell target, int kind, Point) override { Launch(target, kind, 0.0f, LightningFlightMs); }
+  void SpawnFireballBonusFX(Field&, Cell target, int kind, float durationMs, float delayMs) override {
     Launch(target, kind, delayMs, durationMs);
   }
-  void SpawnWildcardBonusFX(Cell target, float durationMs, float delayMs) override {
+  void SpawnWildcardBonusFX(Field&, Cell target, float durationMs, float delayMs) override {
     Launch(target, WildcardSlot, delayMs, durationMs);
   }
-  bool HasBonusFXInFlight() override { return !Flights.empty(); }
-  void CollectBonusFXTargets(std::vector<Cell>& targets) override {
+  bool HasBonusFXInFlight(const Field&) override { return !Flights.empty(); }
+  void CollectBonusFXTargets(const Field&, std::vector<Cell>& targets) override {
     targets.clear();
     for (const Flight& flight : Flights) targets.push_back(flight.Target);
   }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/TexturedRect.h"
+
+class Field;
+class Tile;
+
+// The field as the in-level scene draws it every frame, in this order: its outline, the cell
+// backgrounds, the chips, their bonus overlays, the selection's outline, the obstacles with their
+// hit points, and the cells the tutorial's step locks.
+void DrawField(const Field& field);
+
+// How far the field's state has come, as the drawing animates it: 1 in Play; otherwise the time
+// left as a share of the state's time, running down to 0; a waiting state grows slowly from 0.
+float StateProgress(const Field& field);
+
+// One cell's background for its tile layers, or lit while it is selected: appended to the batch,
+// drawn later with the chip atlas the backgrounds are regions of. While the level ends won or
+// failed it is drawn at once, turning a full turn over the pause.
+void DrawTileBackground(const Field& field, const Tile& tile, float size, float progress,
+                        std::vector<TexturedRect>& batch);
+
+// One cell's obstacle, moving with it between two cells, and its hit points.
+void DrawObstacle(const Field& field, const Tile& tile, float size);

@@ -1,0 +1,65 @@
+// Pictures of the settings, credits, quit and rate scenes in a real window at each screen shape
+// the layouts are made for, kept for a person to judge: panel, texts and buttons in their places.
+
+#include <gtest/gtest.h>
+
+#include "engine/gui/Button.h"
+#include "engine/gui/ButtonWithText.h"
+#include "game/play/SceneHandOvers.h"
+#include "meta/MetaServices.h"
+#include "tests/meta/window/SceneWindowTest.h"
+
+namespace {
+
+class MenuScenesWindowTest : public SceneWindowTest {
+ protected:
+  void Show(BaseScene& scene, bool dialog) {
+    LeaveCurrentScene();
+    Map.SwitchTo();
+    if (dialog) scene.UnderlyingScene = &Map;
+    scene.SwitchTo();
+    RunFrames(4);
+    ASSERT_EQ(CurrentScene, &scene);
+  }
+
+  // The button is drawn where it is: its centre is lit.
+  void ExpectLit(const Button* button, const char* what) {
+    ASSERT_NE(button, nullptr) << what;
+    int x = static_cast<int>(button->CenterX);
+    int y = static_cast<int>(button->CenterY);
+    EXPECT_GT(LitPixels(x - 4, y - 4, x + 4, y + 4), 40) << what;
+  }
+};
+
+TEST_F(MenuScenesWindowTest, SettingsCreditsQuitAndRateAtEveryScreenShape) {
+  for (const ScreenShape& shape : Shapes) {
+    SCOPED_TRACE(shape.Name);
+    Resize(shape);
+    ASSERT_EQ(static_cast<int>(Graphics.ScreenWidth), shape.Width);
+
+    Show(SettingsSceneInstance, true);
+    Keep(std::string("settings-") + shape.Name);
+    for (const Button* button : {SettingsSceneInstance.SoundButton, SettingsSceneInstance.MusicButton,
+                                 SettingsSceneInstance.FullScreenButton, SettingsSceneInstance.CursorButton,
+                                 SettingsSceneInstance.InfoButton, SettingsSceneInstance.CloseButton}) {
+      ExpectLit(button, "a settings button");
+    }
+
+    Show(CreditsSceneInstance, false);
+    RunFrames(90);
+    Keep(std::string("credits-") + shape.Name);
+    ExpectLit(CreditsSceneInstance.CloseButton, "the credits' close button");
+
+    Show(QuitGameSceneInstance, true);
+    Keep(std::string("quit-") + shape.Name);
+    ExpectLit(QuitGameSceneInstance.YesButton, "quit");
+    ExpectLit(QuitGameSceneInstance.NoButton, "stay");
+
+    Show(RateGameSceneInstance, true);
+    Keep(std::string("rate-") + shape.Name);
+    ExpectLit(RateGameSceneInstance.RateButton, "rate");
+    ExpectLit(RateGameSceneInstance.LaterButton, "later");
+  }
+}
+
+}  // namespace
