@@ -30,7 +30,9 @@ Texture* MenuScene::ControlTexture(const std::string& name) {
 }
 
 void MenuScene::DrawControl(const std::string& name, const Point& offset) {
-  if (const GUIControl* control = Control(name)) control->DrawAt(offset);
+  // A control without a picture only marks a place: drawn, it would be a blank quad.
+  const GUIControl* control = Control(name);
+  if (control && control->Texture) control->DrawAt(offset);
 }
 
 Button* MenuScene::AddButton(const std::string& normalName, const std::string& highlightedName) {

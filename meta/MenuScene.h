@@ -20,7 +20,7 @@ class MenuScene : public BaseScene {
   bool ControlRect(const std::string& name, Rect& rect);
   // The control's texture, null when it has none or is missing.
   Texture* ControlTexture(const std::string& name);
-  // The control's image where it lies, moved by the offset.
+  // The control's image where it lies, moved by the offset; nothing for a control without one.
   void DrawControl(const std::string& name, const Point& offset = {});
   // A button over the two controls, added to the GUI registry; null when either is missing.
   Button* AddButton(const std::string& normalName, const std::string& highlightedName);

@@ -79,6 +79,9 @@ void MessagesScene::Deactivate() {
   RefreshTimeLeft = 0;
 }
 
+// Centred like the other scenes on the large panel, not left where the design square puts it.
+void MessagesScene::LoadLayout(bool skipTextures) { LoadCenteredLayout(skipTextures); }
+
 void MessagesScene::UnloadTextures() {
   BaseScene::UnloadTextures();
   UnloadEnergyButtonTextures();

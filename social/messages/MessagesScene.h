@@ -25,6 +25,7 @@ class MessagesScene : public MenuScene {
   void Draw() override;
   void OnTouchUp(float x, float y) override;
   bool OnBack() override;
+  void LoadLayout(bool skipTextures) override;
   void UnloadTextures() override;
   void CreateControls() override;
 
