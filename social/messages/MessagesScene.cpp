@@ -12,6 +12,7 @@
 #include "game/play/SceneHandOvers.h"
 #include "meta/MenuDrawing.h"
 #include "meta/MenuText.h"
+#include "meta/ScrollPosition.h"
 #include "social/SocialServices.h"
 #include "social/requests/GameRequest.h"
 #include "social/requests/GameRequestControl.h"
@@ -31,14 +32,6 @@ constexpr const char* AskClip = "rect_tab2_clip";
 constexpr int TextFont = 0;
 
 Point SizeOf(const Rect& rect) { return {rect.Width(), rect.Height()}; }
-
-Rect Moved(Rect rect, const Point& by) {
-  rect.left += by.x;
-  rect.right += by.x;
-  rect.top += by.y;
-  rect.bottom += by.y;
-  return rect;
-}
 
 Point TopLeft(const Rect& rect) { return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom)}; }
 
@@ -109,7 +102,7 @@ void MessagesScene::GiveListItsRects() {
   ControlRect("rect_button", accept);
   Point corner = TopLeft(item);
   RequestList->SetRects(received, ask, item);
-  RequestList->SetItemButtonRects(Moved(decline, {-corner.x, -corner.y}), Moved(accept, {-corner.x, -corner.y}));
+  RequestList->SetItemButtonRects(MovedBy(decline, {-corner.x, -corner.y}), MovedBy(accept, {-corner.x, -corner.y}));
 }
 
 void MessagesScene::PlaceControls() {
@@ -263,17 +256,17 @@ void MessagesScene::DrawItem(const GameRequestItem& item) {
   Player* player = PlayerOf(item);
   Rect avatar;
   if (ControlRect("rect_avatar", avatar)) {
-    DrawPictureOver(player ? Pictures.PictureOf(*player) : GameTextures.Avatar, Moved(avatar, offset), WholeImage);
+    DrawPictureOver(player ? Pictures.PictureOf(*player) : GameTextures.Avatar, MovedBy(avatar, offset), WholeImage);
   }
   Rect name;
   if (player && ControlRect("rect_name", name)) {
-    DrawTextCentred(player->FirstName, Moved(name, offset).Center(), PixelSizeScale(name.Height()));
+    DrawTextCentred(player->FirstName, MovedBy(name, offset).Center(), PixelSizeScale(name.Height()));
   }
   Rect message;
   if (ControlRect("rect_message", message)) {
     const GameRequest& request = *item.Request;
     std::u16string text = LocalizationInstance.GetText(request.Data + (IsReceived(request) ? "_desc" : "_desc_tosend"));
-    DrawTextCentred(text, Moved(message, offset).Center(), WidthFitScale(text, message.Width()));
+    DrawTextCentred(text, MovedBy(message, offset).Center(), WidthFitScale(text, message.Width()));
   }
   if (item.DeclineButton && item.DeclineButton->Visible) item.DeclineButton->Draw();
   if (item.AcceptButton) item.AcceptButton->Draw();

@@ -16,6 +16,7 @@
 #include "meta/ComicsCatalog.h"
 #include "meta/MenuDrawing.h"
 #include "meta/MenuText.h"
+#include "meta/ScrollPosition.h"
 #include "meta/MetaServices.h"
 #include "meta/StatisticsFile.h"
 #include "social/SocialServices.h"
@@ -44,14 +45,6 @@ constexpr int EndComicCondition = 1;
 
 Point Plus(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y}; }
 Point Times(const Point& a, float k) { return {a.x * k, a.y * k}; }
-
-Rect Moved(Rect rect, const Point& by) {
-  rect.left += by.x;
-  rect.right += by.x;
-  rect.top += by.y;
-  rect.bottom += by.y;
-  return rect;
-}
 
 bool PassedFromAboveZero(float before, float after) { return before >= 0 && after < 0; }
 
@@ -284,20 +277,20 @@ void OutscoreScene::DrawPlayer(const Entry& entry, int rank, const Point& at) {
 void OutscoreScene::DrawPlayerParts(const Entry& entry, int rank, const Point& offset) {
   Rect place;
   if (ControlRect("rect_avatar", place)) {
-    DrawPictureOver(entry.Who ? Pictures.PictureOf(*entry.Who) : GameTextures.Avatar, Moved(place, offset), WholeImage);
+    DrawPictureOver(entry.Who ? Pictures.PictureOf(*entry.Who) : GameTextures.Avatar, MovedBy(place, offset), WholeImage);
   }
   FontManagerPtr->SelectFont(TextFont);
   if (ControlRect("rect_position", place)) {
-    DrawTextCentred(WidenString(std::to_string(rank)), Moved(place, offset).Center(), PixelSizeScale(place.Height()));
+    DrawTextCentred(WidenString(std::to_string(rank)), MovedBy(place, offset).Center(), PixelSizeScale(place.Height()));
   }
   if (entry.Who && ControlRect("rect_name", place)) {
-    DrawTextCentred(entry.Who->FirstName, Moved(place, offset).Center(), PixelSizeScale(place.Height()));
+    DrawTextCentred(entry.Who->FirstName, MovedBy(place, offset).Center(), PixelSizeScale(place.Height()));
   }
   if (ControlRect("rect_score", place)) {
     std::u16string score = WidenString(std::to_string(ShownScore(entry)));
-    DrawTextCentred(score, Moved(place, offset).Center(), PixelSizeScale(place.Height()));
+    DrawTextCentred(score, MovedBy(place, offset).Center(), PixelSizeScale(place.Height()));
   }
   Rect arrow;
   const GUIControl* arrowPicture = Control(entry.IsUser ? "arrow_up" : "arrow_down");
-  if (arrowPicture && ControlRect("rect_arrow", arrow)) DrawPictureOver(arrowPicture->Texture, Moved(arrow, offset), WholeImage);
+  if (arrowPicture && ControlRect("rect_arrow", arrow)) DrawPictureOver(arrowPicture->Texture, MovedBy(arrow, offset), WholeImage);
 }
