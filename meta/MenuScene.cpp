@@ -1,9 +1,13 @@
 #include "meta/MenuScene.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 
 const GUIControl* MenuScene::Control(const std::string& name) {
@@ -26,7 +30,9 @@ Texture* MenuScene::ControlTexture(const std::string& name) {
 }
 
 void MenuScene::DrawControl(const std::string& name, const Point& offset) {
-  if (const GUIControl* control = Control(name)) control->DrawAt(offset);
+  // A control without a picture only marks a place: drawn, it would be a blank quad.
+  const GUIControl* control = Control(name);
+  if (control && control->Texture) control->DrawAt(offset);
 }
 
 Button* MenuScene::AddButton(const std::string& normalName, const std::string& highlightedName) {
@@ -62,4 +68,15 @@ void MenuScene::DeleteAllElements() {
   GUIRegistryInstance.ClearRemovalQueue();
   GUIRegistryInstance.DeleteAll();
   ControlsCreated = false;
+}
+
+void MenuScene::DrawResourcesPanel(int goldToDeduct) {
+  constexpr int PanelFont = 0;
+  FontManagerPtr->SelectFont(PanelFont);
+  Rect gold;
+  if (!ControlRect("rect_res_gold", gold)) return;
+  float scale = FontManagerPtr->ScaleToLineHeight(std::abs(gold.Height()));
+  DrawControl("res_mount");
+  std::u16string amount = WidenString(std::to_string(Settings.Money[GoldResource] - goldToDeduct));
+  FontManagerPtr->DrawText(scale, amount, gold.Center(), true, true);
 }

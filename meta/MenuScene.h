@@ -20,7 +20,7 @@ class MenuScene : public BaseScene {
   bool ControlRect(const std::string& name, Rect& rect);
   // The control's texture, null when it has none or is missing.
   Texture* ControlTexture(const std::string& name);
-  // The control's image where it lies, moved by the offset.
+  // The control's image where it lies, moved by the offset; nothing for a control without one.
   void DrawControl(const std::string& name, const Point& offset = {});
   // A button over the two controls, added to the GUI registry; null when either is missing.
   Button* AddButton(const std::string& normalName, const std::string& highlightedName);
@@ -35,6 +35,8 @@ class MenuScene : public BaseScene {
   static void DrawMapBackground();
   // The dimmer over the whole screen, under a dialog's panel.
   static void DrawDimmer();
+  // The resource bar's mount with the gold on its plate, less the gold a selection would cost.
+  void DrawResourcesPanel(int goldToDeduct = 0);
 
  private:
   std::set<std::string> LoggedMissing;

@@ -32,6 +32,10 @@ std::string RequestServerHost;
 std::unique_ptr<RequestServerClient> RequestServerClientInstance;
 
 AddMoneyScene AddMoneySceneInstance;
+NotEnoughMoneyScene NotEnoughMoneySceneInstance;
+RefillEnergyScene RefillEnergySceneInstance;
+MessagesScene MessagesSceneInstance;
+OutscoreScene OutscoreSceneInstance;
 
 namespace {
 PlayerRegistryHooks ThePlayerRegistryHooks;
@@ -44,6 +48,10 @@ void InstallSocialHooks() {
 }
 
 void ResetSocialServices() {
+  OutscoreSceneInstance = OutscoreScene();
+  MessagesSceneInstance = MessagesScene();
+  RefillEnergySceneInstance = RefillEnergyScene();
+  NotEnoughMoneySceneInstance = NotEnoughMoneyScene();
   RequestServerClientInstance.reset();
   RequestServerHost.clear();
   RemotePushTimersInstance = RemotePushTimers();

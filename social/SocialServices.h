@@ -8,10 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "social/dialogs/NotEnoughMoneyScene.h"
+#include "social/dialogs/RefillEnergyScene.h"
 #include "social/listeners/GameAdHost.h"
 #include "social/listeners/GameFacebook.h"
 #include "social/listeners/GameNotifications.h"
 #include "social/listeners/GameVKontakte.h"
+#include "social/messages/MessagesScene.h"
+#include "social/messages/OutscoreScene.h"
 #include "social/players/PlayerRegistry.h"
 #include "social/requests/GameRequestStore.h"
 #include "social/requests/RemotePushTimers.h"
@@ -59,6 +63,12 @@ extern std::unique_ptr<RequestServerClient> RequestServerClientInstance;
 
 // The shop.
 extern AddMoneyScene AddMoneySceneInstance;
+// The dialogs about missing gold and energy.
+extern NotEnoughMoneyScene NotEnoughMoneySceneInstance;
+extern RefillEnergyScene RefillEnergySceneInstance;
+// The requests screen and the ranking after a level; nothing in the game opens either.
+extern MessagesScene MessagesSceneInstance;
+extern OutscoreScene OutscoreSceneInstance;
 
 // Points game state's seams at this library's implementations: the players and the settings
 // blocks of the ad and remote-push timers and of the offers. Called once at start-up, before the

@@ -59,8 +59,14 @@ bool OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters) {
   return OpenDialog(BoosterInfoSceneInstance, over);
 }
 
-bool OpenNotEnoughMoney(BaseScene& /*over*/, bool /*isGold*/, int /*reason*/) { return false; }
-bool OpenRefillEnergy(BaseScene& /*over*/) { return false; }
+bool OpenNotEnoughMoney(BaseScene& over, bool isGold, int reason) {
+  NotEnoughMoneySceneInstance.IsGold = isGold;
+  // Without a reason the dialog keeps the one its last closing left: none, so it shows its
+  // picture.
+  if (reason != NoMoneyReason) NotEnoughMoneySceneInstance.Reason = reason;
+  return OpenDialog(NotEnoughMoneySceneInstance, over);
+}
+bool OpenRefillEnergy(BaseScene& over) { return OpenDialog(RefillEnergySceneInstance, over); }
 bool OpenShop(BaseScene& over, bool goldTab) {
   AddMoneySceneInstance.GoldTab = goldTab;
   return OpenDialog(AddMoneySceneInstance, over);

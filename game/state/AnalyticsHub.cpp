@@ -1,5 +1,7 @@
 #include "game/state/AnalyticsHub.h"
 
+#include <algorithm>
+
 #include "game/GameServices.h"
 #include "game/state/AnalyticsListener.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 // Codes from here on are not the hub's; offers past the third would reach them.
 constexpr int FirstDroppedCode = 60;
+constexpr int PricePointsPerGold = 5;
 
 constexpr int LevelStartEvent = 8;
 constexpr int LevelWonEvent = 9;
@@ -50,4 +53,10 @@ void SendAnalyticsEvent(int code, int a, int b) {
 void SendAnalyticsValues(int code, const std::vector<int>& values) {
   InitAnalytics();
   for (AnalyticsListener* listener : AnalyticsHubInstance.Listeners) listener->LogValues(code, values);
+}
+
+void LogSpending(int code, int value, int price) {
+  if (code >= FirstDroppedCode) return;
+  int pricePoints = price <= 0 ? 0 : std::max(1, price * PricePointsPerGold);
+  SendAnalyticsValues(code, {CurrentLevelId.Id, value, pricePoints});
 }

@@ -25,3 +25,6 @@ void SendAnalyticsEvent(int code, int a, int b);
 // Values straight to every listener, whatever the code. What they carry (a profile's age and sex
 // among them) is the listeners' affair: the game itself never logs an analytics event.
 void SendAnalyticsValues(int code, const std::vector<int>& values);
+// A purchase, for codes below 60 only: the values {current level id, value, the price x 5 (0 for
+// a price of 0 or less, at least 1)}.
+void LogSpending(int code, int value, int price);

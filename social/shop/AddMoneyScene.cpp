@@ -12,6 +12,7 @@
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "meta/MenuText.h"
+#include "meta/ScrollPosition.h"
 #include "social/SocialServices.h"
 #include "social/services/NetworkCheck.h"
 
@@ -37,14 +38,6 @@ constexpr float DesignSide = 1536;
 constexpr std::array<const char*, 2> GoldMarks = {"Gold", "gold"};
 
 Point SizeOf(const Rect& rect) { return {rect.Width(), rect.Height()}; }
-
-Rect Moved(Rect rect, const Point& by) {
-  rect.left += by.x;
-  rect.right += by.x;
-  rect.top += by.y;
-  rect.bottom += by.y;
-  return rect;
-}
 
 // The title as a whole decimal number; 0 when it is not one.
 std::int64_t TitleAmount(const std::u16string& title) {
@@ -298,7 +291,7 @@ void AddMoneyScene::DrawItem(const ShopItem& item, int position, float reference
   Rect iconPlace;
   const GUIControl* iconControl = Control(icon);
   if (offer && iconControl && ControlRect("rect_gold_offer", iconPlace)) {
-    Point target = Moved(iconPlace, offset).Center();
+    Point target = MovedBy(iconPlace, offset).Center();
     Point from = iconControl->GetCenter();
     iconControl->DrawAt({target.x - from.x, target.y - from.y});
   } else {
@@ -307,19 +300,19 @@ void AddMoneyScene::DrawItem(const ShopItem& item, int position, float reference
   Rect goldPlace;
   if (!GoldTab && ControlRect("rect_gold2", goldPlace)) {
     Graphics.BindTexture(ControlTexture("gold"));
-    Graphics.DrawQuadCentered(Moved(goldPlace, offset).Center(), SizeOf(goldPlace), WholeImage, Color::White);
+    Graphics.DrawQuadCentered(MovedBy(goldPlace, offset).Center(), SizeOf(goldPlace), WholeImage, Color::White);
   }
   FontManagerPtr->SelectFont(TextFont);
   Rect title;
   if (ControlRect(offer ? "rect_item_offer1" : "rect_item", title)) {
-    DrawTextFromLeft(item.Product.Title, Moved(title, offset), TitleShare * referenceScale);
+    DrawTextFromLeft(item.Product.Title, MovedBy(title, offset), TitleShare * referenceScale);
   }
   Rect price;
   if (ControlRect(GoldTab ? "rect_price_gold" : "rect_price_coins", price)) {
     if (GoldTab) {
-      DrawTextCentred(item.Product.Price, Moved(price, offset).Center(), priceScale);
+      DrawTextCentred(item.Product.Price, MovedBy(price, offset).Center(), priceScale);
     } else {
-      DrawTextFromLeft(item.Product.Price, Moved(price, offset), priceScale);
+      DrawTextFromLeft(item.Product.Price, MovedBy(price, offset), priceScale);
     }
   }
   if (GoldTab && Settings.LifetimeRevenue < 1) DrawControl("badge", offset);
@@ -334,14 +327,14 @@ void AddMoneyScene::DrawOfferBonus(const ShopItem& item, const Point& offset, fl
   Rect bonus;
   if (ControlRect("rect_item_offer2", bonus)) {
     std::u16string amount = WidenString(std::to_string(OfferAmount(item.Product.Title, running->BonusGoldPctg)));
-    DrawTextFromLeft(amount, Moved(bonus, offset), BonusAmountShare * referenceScale);
+    DrawTextFromLeft(amount, MovedBy(bonus, offset), BonusAmountShare * referenceScale);
   }
   DrawControl("offer_timer_mount", offset);
   Rect timer;
   if (!ControlRect("rect_offer_timer", timer)) return;
   FontManagerPtr->SelectFont(TextFont);
   std::u16string timeLeft = FormatTime(ClampToInt(OffersInstance.TimeLeft()));
-  DrawTextCentred(timeLeft, Moved(timer, offset).Center(), FitScale(timeLeft, SizeOf(timer)));
+  DrawTextCentred(timeLeft, MovedBy(timer, offset).Center(), FitScale(timeLeft, SizeOf(timer)));
 }
 
 void AddMoneyScene::DrawOfferText() {
@@ -356,5 +349,5 @@ void AddMoneyScene::DrawOfferText() {
                                                  GameplaySettings.FirstTimePayerBonusGold)
                             : LocalizationInstance.GetText("offer_bonus");
   FontManagerPtr->SelectFont(TextFont);
-  DrawTextCentred(line, Moved(text, offset).Center(), FitScale(line, SizeOf(text)));
+  DrawTextCentred(line, MovedBy(text, offset).Center(), FitScale(line, SizeOf(text)));
 }

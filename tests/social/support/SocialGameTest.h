@@ -6,6 +6,7 @@
 #include "social/SocialServices.h"
 #include "tests/social/players/PlayersFileTest.h"
 #include "tests/social/support/FakeServices.h"
+#include "tests/social/support/TestPlayers.h"
 #include "tests/support/RecordingAnalytics.h"
 
 // A saved game with the offline player loaded, every outside service attached to one log, and a
@@ -14,21 +15,8 @@ class SocialGameTest : public PlayersFileTest {
  protected:
   SocialGameTest() { LoadPlayers(); }
 
-  // A friend who plays, with a score.
-  static Player* AddFriend(const std::string& id, int score = 0) {
-    auto player = std::make_unique<Player>();
-    player->Id = id;
-    player->FirstName = WidenString(id);
-    player->Score = score;
-    return PlayerRegistryInstance.AddPlayer(std::move(player), true);
-  }
-
-  // A friend on the network who does not play yet.
-  static Player* AddOtherPlayer(const std::string& id) {
-    auto player = std::make_unique<Player>();
-    player->Id = id;
-    return PlayerRegistryInstance.AddPlayer(std::move(player), false);
-  }
+  static Player* AddFriend(const std::string& id, int score = 0) { return AddPlayingFriend(id, score); }
+  static Player* AddOtherPlayer(const std::string& id) { return AddNotPlayingFriend(id); }
 
   static std::vector<std::string> FriendIds() {
     std::vector<std::string> ids;

@@ -1,0 +1,98 @@
+#include "social/dialogs/NotEnoughMoneyScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/GameServices.h"
+#include "game/play/SceneHandOvers.h"
+#include "game/state/GameTextures.h"
+#include "social/SocialServices.h"
+#include "tests/meta/MenuSceneFixture.h"
+
+namespace {
+
+class NotEnoughMoneySceneTest : public MenuSceneFixture {
+ protected:
+  void SetUp() override {
+    MenuSceneFixture::SetUp();
+    LoadBoosterTextures();
+  }
+
+  void OpenOverMap(bool isGold, int reason) {
+    ASSERT_TRUE(OpenNotEnoughMoney(Map, isGold, reason));
+    Settle();
+    ASSERT_EQ(CurrentScene, &Dialog);
+  }
+
+  void CloseDialog() {
+    Click(Dialog.CloseButton);
+    Settle();
+    ASSERT_EQ(CurrentScene, &Map);
+  }
+
+  long Count(const std::string& texture) const {
+    std::vector<std::string> names = DrawnTextures();
+    return std::count(names.begin(), names.end(), texture);
+  }
+
+  NotEnoughMoneyScene& Dialog = NotEnoughMoneySceneInstance;
+};
+
+TEST_F(NotEnoughMoneySceneTest, TheReasonChoosesTheBoosterTheActionOrThePicture) {
+  struct Case {
+    int Reason;
+    const char* Shown;
+  };
+  const Case cases[] = {{5, "booster5.png"}, {1, "booster1.png"},   {16, "booster16.png"}, {17, "ingame0.png"},
+                        {19, "ingame2.png"}, {22, "ingame5.png"},   {18, "ls_avatar.png"}, {0, "ls_avatar.png"},
+                        {23, "ls_avatar.png"}, {-5, "ls_avatar.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Reason);
+    OpenOverMap(true, c.Reason);
+    Draw();
+    EXPECT_EQ(Count(c.Shown), 1);
+    bool picture = std::string(c.Shown) == "ls_avatar.png";
+    EXPECT_EQ(Count("mount_list.png"), picture ? 0 : 1) << "an entry comes on its card";
+    if (!picture) {
+      EXPECT_EQ(Count("ls_avatar.png"), 0);
+    }
+    CloseDialog();
+  }
+}
+
+TEST_F(NotEnoughMoneySceneTest, TheDialogDimsTheSceneBeneathAndShowsItsPanel) {
+  OpenOverMap(true, 5);
+  Draw();
+  EXPECT_LT(FirstDraw("tilelocked.png"), FirstDraw("common_mount_medium.png"));
+  EXPECT_LT(FirstDraw("common_mount_medium.png"), FirstDraw("booster5.png"));
+  EXPECT_EQ(Count("common_button_close.png"), 1);
+}
+
+TEST_F(NotEnoughMoneySceneTest, AnOpenerGivingNoReasonAfterAnItemGetsThePicture) {
+  OpenOverMap(true, 19);
+  CloseDialog();
+  EXPECT_EQ(Dialog.Reason, 0);
+  OpenOverMap(true, NoMoneyReason);
+  Draw();
+  EXPECT_EQ(Count("ls_avatar.png"), 1);
+  EXPECT_EQ(Count("ingame2.png"), 0);
+}
+
+TEST_F(NotEnoughMoneySceneTest, CoinsChangeTheHeaderButNotTheMessage) {
+  OpenOverMap(false, 0);
+  EXPECT_STREQ(Dialog.HeaderKey(), "notenough_coins");
+  CloseDialog();
+  OpenOverMap(true, 0);
+  EXPECT_STREQ(Dialog.HeaderKey(), "notenough_gold");
+}
+
+TEST_F(NotEnoughMoneySceneTest, CloseReturnsToTheSceneItWasOpenedOver) {
+  OpenOverMap(true, 3);
+  EXPECT_EQ(Dialog.UnderlyingScene, &Map);
+  CloseDialog();
+  EXPECT_EQ(Dialog.CloseButton, nullptr);
+  EXPECT_FALSE(Dialog.ControlsCreated);
+}
+
+}  // namespace
