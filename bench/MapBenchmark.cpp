@@ -43,9 +43,7 @@ class MapInWindow {
     // Frames are to be counted as fast as they come, not at the display's refresh.
     setenv("vblank_mode", "0", 1);
     ResetAllGlobals();
-    InstallMetaServices();
-    InstallSocialHooks();
-    GameStartup->InstallEffects();
+    InstallGameServices();
     if (!std::getenv("DISPLAY") || !Host.Init()) return false;
     GameWindow = std::make_unique<Window>(Host);
     if (!GameWindow->Handle) return false;

@@ -1,6 +1,9 @@
 #include "game/play/SceneHandOvers.h"
 
+#include "engine/EngineServices.h"
 #include "game/GameServices.h"
+#include "game/level/LevelNames.h"
+#include "meta/ComicsCatalog.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 
@@ -14,10 +17,18 @@ bool OpenDialog(BaseScene& dialog, BaseScene& over) {
 
 }  // namespace
 
-// Each body becomes the switch to its scene when that scene is written; until then it switches
-// nothing.
 bool OpenLevelScene() {
   GameSceneInstance.SwitchTo();
+  return true;
+}
+
+bool ReturnToLevelScene() {
+  if (CurrentScene) {
+    GameSceneInstance.SwitchTo();
+    return true;
+  }
+  CurrentScene = &GameSceneInstance;
+  GameSceneInstance.Resume();
   return true;
 }
 
@@ -49,6 +60,8 @@ bool OpenAchievementScene(bool fromLevelEnd) {
 }
 
 bool OpenComicsScene(int condition) {
+  // A level without a comic at that moment goes on at once, without the comic's music for a frame.
+  if (!FindComicTrigger(LevelFileName(CurrentLevelId), condition)) return false;
   ComicsSceneInstance.Condition = condition;
   ComicsSceneInstance.SwitchTo();
   return true;

@@ -8,10 +8,13 @@ class BaseScene;
 
 // The one place a scene hands over to another: each function sets what the next scene reads,
 // makes it the pending scene (a dialog over `over`, which becomes its underlying scene) and answers
-// true. A scene whose code is not in the game yet answers false and nothing switches, so no caller
-// ever claims a scene that is not there; the caller then stays where it is.
+// true. A hand-over that answers false switches nothing (a comic the level does not have, a dialog
+// already open); the caller then goes on or stays where it is.
 // The in-level scene, which starts the level CurrentLevel holds; its textures are loaded.
 bool OpenLevelScene();
+// Back to the level under way as it stands (after extra moves or time from a video): resumed,
+// never started again; at once when no scene is current.
+bool ReturnToLevelScene();
 bool OpenMapScene();
 // The map, with the player's avatar walking from the level played to the next one.
 bool OpenMapWithAvatarMove(const LevelId& from, const LevelId& to);

@@ -58,7 +58,7 @@ void GameAdHost::GiveExtraMovesOrTime() {
   CurrentLevel.Session.BuyExtraTime[0] += 1;
   CurrentField->NoMoveCount = false;
   CurrentField->SetState(Play);
-  OpenLevelScene();
+  ReturnToLevelScene();
 }
 
 void GameAdHost::GiveEnergy() {

@@ -1,6 +1,7 @@
 // Starts the game, waits for its window to show, reads its frames back until the title screen shows
-// its logo and its full loading bar in their places (the last frame is kept as title-frame.png),
-// closes the window as a player would and checks that the game then ends cleanly. Exit 0 on
+// its logo and its loading bar filling in their places (that frame is kept as title-frame.png),
+// then until the title has handed over to the first level (kept as first-scene.png), closes the
+// window as a player would and checks that the game then ends cleanly. Exit 0 on
 // success, 77 when there is no display.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -32,9 +33,11 @@ constexpr auto TitleTimeout = std::chrono::seconds(40);
 constexpr auto ReadBackInterval = std::chrono::milliseconds(250);
 constexpr auto ExitTimeout = std::chrono::seconds(10);
 constexpr const char* FramePng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/title-frame.png";
+constexpr const char* HandedOverPng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/first-scene.png";
 // The share of a picture's sample points that must show in its place.
 constexpr double ShownEnough = 0.97;
 constexpr int EnoughSamples = 8;
+constexpr double LogoGone = 0.5;
 
 long WindowPid(Display* display, ::Window window) {
   Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
@@ -141,13 +144,29 @@ struct TitlePictures {
     return LoadPicture("game_logo.png", Logo) && LoadPicture("loading.png", Fill);
   }
 
-  // The logo and the whole fill up to the knob at its end. (The mount is see-through and the
-  // knob's lantern has no even patch, so their colours on screen say less.)
+  // The logo, and the fill as far as loading has gone (the knob at its end left out). (The mount
+  // is see-through and the knob's lantern has no even patch, so their colours on screen say less.)
+  // A first launch goes on to level 1 as soon as the bar is full, so a read-back every quarter
+  // second may never meet the full bar: any begun fill counts.
+  struct Shares {
+    double Logo = 0;
+    double Fill = 0;
+  };
   bool ShownIn(const WindowFrame& frame, std::string& report) const {
+    Shares shares = SharesIn(frame, report);
+    return shares.Logo >= ShownEnough && shares.Fill > 0;
+  }
+
+  // Gone when no sample of the logo's place shows the logo any more.
+  bool GoneFrom(const WindowFrame& frame, std::string& report) const {
+    return SharesIn(frame, report).Logo < LogoGone;
+  }
+
+  Shares SharesIn(const WindowFrame& frame, std::string& report) const {
     TitlePlaces places;
     if (!FindTitlePlaces(Layout, frame.Width, frame.Height, places)) {
       report = "the layout lacks a control";
-      return false;
+      return {};
     }
     struct Check {
       const char* Name;
@@ -157,15 +176,16 @@ struct TitlePictures {
     };
     const Check checks[] = {{"logo", Logo, places.Logo, {}},
                             {"fill", Fill, places.Fill, {places.Knob}}};
-    bool shown = true;
+    double found[2] = {0, 0};
     report.clear();
-    for (const Check& check : checks) {
+    for (int i = 0; i < 2; ++i) {
+      const Check& check = checks[i];
       int samples = 0;
       double share = ShareShown(frame, check.Image, check.Place, check.Covered, samples);
       report += std::string(check.Name) + " " + std::to_string(share) + " of " + std::to_string(samples) + "; ";
-      shown = shown && samples >= EnoughSamples && share >= ShownEnough;
+      found[i] = samples >= EnoughSamples ? share : 0;
     }
-    return shown;
+    return {found[0], found[1]};
   }
 };
 
@@ -182,10 +202,10 @@ bool SaveWindowedSettings(const std::string& userFolder) {
   return static_cast<bool>(file);
 }
 
-void KeepFrame(const WindowFrame& frame) {
+void KeepFrame(const WindowFrame& frame, const char* fileName) {
   if (frame.Rgb.empty()) return;
-  if (!WriteBytesToFile(FramePng, EncodePng(frame.Width, frame.Height, 3, frame.Rgb))) {
-    std::fprintf(stderr, "GameWindowProbe: could not write %s\n", FramePng);
+  if (!WriteBytesToFile(fileName, EncodePng(frame.Width, frame.Height, 3, frame.Rgb))) {
+    std::fprintf(stderr, "GameWindowProbe: could not write %s\n", fileName);
   }
 }
 
@@ -243,10 +263,23 @@ int main(int argc, char** argv) {
     frame = ReadFrame(display, window);
     titleShown = pictures.ShownIn(frame, report);
   }
-  KeepFrame(frame);
+  KeepFrame(frame, FramePng);
   if (!titleShown) {
     std::fprintf(stderr, "GameWindowProbe: shown in the last frame: %s\n", report.c_str());
-    return Fail("the title never showed its logo and full loading bar", pid);
+    return Fail("the title never showed its logo and loading bar", pid);
+  }
+
+  bool handedOver = false;
+  for (auto start = Clock::now(); !handedOver && Clock::now() - start < TitleTimeout;) {
+    std::this_thread::sleep_for(ReadBackInterval);
+    if (Exited(pid, status)) return Fail("the game ended by itself", 0);
+    frame = ReadFrame(display, window);
+    handedOver = pictures.GoneFrom(frame, report);
+  }
+  KeepFrame(frame, HandedOverPng);
+  if (!handedOver) {
+    std::fprintf(stderr, "GameWindowProbe: shown in the last frame: %s\n", report.c_str());
+    return Fail("the title never handed over to the first level", pid);
   }
 
   SendClose(display, window);

@@ -141,6 +141,7 @@ TEST_F(AchievementSceneTest, KeptIdsWaitWhileNothingIsNewAndArePaidOnceSomething
   EXPECT_EQ(1, goals.Evaluations) << "leaving evaluates every achievement";
   goals.Records[1].State = 1;
   CurrentScene = nullptr;
+  PendingScene = nullptr;
   OpenAchievementScene(false);
   Frames(142);
   EXPECT_EQ(20 + 30, Settings.Money[GoldResource]) << "both paid, goal 1 first";

@@ -93,11 +93,13 @@ class ComicsSceneTest : public MetaSceneTest {
     LocalizationInstance.SetText("level001b_Comics1", u"Hello");
   }
 
-  // The comic of the level for the condition, in its first frame.
+  // The comic of the level for the condition, in its first frame; switched to directly, since
+  // the hand-over refuses a level without a comic at that moment.
   void ShowComic(int level, int condition) {
     CurrentLevelId = {level, 0};
     CurrentScene = nullptr;
-    ASSERT_TRUE(OpenComicsScene(condition));
+    ComicsSceneInstance.Condition = condition;
+    ComicsSceneInstance.SwitchTo();
     Frame();
   }
 
@@ -178,6 +180,11 @@ TEST_F(ComicsSceneTest, WithoutAComicToShowTheSceneLeavesAtOnce) {
   };
   StartComics();
   for (const Case& c : cases) {
+    CurrentLevelId = {c.level, 0};
+    CurrentScene = nullptr;
+    if (c.level != 3) {
+      EXPECT_FALSE(OpenComicsScene(c.condition)) << c.label << ": the hand-over refuses it";
+    }
     ShowComic(c.level, c.condition);
     EXPECT_EQ(ComicsScene::NoPage, Scene.Page) << c.label;
     EXPECT_TRUE(Scene.Leaving) << c.label;

@@ -3,6 +3,7 @@
 #include "engine/gui/Button.h"
 #include "engine/graphics/Texture.h"
 #include "game/state/ResourceKind.h"
+#include "social/SocialServices.h"
 #include "tests/game/play/GameSceneFixture.h"
 #include "tests/support/RecordingAnalytics.h"
 
@@ -107,7 +108,8 @@ TEST_F(ContinueGameSceneTest, TooLittleGoldKeepsTheOfferOpen) {
   EXPECT_EQ(99, Settings.Money[GoldResource]);
   EXPECT_EQ(12, CurrentLevel.FullMoves);
   EXPECT_EQ(ContinueOffer, field().State);
-  EXPECT_EQ(&ContinueGameSceneInstance, CurrentScene);
+  EXPECT_EQ(&NotEnoughMoneySceneInstance, CurrentScene) << "the shortfall is explained over the offer";
+  EXPECT_EQ(&ContinueGameSceneInstance, NotEnoughMoneySceneInstance.UnderlyingScene);
 }
 
 TEST_F(ContinueGameSceneTest, EachOfferLeavesNoButtonsBehind) {

@@ -4,6 +4,7 @@
 #include "engine/gui/Button.h"
 #include "game/state/ResourceKind.h"
 #include "game/state/SoundCues.h"
+#include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/game/play/GameSceneFixture.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -69,7 +70,6 @@ TEST_F(PauseGameSceneTest, PlayGoesBackToTheLevelWithoutClosingIt) {
 TEST_F(PauseGameSceneTest, TheMapLeavesTheLevelBookedAsLeft) {
   Pause();
   RecordingAnalytics analytics;
-  const Field* paused = CurrentField.get();
   int energy = Settings.Money[EnergyResource];
   Click(*PauseGameSceneInstance.MapButton);
   // The map's event, then the ad host's own of the interstitial shown.
@@ -78,12 +78,8 @@ TEST_F(PauseGameSceneTest, TheMapLeavesTheLevelBookedAsLeft) {
   Frames(200);
   EXPECT_TRUE(Saved("sessions.txt")) << "the attempt was booked";
   EXPECT_EQ(0, Settings.Money[GoldResource]) << "left with moves to spare pays nothing";
-  // Until the map is in the game the level starts afresh in its place.
-  EXPECT_EQ(&GameSceneInstance, CurrentScene);
-  EXPECT_NE(paused, CurrentField.get());
-  EXPECT_EQ(0, CurrentLevel.MovesUsed);
-  EXPECT_EQ(0, CurrentLevel.Score);
-  EXPECT_EQ(energy - 1, Settings.Money[EnergyResource]);
+  EXPECT_EQ(&MapSceneInstance, CurrentScene);
+  EXPECT_EQ(energy, Settings.Money[EnergyResource]) << "no new attempt was started";
   EXPECT_EQ(nullptr, PauseGameSceneInstance.PlayButton) << "the dialog forgot the buttons deleted with the level";
 }
 
@@ -95,8 +91,7 @@ TEST_F(PauseGameSceneTest, ReplayAsksForNoInterstitialFromAPayingPlayer) {
   EXPECT_EQ((std::vector<std::string>{"values 19 {1, 50, 25}"}), analytics.Events);
   EXPECT_EQ(0, Interstitials);
   Frames(200);
-  EXPECT_EQ(&GameSceneInstance, CurrentScene);
-  EXPECT_EQ(0, CurrentLevel.Score);
+  EXPECT_EQ(&SelectBoosterSceneInstance, CurrentScene) << "a replay picks its boosters first";
 }
 
 TEST_F(PauseGameSceneTest, SoundOffStopsEverySoundAndIsSaved) {

@@ -57,7 +57,7 @@ class WatchedGame : public GameFunctions {
     Renderer.Draws.clear();
     Game.RenderFrame();
     if (::CurrentScene == &TitleScreenInstance) LastFrame = Renderer.Draws;
-    if (::CurrentScene == &GameSceneInstance) ++LevelFrames;
+    if (::CurrentScene == &ComicsSceneInstance) ++ComicFrames;
     Steps.push_back(StartupStep);
     if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1_156.jpg") ++SplashFrames;
   }
@@ -69,7 +69,7 @@ class WatchedGame : public GameFunctions {
   RecordingRenderer& Renderer;
   // The last frame the title drew, and the frames drawn by the level after it.
   std::vector<RecordingRenderer::Draw> LastFrame;
-  int LevelFrames = 0;
+  int ComicFrames = 0;
   std::vector<int> Steps;
   int SplashFrames = 0;
 };
@@ -110,12 +110,12 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   // 1500 ms of 16 ms frames, from the frame of step 1 on.
   EXPECT_EQ(game.SplashFrames, 94);
   ASSERT_NE(sound, nullptr);
-  // The menu music, then the first level's.
+  // The menu music, then the opening comic's.
   ASSERT_EQ(sound->MusicStartBytes().size(), 2u);
   EXPECT_EQ(sound->MusicStartBytes()[0], ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_menu.ogg"));
   EXPECT_EQ(sound->MusicStartBytes()[1],
-            ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_gameplay1.ogg"));
-  EXPECT_GT(game.LevelFrames, 0) << "a first launch goes on to level 1";
+            ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_comics.ogg"));
+  EXPECT_GT(game.ComicFrames, 0) << "a first launch goes on to the comic before level 1";
   EXPECT_EQ(std::count(renderer.Calls.begin(), renderer.Calls.end(), "Shutdown"), 1);
   EXPECT_EQ(platform.Title, u"GlowstoneTrek");
   ASSERT_GE(analytics.Events.size(), 2u);

@@ -229,9 +229,7 @@ void Save(const Picture& picture, const char* name) {
 TEST(MapLoopWindowTest, TitleMapSelectionLevelLevelEndAndBackToTheMap) {
   PlatformSDL2& platform = LastingPlatform();
   if (!platform.Init()) GTEST_SKIP() << "no display: " << platform.Error();
-  InstallMetaServices();
-  InstallSocialHooks();
-  GameStartup->InstallEffects();
+  InstallGameServices();
   // The game starts from the folder that holds its data, with a per-user folder of its own.
   ScopedWorkingFolder inRunFolder(std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR).parent_path().string());
   TemporaryFolder userData;

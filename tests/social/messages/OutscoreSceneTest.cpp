@@ -142,9 +142,8 @@ TEST_F(OutscoreSceneTest, AMissingPictureIsAskedForOncePerPlayer) {
 
 TEST_F(OutscoreSceneTest, BackWithoutNewsOrAComicGoesOnToTheLevelEnd) {
   Show(200, 300);
-  EXPECT_TRUE(Scene.OnBack()) << "the request is handled even while the level end is not in the game";
-  Settle();
-  EXPECT_EQ(CurrentScene, &Scene);
+  EXPECT_TRUE(Scene.OnBack());
+  EXPECT_EQ(PendingScene, &LevelEndSceneInstance);
 }
 
 }  // namespace
