@@ -3,6 +3,7 @@
 #include "engine/platform/SteadyClock.h"
 #include "engine/sound/SoundHostImpl.h"
 #include "game/field/Field.h"
+#include "game/play/AutoTestStartupHooks.h"
 #include "game/state/SoundCues.h"
 
 namespace {
@@ -17,6 +18,7 @@ SettingsBlockHooks NoSettingsBlocks;
 StartupHooks NoStartupHooks;
 SteadyClock TheSteadyClock;
 LevelEventHooks NoLevelEvents;
+AutoTestStartupHooks AutoTestHooks;
 }  // namespace
 
 PresentationHooks* GamePresentation = &NoPresentation;
@@ -72,7 +74,20 @@ GameScene GameSceneInstance;
 LevelHudAnchors InLevelHudAnchors;
 int LevelStartCount = 0;
 
+std::vector<AutoTest> AutoTests;
+int AutoTestIndex = 0;
+bool AutoTestStop = false;
+StartAutoTestScene StartAutoTestSceneInstance;
+RunAutoTestScene RunAutoTestSceneInstance;
+
+void InstallAutoTestHooks() { GameStartup = &AutoTestHooks; }
+
 void ResetGameServices() {
+  RunAutoTestSceneInstance = RunAutoTestScene();
+  StartAutoTestSceneInstance = StartAutoTestScene();
+  AutoTestStop = false;
+  AutoTestIndex = 0;
+  AutoTests.clear();
   GameHudAnchors = &NoHudAnchors;
   GameFXHostInstance.Reset();
   LevelStartCount = 0;

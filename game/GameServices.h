@@ -20,10 +20,13 @@
 #include "game/play/FieldPresentation.h"
 #include "game/play/LevelHudAnchors.h"
 #include "game/play/GameScene.h"
+#include "game/play/RunAutoTestScene.h"
+#include "game/play/StartAutoTestScene.h"
 #include "game/play/GameFXHost.h"
 #include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
 #include "game/state/AnalyticsHub.h"
+#include "game/state/AutoTest.h"
 #include "game/state/ChipSetFieldAssets.h"
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/EnergyRefillTimer.h"
@@ -128,6 +131,16 @@ extern HudAnchors* GameHudAnchors;
 extern GameScene GameSceneInstance;
 extern LevelHudAnchors InLevelHudAnchors;
 extern int LevelStartCount;
+
+// The automatic player: its tests in file order, the one being played and whether a stop was
+// asked for (the sequence then ends after the run under way), and its two scenes.
+// InstallAutoTestHooks lets loading step 14 read the list and start them.
+extern std::vector<AutoTest> AutoTests;
+extern int AutoTestIndex;
+extern bool AutoTestStop;
+extern StartAutoTestScene StartAutoTestSceneInstance;
+extern RunAutoTestScene RunAutoTestSceneInstance;
+void InstallAutoTestHooks();
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

@@ -1,0 +1,144 @@
+#include "game/field/AutoPlayField.h"
+
+#include "engine/EngineServices.h"
+#include "game/field/FieldMarks.h"
+#include "tests/game/field/FieldFixture.h"
+
+namespace {
+
+class AutoPlayFieldTest : public FieldFixture {
+ protected:
+  AutoPlayField& BuildAuto(const std::vector<std::string>& rows) {
+    CurrentLevel.Rows = rows;
+    CurrentLevel.PrepareLevel();
+    auto played = std::make_unique<AutoPlayField>();
+    AutoPlayField& autoField = *played;
+    CurrentField = std::move(played);
+    autoField.ParseLevel();
+    CurrentLevel.ResetLevel();
+    CurrentLevel.StartLevelOnField(autoField.Grid);
+    return autoField;
+  }
+
+  static std::vector<Cell> ChainCells(const Field& played) {
+    std::vector<Cell> cells;
+    CollectMarked(played, MarkClass::Chain, cells);
+    return cells;
+  }
+};
+
+std::vector<Cell> Line(int row, int first, int count) {
+  std::vector<Cell> cells;
+  for (int column = first; column < first + count; ++column) cells.push_back({row, column});
+  return cells;
+}
+
+TEST_F(AutoPlayFieldTest, CountsTheChainsThereWereToChooseFromBySize) {
+  struct Case {
+    const char* Label;
+    std::vector<int> ChainSizes;
+    std::vector<int> Unique;  // sizes 3 to 8
+    std::vector<int> Total;
+  };
+  const Case cases[] = {
+      {"sizes 3, 5, 1, 2 and 9", {3, 5, 1, 2, 9}, {1, 1, 1, 1, 1, 1}, {3, 2, 2, 1, 1, 1}},
+      {"no chain of three", {2, 2}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"a three and a four", {4, 3}, {1, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    AutoPlayField& played = BuildAuto({});
+    for (int size : c.ChainSizes) played.MergedChains.push_back(std::vector<Cell>(size, Cell{0, 0}));
+    played.CountChains();
+    std::vector<int> unique, total;
+    played.GetChainHistograms(unique, total);
+    ASSERT_EQ(unique.size(), 9u);
+    ASSERT_EQ(total.size(), 9u);
+    EXPECT_EQ(std::vector<int>(unique.begin() + 3, unique.end()), c.Unique);
+    EXPECT_EQ(std::vector<int>(total.begin() + 3, total.end()), c.Total);
+  }
+}
+
+TEST_F(AutoPlayFieldTest, AHintShareOfNoneAlwaysMakesTheBestChain) {
+  GameplaySettings.SelectedTilesMultiplier = {1.0f, 1.0f, 1.0f, 1.0f, 1.5f};
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    GameRandom.Seed(seed);
+    AutoPlayField& played = BuildAuto({"2 2 2 - 1 1 1 1", "- - - - - - - -", "3 3 3 - - - - -"});
+    played.HintPoolPercent = 0;
+    played.SetState(Play);
+    played.AutoMove();
+    EXPECT_EQ(played.State, RemoveChain);
+    EXPECT_EQ(ChainCells(played), Line(0, 4, 4)) << "the four chips outscore the threes";
+  }
+}
+
+TEST_F(AutoPlayFieldTest, AWholeHintShareStillMakesAMoveEveryTime) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    GameRandom.Seed(seed);
+    AutoPlayField& played = BuildAuto({"2 2 2 - 1 1 1 -", "- - - - - - - -", "3 3 3 - 4 4 4 -"});
+    played.HintPoolPercent = 100;
+    played.SetState(Play);
+    played.AutoMove();
+    EXPECT_EQ(played.State, RemoveChain);
+    EXPECT_EQ(ChainCells(played).size(), 3u);
+  }
+}
+
+TEST_F(AutoPlayFieldTest, MovesHalfASecondAfterPlayBegins) {
+  AutoPlayField& played = BuildAuto({"1 1 1 - 2 2 - 3"});
+  played.SetState(Play);
+  played.Update(490.0f);
+  EXPECT_EQ(played.State, Play);
+  EXPECT_EQ(CurrentLevel.MovesUsed, 0);
+  played.Update(20.0f);
+  EXPECT_EQ(played.State, RemoveChain);
+  EXPECT_EQ(CurrentLevel.MovesUsed, 1);
+  EXPECT_EQ(ChainCells(played), Line(0, 0, 3));
+}
+
+TEST_F(AutoPlayFieldTest, EveryChipOfAChainBeyondTheFirstTakesAFifthOfASecond) {
+  struct Case {
+    const char* Label;
+    int Chips;
+    float Seconds;
+  };
+  const Case cases[] = {
+      {"four chips", 4, 0.6f},
+      {"three chips", 3, 0.4f},
+      {"a leftover detonation, no chain", 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    AutoPlayField& played = BuildAuto({"1 1 1 1 2 3 4 5"});
+    played.SetState(Play);
+    for (Cell cell : Line(0, 0, c.Chips)) played.At(cell).Mark = ChainMark;
+    played.SetState(RemoveChain);
+    EXPECT_FLOAT_EQ(CurrentLevel.Elapsed, c.Seconds);
+  }
+}
+
+TEST_F(AutoPlayFieldTest, ALevelStartGoesPastTheGoalPanelAndTheTutorial) {
+  struct Case {
+    const char* Label;
+    float FullTime;
+    FieldState After;
+  };
+  const Case cases[] = {
+      {"a moves level plays at once", 0.0f, Play},
+      {"a timed level counts down first", 60.0f, Countdown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    CurrentLevel.FullTime = c.FullTime;
+    CurrentLevel.TutorialSteps = {{0, 0, 0, 1, 0, 2}};
+    AutoPlayField& played = BuildAuto({"1 1 1 2 2 3 3 4"});
+    ASSERT_FALSE(played.TutorialSteps.empty());
+    played.StartLevel();
+    EXPECT_EQ(played.State, c.After);
+    EXPECT_FALSE(played.HasTutorialStep());
+  }
+}
+
+}  // namespace
