@@ -31,6 +31,10 @@ void AutoPlayField::OnStateEntered() {
     case Intro:
       SkipGoalPanel();
       break;
+    case ShowField:
+      // The field to remember waits for a touch, which no one gives here.
+      OnStateTimerEnded();
+      break;
     default:
       break;
   }

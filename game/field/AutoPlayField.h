@@ -7,8 +7,9 @@
 
 // A field that plays itself: half a second after play resumes it makes the chain the hint draws
 // (HintPoolPercent of the best candidates), and it counts how many chains of each size were there
-// to choose from at every move. The goal panel is skipped, and every chip of a chain beyond the
-// first adds 0.2 s to the level's time, as a player would take to draw it.
+// to choose from at every move. The goal panel is skipped, a memory level's field to remember
+// gives way at once, and every chip of a chain beyond the first adds 0.2 s to the level's time, as
+// a player would take to draw it.
 class AutoPlayField : public Field {
  public:
   static constexpr int HistogramSize = 9;

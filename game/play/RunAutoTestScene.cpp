@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/EngineServices.h"
-#include "engine/graphics/TileSize.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
@@ -85,7 +84,7 @@ void RunAutoTestScene::DrawCaption() {
   std::string caption = "Test " + std::to_string(AutoTestIndex + 1) + "/" + std::to_string(AutoTests.size()) +
                         " Run " + std::to_string(test->RunsDone + 1) + "/" + std::to_string(test->Runs);
   Rect field = FieldRect(*CurrentField);
-  Point at{(field.left + field.right) / 2, field.bottom - static_cast<float>(TileBorderWidth) / 2};
+  Point at{(field.left + field.right) / 2, field.bottom - TileBorderWidth / 2};
   float scale = CaptionHeightInTiles * TileSize / static_cast<float>(font->PixelSize());
   fonts.DrawText(scale, WidenString(caption), at, true, true);
 }

@@ -1,6 +1,7 @@
 #include "game/state/AutoTest.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/files/DescDocument.h"
 #include "game/state/AutoTestReport.h"

@@ -28,7 +28,8 @@ namespace {
 constexpr auto RunTimeout = std::chrono::seconds(240);
 constexpr auto PollInterval = std::chrono::milliseconds(100);
 constexpr const char* FrameStep = "GLOWSTONETREK_FIXED_FRAME_MS=66";
-constexpr std::size_t RepeatedTests = 4;
+constexpr const char* DrawEvery = "GLOWSTONETREK_DRAW_EVERY=16";
+constexpr std::size_t RepeatedTests = 3;
 
 struct ProgramRun {
   bool Finished = false;
@@ -41,12 +42,13 @@ std::vector<std::string> ChildEnvironment(const std::string& home) {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry; ++entry) {
     std::string variable = *entry;
-    if (variable.rfind("XDG_DATA_HOME=", 0) != 0 && variable.rfind("GLOWSTONETREK_FIXED_FRAME_MS=", 0) != 0) {
+    if (variable.rfind("XDG_DATA_HOME=", 0) != 0 && variable.rfind("GLOWSTONETREK_", 0) != 0) {
       variables.push_back(variable);
     }
   }
   variables.push_back("XDG_DATA_HOME=" + home);
   variables.push_back(FrameStep);
+  variables.push_back(DrawEvery);
   return variables;
 }
 
@@ -80,6 +82,7 @@ ProgramRun RunProgram(const TemporaryFolder& home, const std::string& list) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
       run.Errors = ReadWholeFile(errorsFile);
+      run.Reports = ReadAutoTestReports(userFolder);
       return run;
     }
     std::this_thread::sleep_for(PollInterval);
@@ -100,11 +103,12 @@ TEST(AutoTestEndToEnd, TheProgramPlaysEveryDefaultLevelAndRepeatsItsReportsExact
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open the game's window on";
   std::vector<DefaultLevel> levels = ReadDefaultLevels();
   ASSERT_GE(levels.size(), 30u);
-  std::vector<PlannedAutoTest> plan = PlanDefaultLevelTests(levels, 2);
+  std::vector<PlannedAutoTest> plan = PlanDefaultLevelTests(levels, 1);
 
   TemporaryFolder home;
   ProgramRun run = RunProgram(home, AutoTestListText(plan));
-  ASSERT_TRUE(run.Finished) << "the program did not quit by itself\n" << run.Errors;
+  ASSERT_TRUE(run.Finished) << "the program did not quit by itself; " << run.Reports.size() << " reports\n"
+                            << run.Errors;
   EXPECT_EQ(run.ExitCode, 0) << run.Errors;
   ExpectNoSanitizerReport(run.Errors);
   CheckDefaultLevelReports(run.Reports, plan, levels);

@@ -119,25 +119,31 @@ TEST_F(AutoPlayFieldTest, EveryChipOfAChainBeyondTheFirstTakesAFifthOfASecond) {
   }
 }
 
-TEST_F(AutoPlayFieldTest, ALevelStartGoesPastTheGoalPanelAndTheTutorial) {
+TEST_F(AutoPlayFieldTest, ALevelStartGoesPastTheGoalPanelTheTutorialAndTheFieldToRemember) {
   struct Case {
     const char* Label;
+    int Mode;
     float FullTime;
-    FieldState After;
+    FieldState AtStart;
   };
   const Case cases[] = {
-      {"a moves level plays at once", 0.0f, Play},
-      {"a timed level counts down first", 60.0f, Countdown},
+      {"a moves level plays at once", ScoreGoal, 0.0f, Play},
+      {"a timed level counts down first", ScoreGoal, 60.0f, Countdown},
+      {"a memory level counts down, then needs no touch", MemoryGoal, 0.0f, Countdown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
+    CurrentLevel.Mode = c.Mode;
     CurrentLevel.FullTime = c.FullTime;
     CurrentLevel.TutorialSteps = {{0, 0, 0, 1, 0, 2}};
     AutoPlayField& played = BuildAuto({"1 1 1 2 2 3 3 4"});
     ASSERT_FALSE(played.TutorialSteps.empty());
     played.StartLevel();
-    EXPECT_EQ(played.State, c.After);
+    EXPECT_EQ(played.State, c.AtStart);
     EXPECT_FALSE(played.HasTutorialStep());
+    // The countdown's 2 s and the half second before a move.
+    for (int frame = 0; frame < 26; ++frame) played.Update(100.0f);
+    EXPECT_GE(CurrentLevel.MovesUsed, 1);
   }
 }
 

@@ -44,9 +44,8 @@ void CheckDefaultLevelReports(const std::vector<Report>& reports, const std::vec
       }
       EXPECT_GE(std::atoi(fields[3].c_str()), 0);
       EXPECT_GE(std::atoi(fields[4].c_str()), 0);
-      int complete = std::atoi(fields[5].c_str());
-      EXPECT_GE(complete, 0);
-      EXPECT_LE(complete, 100);
+      // A score past the goal's counts on beyond 100.
+      EXPECT_GE(std::atoi(fields[5].c_str()), 0);
       for (int column = 6; column < 12; ++column) {
         double share = std::atof(fields[column].c_str());
         EXPECT_GE(share, 0.0);

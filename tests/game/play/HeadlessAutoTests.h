@@ -32,6 +32,8 @@ struct HeadlessAutoTestRun {
   // A run that has not quit by itself after this many frames is closed.
   static constexpr int FrameLimit = 400000;
   static constexpr std::int64_t FrameMicroseconds = 66000;
+  static constexpr int ScreenWidth = 1280;
+  static constexpr int ScreenHeight = 720;
 
   struct Report {
     std::string Name;
@@ -40,6 +42,8 @@ struct HeadlessAutoTestRun {
 
   int ExitCode = -1;
   int Frames = 0;
+  // What start-up could not do without; empty when it went well.
+  std::string StartupFailure;
   // Every autotest report of the per-user folder, by name.
   std::vector<Report> Reports;
 };
@@ -92,7 +96,10 @@ inline HeadlessAutoTestRun RunAutoTestsHeadless(const std::string& home, const s
   InstallMetaServices();
   InstallSocialHooks();
   InstallAutoTestHooks();
-  Graphics.UseRenderer(std::make_unique<NullRenderer>());
+  auto renderer = std::make_unique<NullRenderer>();
+  renderer->Width = HeadlessAutoTestRun::ScreenWidth;
+  renderer->Height = HeadlessAutoTestRun::ScreenHeight;
+  Graphics.UseRenderer(std::move(renderer));
   SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Null>(); };
   SteppingClock clock(HeadlessAutoTestRun::FrameMicroseconds);
   GameFrameClock = FrameClock(&clock);
@@ -103,6 +110,7 @@ inline HeadlessAutoTestRun RunAutoTestsHeadless(const std::string& home, const s
   RunGame(platform, game);
   run.ExitCode = game.Game.ExitCode();
   run.Frames = platform.SwapCount;
+  run.StartupFailure = StartupFailure;
   run.Reports = ReadAutoTestReports(userFolder);
   return run;
 }

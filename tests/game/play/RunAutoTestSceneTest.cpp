@@ -16,6 +16,7 @@
 #include "tests/game/play/DefaultLevelAutoTests.h"
 #include "tests/game/play/HeadlessAutoTests.h"
 #include "tests/game/play/TinyLevels.h"
+#include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -45,6 +46,7 @@ TEST(RunAutoTestScene, AStopAskedForMidRunEndsTheSequenceAfterThatRunWithItsRepo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
+    ResetAllGlobals();
     TemporaryFolder home;
     bool stopped = false;
     bool paused = false;
@@ -64,7 +66,8 @@ TEST(RunAutoTestScene, AStopAskedForMidRunEndsTheSequenceAfterThatRunWithItsRepo
         });
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(paused);
-    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.StartupFailure, "");
+  EXPECT_EQ(run.ExitCode, 0);
     EXPECT_LT(run.Frames, HeadlessAutoTestRun::FrameLimit) << "the game quits by itself";
     ASSERT_EQ(run.Reports.size(), 1u) << "the stopped test's report only";
     EXPECT_EQ(run.Reports[0].Name.rfind("autotest_a901_", 0), 0u);
@@ -87,6 +90,7 @@ TEST(RunAutoTestScene, ARunBooksNoProgressScoreOrGold) {
         goldBefore = Settings.Money[GoldResource];
         progressBefore = LevelPacks.Packs[0].Levels[0].Progress;
       });
+  EXPECT_EQ(run.StartupFailure, "");
   EXPECT_EQ(run.ExitCode, 0);
   ASSERT_EQ(run.Reports.size(), 1u);
   EXPECT_EQ(Settings.Money[GoldResource], goldBefore);

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Test(const std::string& pack, int level, int runs) {
+std::string AutoTestBlock(const std::string& pack, int level, int runs) {
   return "<AutoTest>\n{\n Pack=" + pack + "\n Level=" + std::to_string(level) + "\n Runs=" + std::to_string(runs) +
          "\n}\n";
 }
@@ -28,10 +28,11 @@ TEST(StartAutoTestScene, PlaysEveryTestItsRunsThenQuitsWithAReportEach) {
       home.Path(),
       {{"level901.lvl", TinyLevel(2)},
        {"level902.lvl", TinyLevel(1)},
-       {"autotests.desc", "Enabled=1\n" + Test("a", 901, 2) + Test("b", 901, 0) + Test("c", 902, 1)}},
+       {"autotests.desc", "Enabled=1\n" + AutoTestBlock("a", 901, 2) + AutoTestBlock("b", 901, 0) + AutoTestBlock("c", 902, 1)}},
       [&levelsPlayed](GameFunctions& game) {
         if (game.CurrentScene() == &RunAutoTestSceneInstance) levelsPlayed.insert(CurrentLevelId.Id);
       });
+  EXPECT_EQ(run.StartupFailure, "");
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_LT(run.Frames, HeadlessAutoTestRun::FrameLimit) << "the game quits by itself";
   ASSERT_EQ(run.Reports.size(), 3u);
@@ -58,13 +59,14 @@ TEST(StartAutoTestScene, ALevelThatCannotBeReadIsSkippedNotPlayedUnderItsNumber)
   HeadlessAutoTestRun run = RunAutoTestsHeadless(
       home.Path(),
       {{"level901.lvl", TinyLevel(1)},
-       {"autotests.desc", "Enabled=1\n" + Test("a", 901, 1) + Test("gone", 950, 1) + Test("c", 901, 1)}},
+       {"autotests.desc", "Enabled=1\n" + AutoTestBlock("a", 901, 1) + AutoTestBlock("gone", 950, 1) + AutoTestBlock("c", 901, 1)}},
       [&levelsPlayed](GameFunctions& game) {
         if (game.CurrentScene() == &RunAutoTestSceneInstance &&
             (levelsPlayed.empty() || levelsPlayed.back() != CurrentLevelId.Id)) {
           levelsPlayed.push_back(CurrentLevelId.Id);
         }
       });
+  EXPECT_EQ(run.StartupFailure, "");
   EXPECT_EQ(run.ExitCode, 0);
   ASSERT_EQ(run.Reports.size(), 2u);
   EXPECT_EQ(run.Reports[0].Name.rfind("autotest_a901_", 0), 0u);
@@ -78,6 +80,7 @@ TEST(StartAutoTestScene, PlaysEveryDefaultLevelAndReportsEachRun) {
   std::vector<PlannedAutoTest> plan = PlanDefaultLevelTests(levels, 2);
   TemporaryFolder home;
   HeadlessAutoTestRun run = RunAutoTestsHeadless(home.Path(), {{"autotests.desc", AutoTestListText(plan)}});
+  EXPECT_EQ(run.StartupFailure, "");
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_LT(run.Frames, HeadlessAutoTestRun::FrameLimit);
   CheckDefaultLevelReports(run.Reports, plan, levels);
