@@ -5,7 +5,7 @@
 // 1280 x 720 window) beside an empty frame (clear and swap) in the same run, and headless on the
 // recording renderer for the CPU cost of the update and the draw commands. Goals: the level frame
 // at most 4 times the empty frame; the headless frame at most 0.5 ms. The counters give the draw
-// calls and texture binds per frame.
+// calls and triangles per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -173,8 +173,9 @@ class LevelSession {
   std::size_t Step = 0;
 };
 
-void CountPerFrame(benchmark::State& state, int drawCalls) {
+void CountPerFrame(benchmark::State& state, int drawCalls, int triangles) {
   state.counters["draw_calls"] = benchmark::Counter(drawCalls);
+  state.counters["triangles"] = benchmark::Counter(triangles);
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -185,41 +186,33 @@ void BM_EmptyFrameOpenGL(benchmark::State& state) {
     return;
   }
   for (auto _ : state) session.EmptyFrame();
-  CountPerFrame(state, 0);
+  CountPerFrame(state, 0, 0);
   session.Stop();
 }
 BENCHMARK(BM_EmptyFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LevelFrameOpenGL(benchmark::State& state) {
+// Level frames in a window, or on the recording renderer.
+void RunLevelFrames(benchmark::State& state, bool window) {
   LevelSession session;
-  if (!session.Start(true)) {
-    state.SkipWithError("no window to draw in (run under xvfb-run)");
+  if (!session.Start(window)) {
+    state.SkipWithError(window ? "no window to draw in (run under xvfb-run)" : "the level did not start");
     return;
   }
   int drawCalls = 0;
+  int triangles = 0;
   for (auto _ : state) {
     session.Frame();
     drawCalls = Graphics.DrawCallCount;
+    triangles = Graphics.TriangleCount;
   }
-  CountPerFrame(state, drawCalls);
+  CountPerFrame(state, drawCalls, triangles);
   session.Stop();
 }
+
+void BM_LevelFrameOpenGL(benchmark::State& state) { RunLevelFrames(state, true); }
 BENCHMARK(BM_LevelFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LevelFrameRecording(benchmark::State& state) {
-  LevelSession session;
-  if (!session.Start(false)) {
-    state.SkipWithError("the level did not start");
-    return;
-  }
-  int drawCalls = 0;
-  for (auto _ : state) {
-    session.Frame();
-    drawCalls = Graphics.DrawCallCount;
-  }
-  CountPerFrame(state, drawCalls);
-  session.Stop();
-}
+void BM_LevelFrameRecording(benchmark::State& state) { RunLevelFrames(state, false); }
 BENCHMARK(BM_LevelFrameRecording)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,7 +17,6 @@ HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
 StartupHooks NoStartupHooks;
 SteadyClock TheSteadyClock;
-LevelEventHooks NoLevelEvents;
 AutoTestStartupHooks AutoTestHooks;
 }  // namespace
 
@@ -27,7 +26,6 @@ AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
 StartupHooks* GameStartup = &NoStartupHooks;
-LevelEventHooks* GameLevelEvents = &NoLevelEvents;
 
 AnalyticsHub AnalyticsHubInstance;
 
@@ -123,7 +121,6 @@ void ResetGameServices() {
   GameFrameClock = FrameClock(&TheSteadyClock);
   AnalyticsHubInstance = AnalyticsHub();
   GameStartup = &NoStartupHooks;
-  GameLevelEvents = &NoLevelEvents;
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;
   GameAchievements = &NoAchievements;

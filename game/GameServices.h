@@ -34,7 +34,6 @@
 #include "game/state/GameTimer.h"
 #include "game/state/GameTextures.h"
 #include "game/state/GameplaySettings.h"
-#include "game/state/LevelEventHooks.h"
 #include "game/state/PlayerHooks.h"
 #include "game/state/PresentationHooks.h"
 #include "game/state/Settings.h"
@@ -53,7 +52,6 @@ extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
 extern StartupHooks* GameStartup;
-extern LevelEventHooks* GameLevelEvents;
 
 // The analytics listeners; none in the game.
 extern AnalyticsHub AnalyticsHubInstance;

@@ -31,6 +31,7 @@
 #include "game/state/SoundCues.h"
 #include "game/state/TutorialCursorSprites.h"
 #include "meta/MetaServices.h"
+#include "social/SocialServices.h"
 
 namespace {
 
@@ -103,7 +104,6 @@ void GameScene::Open() {
   GameHudAnchors = &InLevelHudAnchors;
   Resume();
   SpendLevelEnergy();
-  GameLevelEvents->ScheduleEnergyFullNotification();
   PrepareLevelLooks();
   InstallField(std::make_unique<Field>());
   StartLevelOnField();
@@ -124,7 +124,7 @@ void GameScene::StartLevelOnField() {
   LogLevelStart();
   SetActionTutorial(field);
   StartBirds();
-  GameLevelEvents->OnLevelAttempt(CurrentLevelId.Id);
+  OffersInstance.OnLevelAttempt(CurrentLevelId.Id);
 }
 
 void GameScene::StartBirds() {

@@ -77,9 +77,9 @@ void BookLevelEnd(const Field& field) {
   bool won = field.State == Won;
   LevelId next = ranOut ? PayLevelResult(won) : LevelId{};
   if (won && ranOut) {
-    GameLevelEvents->OnLevelWon(CurrentLevelId.Id);
+    OffersInstance.OnLevelWon(CurrentLevelId.Id);
   } else {
-    GameLevelEvents->OnLevelNotWon(CurrentLevelId.Id);
+    OffersInstance.OnLevelNotWon(CurrentLevelId.Id);
   }
   UpdatePlayerLevels(next);
   GameFieldEffects->RemoveTutorialPointers();

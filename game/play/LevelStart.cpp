@@ -13,6 +13,7 @@
 #include "game/state/Resources.h"
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
+#include "social/SocialServices.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void SpendLevelEnergy() {
   EnergyRefillTimer& timer = EnergyRefillTimerInstance;
   if (timer.Time <= 0) timer.Time = timer.Now.Seconds;
   SpendResource(EnergyResource, 1);
+  GameNotificationsInstance.ScheduleEnergyFull();
 }
 
 void PrepareLevelLooks() {
@@ -49,7 +51,7 @@ void ResetLevelStatistics() {
   StatisticsInstance.LevelChainLengths.clear();
   StatisticsInstance.LevelActionUses.fill(0);
   AchievementManagerInstance.EvaluateAll();
-  GameLevelEvents->CountLevelStartForInterstitials();
+  GameAdHostInstance.CountLevelStart();
 }
 
 void StartGameplayMusic() {

@@ -7,7 +7,8 @@ class Field;
 // The steps that start the level CurrentLevel holds, in their order among the in-level scene's
 // (GameScene::Open); the autotest scene runs them around a field of its own.
 
-// One energy taken by the spending rule; a refill period starts when none runs. Saved.
+// One energy taken by the spending rule; a refill period starts when none runs. Saved. The
+// "energyfull" notification is set for when the energy is full again.
 void SpendLevelEnergy();
 // The level's description made ready for play and the chip looks built for its sets.
 void PrepareLevelLooks();
@@ -15,7 +16,8 @@ void PrepareLevelLooks();
 void InstallField(std::unique_ptr<Field> field);
 // The boosters taken into the level take effect, and the bonus overlays they may earn are uploaded.
 void ApplySessionBoosters();
-// The level's counts of chains and paid actions start afresh and the achievements are evaluated.
+// The level's counts of chains and paid actions start afresh, the achievements are evaluated, and
+// one level start less is to come before the next interstitial.
 void ResetLevelStatistics();
 // The two gameplay tunes take turns from one level start to the next.
 void StartGameplayMusic();

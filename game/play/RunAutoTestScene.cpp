@@ -34,7 +34,6 @@ void RunAutoTestScene::Open() {
   GameHudAnchors = &InLevelHudAnchors;
   Resume();
   SpendLevelEnergy();
-  GameLevelEvents->ScheduleEnergyFullNotification();
   PrepareLevelLooks();
   auto field = std::make_unique<AutoPlayField>();
   if (const AutoTest* test = CurrentAutoTest()) field->HintPoolPercent = test->GoodHintsPctg;

@@ -1,13 +1,16 @@
 #include "game/play/GameScene.h"
 
 #include "engine/gui/StateButton.h"
+#include "engine/platform/headless/FakeClock.h"
 #include "game/field/FieldMarks.h"
 #include "game/field/TutorialSteps.h"
 #include "game/level/LevelPack.h"
 #include "game/state/Booster.h"
 #include "game/state/ResourceKind.h"
+#include "social/SocialServices.h"
 #include "tests/game/play/GameSceneFixture.h"
 #include "tests/game/state/RecordingHooks.h"
+#include "tests/social/support/FakeServices.h"
 #include "tests/support/RecordingAnalytics.h"
 
 namespace {
@@ -125,6 +128,109 @@ TEST_F(GameSceneTest, LeavingALevelBooksItsResult) {
     EXPECT_TRUE(Saved("statistics.txt"));
     EXPECT_TRUE(Saved("sessions.txt"));
     Restart();
+  }
+}
+
+// The notification service attached and switched on, on a clock standing still.
+class GameSceneNotificationsTest : public GameSceneTest {
+ protected:
+  static constexpr std::int64_t Now = 2208988800;
+
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    clock.Set(Now);
+    GameClock = &clock;
+    EnergyRefillTimerInstance.Update();
+    GameNotificationsInstance.Service.reset(new FakeNotificationService(log));
+    GameNotificationsInstance.Enabled = true;
+  }
+
+  FakeClock clock;
+  CallLog log;
+};
+
+TEST_F(GameSceneNotificationsTest, SpendingTheEnergySetsTheNoticeOfFullEnergy) {
+  struct Case {
+    const char* Label;
+    int Energy;
+    std::int64_t Started;  // seconds ago; -1 for an idle refill timer
+    std::vector<std::int64_t> FireTimes;
+  };
+  // A refill takes 1800 s; at most 5 energy.
+  const Case cases[] = {
+      {"the one just spent is back after a refill period", 5, -1, {Now + 1800}},
+      {"the running period's rest and three more", 2, 600, {Now + 1200 + 5400}},
+      {"still full after spending one of six: no notice", 6, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    log.clear();
+    Settings.Money[EnergyResource] = c.Energy;
+    EnergyRefillTimerInstance.Time = c.Started < 0 ? 0 : Now - c.Started;
+    StartLevel(MovesLevel);
+    std::vector<std::int64_t> fireTimes;
+    for (const std::string& line : log) {
+      if (line.rfind("notifications schedule energyfull ", 0) == 0) fireTimes.push_back(std::stoll(line.substr(line.rfind(' '))));
+    }
+    EXPECT_EQ(c.FireTimes, fireTimes);
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
+}
+
+TEST_F(GameSceneTest, EachLevelStartBringsTheNextInterstitialCloser) {
+  GameAdHostInstance.ShowInterstitialCooldownLevels = 1;
+  StartLevel(MovesLevel);
+  EXPECT_EQ(0, GameAdHostInstance.ShowInterstitialCooldownLevels);
+  GameSceneInstance.Close(false);
+  CurrentScene = nullptr;
+  StartLevel(MovesLevel);
+  EXPECT_EQ(-1, GameAdHostInstance.ShowInterstitialCooldownLevels);
+}
+
+TEST_F(GameSceneTest, ThirdAttemptLeftUnwonStartsTheFirstOfferAndAWinEndsIt) {
+  LoadOffers("offers.desc");
+  ASSERT_EQ(3u, OffersInstance.List.size()) << "the first offer after 3 attempts";
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    StartLevel(MovesLevel);
+    EXPECT_EQ(1, OffersInstance.Level);
+    EXPECT_EQ(attempt, OffersInstance.CurrentAttemptsNum);
+    field().State = FailPause;
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+    EXPECT_EQ(attempt == 3 ? 0 : Offers::NoOffer, OffersInstance.CurrentOffer) << attempt;
+  }
+  StartLevel(MovesLevel);
+  EXPECT_EQ(3, OffersInstance.CurrentAttemptsNum) << "attempts while an offer runs do not count";
+  field().State = Won;
+  CurrentLevel.MovesUsed = CurrentLevel.FullMoves;
+  GameSceneInstance.Close(false);
+  CurrentScene = nullptr;
+  EXPECT_EQ(Offers::NoOffer, OffersInstance.CurrentOffer);
+  EXPECT_EQ(0, OffersInstance.CurrentAttemptsNum);
+  EXPECT_EQ(0, OffersInstance.CooldownStartTime) << "a win ends the offer without a pause";
+}
+
+TEST_F(GameSceneTest, FlightsAndStarBurstsStartFromTheHudBesideTheField) {
+  StartLevel(MovesLevel);
+  Draw();
+  float fieldLeft = Graphics.ScreenWidth;
+  for (const Tile& tile : field().Grid) {
+    if (tile.HasChip()) fieldLeft = std::min(fieldLeft, tile.Position.x - TileSize / 2);
+  }
+  Point bomb = GetBombMeterPosition();
+  Point wildcard = GetWildcardMeterPosition();
+  EXPECT_LT(bomb.x, fieldLeft) << "the fireball meter stands in the column left of the field";
+  EXPECT_LT(wildcard.x, fieldLeft);
+  EXPECT_TRUE(bomb.x != wildcard.x || bomb.y != wildcard.y) << "each flight leaves from its own meter";
+  for (int star = 1; star <= 3; ++star) {
+    SCOPED_TRACE(star);
+    Point at = GameHudAnchors->StarPosition(star);
+    EXPECT_GT(at.x, 0);
+    EXPECT_LT(at.x, fieldLeft) << "a star's burst on the score bar, not on the field";
+    if (star > 1) {
+      EXPECT_GT(at.x, GameHudAnchors->StarPosition(star - 1).x) << "the stars left to right";
+    }
   }
 }
 

@@ -34,6 +34,7 @@ struct HeadlessAutoTestRun {
   static constexpr std::int64_t FrameMicroseconds = 66000;
   static constexpr int ScreenWidth = 1280;
   static constexpr int ScreenHeight = 720;
+  static constexpr long DrawEvery = 16;
 
   struct Report {
     std::string Name;
@@ -60,7 +61,8 @@ inline std::vector<HeadlessAutoTestRun::Report> ReadAutoTestReports(const std::s
   return reports;
 }
 
-// The game as the main loop calls it, with something done after each frame's update.
+// The game as the main loop calls it, with something done after each frame's update, drawing one
+// frame of every DrawEvery as the end-to-end run of the real program does.
 class WatchedAutoTestGame : public GameFunctions {
  public:
   explicit WatchedAutoTestGame(std::function<void(GameFunctions&)> afterUpdate) : AfterUpdate(std::move(afterUpdate)) {}
@@ -70,13 +72,16 @@ class WatchedAutoTestGame : public GameFunctions {
     Game.UpdateFrame();
     if (AfterUpdate) AfterUpdate(*this);
   }
-  void RenderFrame() override { Game.RenderFrame(); }
+  void RenderFrame() override {
+    if (Frame++ % HeadlessAutoTestRun::DrawEvery == 0) Game.RenderFrame();
+  }
   void ShutdownGame() override { Game.ShutdownGame(); }
   SceneInput* CurrentScene() override { return Game.CurrentScene(); }
   void ClearCustomCursorSetting() override { Game.ClearCustomCursorSetting(); }
 
   GlowstoneTrekGame Game;
   std::function<void(GameFunctions&)> AfterUpdate;
+  long Frame = 0;
 };
 
 struct HeadlessUserFile {

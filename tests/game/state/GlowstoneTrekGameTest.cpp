@@ -51,7 +51,8 @@ class WatchedGame : public GameFunctions {
   void RenderFrame() override {
     Renderer.Draws.clear();
     Game.RenderFrame();
-    LastFrame = Renderer.Draws;
+    if (::CurrentScene == &TitleScreenInstance) LastFrame = Renderer.Draws;
+    if (::CurrentScene == &GameSceneInstance) ++LevelFrames;
     Steps.push_back(StartupStep);
     if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1_156.jpg") ++SplashFrames;
   }
@@ -61,7 +62,9 @@ class WatchedGame : public GameFunctions {
 
   GlowstoneTrekGame Game;
   RecordingRenderer& Renderer;
+  // The last frame the title drew, and the frames drawn by the level after it.
   std::vector<RecordingRenderer::Draw> LastFrame;
+  int LevelFrames = 0;
   std::vector<int> Steps;
   int SplashFrames = 0;
 };
@@ -103,8 +106,12 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   // 1500 ms of 16 ms frames, from the frame of step 1 on.
   EXPECT_EQ(game.SplashFrames, 94);
   ASSERT_NE(sound, nullptr);
-  EXPECT_EQ(sound->MusicStartBytes(),
-            std::vector<std::string>{ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_menu.ogg")});
+  // The menu music, then the first level's.
+  ASSERT_EQ(sound->MusicStartBytes().size(), 2u);
+  EXPECT_EQ(sound->MusicStartBytes()[0], ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_menu.ogg"));
+  EXPECT_EQ(sound->MusicStartBytes()[1],
+            ReadWholeFile(std::string(GLOWSTONETREK_RUN_DATA_DIR) + "/music_gameplay1.ogg"));
+  EXPECT_GT(game.LevelFrames, 0) << "a first launch goes on to level 1";
   EXPECT_EQ(std::count(renderer.Calls.begin(), renderer.Calls.end(), "Shutdown"), 1);
   EXPECT_EQ(platform.Title, u"GlowstoneTrek");
   ASSERT_GE(analytics.Events.size(), 2u);
@@ -112,7 +119,7 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   EXPECT_EQ(analytics.Events[1], "text 0 '' ''");
   EXPECT_TRUE(std::filesystem::exists(home.Path() + "/Brightwerk/GlowstoneTrek/settings.txt"));
 
-  // The last frame: the background, the logo, the mount, the whole fill and the knob at its end.
+  // The title's last frame: the background, the logo, the mount, the whole fill and the knob at its end.
   std::vector<std::string> textures;
   for (const RecordingRenderer::Draw& draw : game.LastFrame) textures.push_back(draw.TextureName);
   EXPECT_EQ(textures, (std::vector<std::string>{"back0_156.jpg", "game_logo.png", "loading_mount.png", "loading.png",
