@@ -59,30 +59,35 @@ TEST_F(AutoPlayFieldTest, CountsTheChainsThereWereToChooseFromBySize) {
   }
 }
 
-TEST_F(AutoPlayFieldTest, AHintShareOfNoneAlwaysMakesTheBestChain) {
+TEST_F(AutoPlayFieldTest, EveryMoveIsACandidateOfTheHintShare) {
   GameplaySettings.SelectedTilesMultiplier = {1.0f, 1.0f, 1.0f, 1.0f, 1.5f};
-  for (unsigned seed = 1; seed <= 20; ++seed) {
-    SCOPED_TRACE(seed);
-    GameRandom.Seed(seed);
-    AutoPlayField& played = BuildAuto({"2 2 2 - 1 1 1 1", "- - - - - - - -", "3 3 3 - - - - -"});
-    played.HintPoolPercent = 0;
-    played.SetState(Play);
-    played.AutoMove();
-    EXPECT_EQ(played.State, RemoveChain);
-    EXPECT_EQ(ChainCells(played), Line(0, 4, 4)) << "the four chips outscore the threes";
-  }
-}
-
-TEST_F(AutoPlayFieldTest, AWholeHintShareStillMakesAMoveEveryTime) {
-  for (unsigned seed = 1; seed <= 40; ++seed) {
-    SCOPED_TRACE(seed);
-    GameRandom.Seed(seed);
-    AutoPlayField& played = BuildAuto({"2 2 2 - 1 1 1 -", "- - - - - - - -", "3 3 3 - 4 4 4 -"});
-    played.HintPoolPercent = 100;
-    played.SetState(Play);
-    played.AutoMove();
-    EXPECT_EQ(played.State, RemoveChain);
-    EXPECT_EQ(ChainCells(played).size(), 3u);
+  struct Case {
+    const char* Label;
+    int Percent;
+    std::vector<std::string> Rows;
+    std::vector<Cell> Best;  // empty: any candidate of three
+  };
+  const Case cases[] = {
+      {"none: always the best, the four outscoring the threes", 0,
+       {"2 2 2 - 1 1 1 1", "- - - - - - - -", "3 3 3 - - - - -"}, Line(0, 4, 4)},
+      {"all: a move every time, never one past the last candidate", 100,
+       {"2 2 2 - 1 1 1 -", "- - - - - - - -", "3 3 3 - 4 4 4 -"}, {}},
+  };
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(std::string(c.Label) + ", seed " + std::to_string(seed));
+      GameRandom.Seed(seed);
+      AutoPlayField& played = BuildAuto(c.Rows);
+      played.HintPoolPercent = c.Percent;
+      played.SetState(Play);
+      played.AutoMove();
+      EXPECT_EQ(played.State, RemoveChain);
+      if (c.Best.empty()) {
+        EXPECT_EQ(ChainCells(played).size(), 3u);
+      } else {
+        EXPECT_EQ(ChainCells(played), c.Best);
+      }
+    }
   }
 }
 
