@@ -72,7 +72,19 @@ int LevelStartCount = 0;
 ContinueGameScene ContinueGameSceneInstance;
 PauseGameScene PauseGameSceneInstance;
 
+std::vector<AutoTest> AutoTests;
+int AutoTestIndex = 0;
+bool AutoTestStop = false;
+StartAutoTestScene StartAutoTestSceneInstance;
+RunAutoTestScene RunAutoTestSceneInstance;
+
+
 void ResetGameServices() {
+  RunAutoTestSceneInstance = RunAutoTestScene();
+  StartAutoTestSceneInstance = StartAutoTestScene();
+  AutoTestStop = false;
+  AutoTestIndex = 0;
+  AutoTests.clear();
   PauseGameSceneInstance = PauseGameScene();
   ContinueGameSceneInstance = ContinueGameScene();
   GameHudAnchors = &NoHudAnchors;

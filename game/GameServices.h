@@ -22,10 +22,13 @@
 #include "game/play/GameScene.h"
 #include "game/play/ContinueGameScene.h"
 #include "game/play/PauseGameScene.h"
+#include "game/play/RunAutoTestScene.h"
+#include "game/play/StartAutoTestScene.h"
 #include "game/play/GameFXHost.h"
 #include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
 #include "game/state/AnalyticsHub.h"
+#include "game/state/AutoTest.h"
 #include "game/state/ChipSetFieldAssets.h"
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/EnergyRefillTimer.h"
@@ -131,6 +134,14 @@ extern int LevelStartCount;
 // The dialogs over the level: the offer to continue it and the pause dialog.
 extern ContinueGameScene ContinueGameSceneInstance;
 extern PauseGameScene PauseGameSceneInstance;
+
+// The automatic player: its tests in file order, the one being played and whether a stop was
+// asked for (the sequence then ends after the run under way), and its two scenes.
+extern std::vector<AutoTest> AutoTests;
+extern int AutoTestIndex;
+extern bool AutoTestStop;
+extern StartAutoTestScene StartAutoTestSceneInstance;
+extern RunAutoTestScene RunAutoTestSceneInstance;
 
 // Returns every game global to its just-constructed state, later ones first.
 void ResetGameServices();

@@ -35,13 +35,13 @@ RateGameScene RateGameSceneInstance;
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
-MetaStartupHooks ComicsForStartup;
+MetaStartupHooks StartupSteps;
 }  // namespace
 
 void InstallMetaServices() {
   GameStatistics = &StatisticsForGame;
   GameAchievements = &AchievementsForGame;
-  GameStartup = &ComicsForStartup;
+  GameStartup = &StartupSteps;
 }
 
 void ResetMetaServices() {

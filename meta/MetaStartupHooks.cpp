@@ -1,9 +1,15 @@
 #include "meta/MetaStartupHooks.h"
 
+#include "game/GameServices.h"
+#include "game/state/AutoTestList.h"
 #include "meta/ComicsCatalog.h"
 #include "meta/ComicsScene.h"
 
 void MetaStartupHooks::AddComicPageLayouts() { ::AddComicPageLayouts(); }
+
+void MetaStartupHooks::LoadAutoTests(const std::string& fileName) { ::LoadAutoTests(fileName); }
+
+BaseScene* MetaStartupHooks::StartAutoTestScene() { return &StartAutoTestSceneInstance; }
 
 void MetaStartupHooks::LoadComics(const std::string& fileName) { ::LoadComics(fileName); }
 

@@ -283,7 +283,8 @@ void ChooseHint(Field& field) {
     return;
   }
   int percent = std::clamp(field.HintPoolPercent, 0, 100);
-  field.HintIndex = GameRandom.Next() % (count * percent / 100 + 1);
+  // At 100 percent the pool would reach one past the last candidate.
+  field.HintIndex = GameRandom.Next() % std::min(count, count * percent / 100 + 1);
 }
 
 bool IsHintCell(const Field& field, Cell cell) {

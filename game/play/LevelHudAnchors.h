@@ -4,10 +4,10 @@
 #include "game/play/HudAnchors.h"
 
 // The places of the in-level HUD that effects start from and burst at, in the in-level scene
-// (GameSceneInstance): the glows of the two bonus meters, where earned fireballs and wildcards fly
-// out of, and the stars of the score bar as the HUD last drew them. A meter the layout lacks falls
-// back to the field's centre. The scene installs the one instance, InLevelHudAnchors
-// (GameServices.h), when a level starts.
+// (GameSceneInstance, or RunAutoTestSceneInstance while the automatic player runs): the glows of
+// the two bonus meters, where earned fireballs and wildcards fly out of, and the stars of the score
+// bar as the HUD last drew them. A meter the layout lacks falls back to the field's centre. The
+// scene installs the one instance, InLevelHudAnchors (GameServices.h), when a level starts.
 class LevelHudAnchors : public HudAnchors {
  public:
   Point BombMeterPosition() override;

@@ -26,6 +26,12 @@ class NullRenderer : public Renderer {
   void DrawTriangleStrip(const Vertex*, int) override {}
   void DrawIndexedTriangles(const Vertex*, const std::uint16_t*, int) override {}
   void DrawTriangles(const Vertex*, int) override {}
+  int GetWidth() override { return Width; }
+  int GetHeight() override { return Height; }
+
+  // The screen it reports; the game needs one wider than a pixel to start.
+  int Width = 1;
+  int Height = 1;
 
  private:
   int NextTextureId = 1;

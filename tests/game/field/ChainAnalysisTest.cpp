@@ -83,7 +83,8 @@ TEST_F(ChainAnalysisTest, HintsComeFromTheBestShareOfTheCandidates) {
       {"the best three of ten", 10, 24, 2},
       {"always the best", 10, 0, 0},
       {"a negative share takes the best", 10, -50, 0},
-      {"a share past the whole takes any", 10, 500, 10},
+      {"the whole share takes any, never one past the last", 10, 100, 9},
+      {"a share past the whole takes any", 10, 500, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/play/GameScene.h"
+
+struct AutoTest;
+
+// One run of an automatic test: the in-level scene on a field that plays itself, without
+// tutorials, the goal panel or the offer to continue. When the level is won or lost it hands back
+// to StartAutoTestScene; closing it adds the run's row to the test's report and books nothing
+// else (no progress, scores, gold or statistics). The pause button and the loss of the window's
+// focus ask the sequence to stop after this run instead of pausing. The one instance is
+// RunAutoTestSceneInstance (GameServices.h).
+class RunAutoTestScene : public GameScene {
+ public:
+  static constexpr int CaptionFont = 3;
+  static constexpr float CaptionHeightInTiles = 0.5f;
+
+  void Open() override;
+  void Close(bool returning) override;
+  void Update() override;
+  void Draw() override;
+  void OnTouchUp(float x, float y) override;
+  bool OnBack() override;
+  void OnPause() override;
+
+ private:
+  void PlayWithoutTutorials();
+  void DrawCaption();
+};
+
+// The row of the run that just ended (the current level and CurrentField) added to the test.
+void AppendAutoTestRow(AutoTest& test);

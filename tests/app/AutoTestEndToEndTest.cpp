@@ -1,0 +1,134 @@
+// The game's end-to-end test: the real program, started in a window on the display with a fresh
+// per-user folder whose "autotests.desc" lists every level of the default data, plays them all by
+// itself and quits; every report is checked. A second start with a part of the list, on the same
+// fixed-step frame clock, must write the same reports byte for byte.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/game/play/DefaultLevelReportChecks.h"
+#include "tests/game/play/HeadlessAutoTests.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/WholeFile.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr auto RunTimeout = std::chrono::seconds(240);
+constexpr auto PollInterval = std::chrono::milliseconds(100);
+constexpr const char* FrameStep = "GLOWSTONETREK_FIXED_FRAME_MS=66";
+constexpr const char* DrawEvery = "GLOWSTONETREK_DRAW_EVERY=16";
+constexpr std::size_t RepeatedTests = 3;
+
+struct ProgramRun {
+  bool Finished = false;
+  int ExitCode = -1;
+  std::string Errors;
+  std::vector<HeadlessAutoTestRun::Report> Reports;
+};
+
+std::vector<std::string> ChildEnvironment(const std::string& home) {
+  std::vector<std::string> variables;
+  for (char** entry = environ; *entry; ++entry) {
+    std::string variable = *entry;
+    // The system's GL and X libraries leave a few blocks at exit whose owners the suppressions
+    // name but whose children they cannot (they come from code the driver made at run time): the
+    // leak report is read below instead of failing the exit code, and every direct leak counts.
+    if (variable.rfind("LSAN_OPTIONS=", 0) == 0) variable += ":exitcode=0";
+    if (variable.rfind("XDG_DATA_HOME=", 0) != 0 && variable.rfind("GLOWSTONETREK_", 0) != 0) {
+      variables.push_back(variable);
+    }
+  }
+  variables.push_back("XDG_DATA_HOME=" + home);
+  variables.push_back(FrameStep);
+  variables.push_back(DrawEvery);
+  return variables;
+}
+
+// Starts the program in its run folder with the home's per-user folder holding the list, and waits
+// for it to end by itself.
+ProgramRun RunProgram(const TemporaryFolder& home, const std::string& list) {
+  ProgramRun run;
+  std::string userFolder = HeadlessUserFolder(home.Path());
+  home.WriteFile("Brightwerk/GlowstoneTrek/autotests.desc", list);
+  std::string errorsFile = home.Path() + "/stderr.txt";
+  std::vector<std::string> variables = ChildEnvironment(home.Path());
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  std::string program = GLOWSTONETREK_PROGRAM;
+  std::string runFolder = std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR).parent_path().string();
+  pid_t child = fork();
+  if (child == 0) {
+    int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errors >= 0) dup2(errors, STDERR_FILENO);
+    if (chdir(runFolder.c_str()) != 0) _exit(126);
+    char* arguments[] = {program.data(), nullptr};
+    execve(program.c_str(), arguments, environment.data());
+    _exit(127);
+  }
+  if (child < 0) return run;
+  auto deadline = std::chrono::steady_clock::now() + RunTimeout;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) != child) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      run.Errors = ReadWholeFile(errorsFile);
+      run.Reports = ReadAutoTestReports(userFolder);
+      return run;
+    }
+    std::this_thread::sleep_for(PollInterval);
+  }
+  run.Finished = true;
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Errors = ReadWholeFile(errorsFile);
+  run.Reports = ReadAutoTestReports(userFolder);
+  return run;
+}
+
+void ExpectNoSanitizerReport(const std::string& errors) {
+  EXPECT_EQ(errors.find("ERROR: AddressSanitizer"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("Direct leak"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("runtime error"), std::string::npos) << errors;
+}
+
+TEST(AutoTestEndToEnd, TheProgramPlaysEveryDefaultLevelAndRepeatsItsReportsExactly) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open the game's window on";
+  std::vector<DefaultLevel> levels = ReadDefaultLevels();
+  ASSERT_GE(levels.size(), 30u);
+  std::vector<PlannedAutoTest> plan = PlanDefaultLevelTests(levels, 1);
+
+  TemporaryFolder home;
+  ProgramRun run = RunProgram(home, AutoTestListText(plan));
+  ASSERT_TRUE(run.Finished) << "the program did not quit by itself; " << run.Reports.size() << " reports\n"
+                            << run.Errors;
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  ExpectNoSanitizerReport(run.Errors);
+  CheckDefaultLevelReports(run.Reports, plan, levels);
+
+  std::vector<PlannedAutoTest> part(plan.begin(), plan.begin() + RepeatedTests);
+  TemporaryFolder again;
+  ProgramRun repeated = RunProgram(again, AutoTestListText(part));
+  ASSERT_TRUE(repeated.Finished) << repeated.Errors;
+  EXPECT_EQ(repeated.ExitCode, 0) << repeated.Errors;
+  ExpectNoSanitizerReport(repeated.Errors);
+  ASSERT_EQ(repeated.Reports.size(), RepeatedTests);
+  ASSERT_GE(run.Reports.size(), RepeatedTests);
+  for (std::size_t i = 0; i < RepeatedTests; ++i) {
+    EXPECT_EQ(repeated.Reports[i].Text, run.Reports[i].Text) << run.Reports[i].Name;
+  }
+}
+
+}  // namespace
