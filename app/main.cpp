@@ -7,6 +7,7 @@
 #include "engine/platform/RunGame.h"
 #include "engine/platform/SteppingClock.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
+#include "game/GameServices.h"
 #include "game/state/GlowstoneTrekGame.h"
 
 namespace {
