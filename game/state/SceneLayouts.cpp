@@ -6,12 +6,15 @@
 #include "social/SocialServices.h"
 
 void LoadAllSceneLayouts() {
-  // In the game's fixed order; a scene built later takes its place in it. A scene's own layout
+  // In the game's fixed order, where the booster selection comes twice. A scene's own layout
   // load also places and loads textures: only the base reading is wanted here.
   BaseScene* const scenes[] = {
-      &GameSceneInstance,        &SettingsSceneInstance, &AddMoneySceneInstance,
-      &BoosterInfoSceneInstance, &CreditsSceneInstance,  &ComicsSceneInstance,
-      &RateGameSceneInstance,    &QuitGameSceneInstance,
+      &GameSceneInstance,          &SettingsSceneInstance,      &PauseGameSceneInstance,
+      &RefillEnergySceneInstance,  &ContinueGameSceneInstance,  &OutscoreSceneInstance,
+      &MapSceneInstance,           &AddMoneySceneInstance,      &SelectBoosterSceneInstance,
+      &LevelEndSceneInstance,      &SelectBoosterSceneInstance, &MessagesSceneInstance,
+      &BoosterInfoSceneInstance,   &CreditsSceneInstance,       &ComicsSceneInstance,
+      &NotEnoughMoneySceneInstance, &RateGameSceneInstance,     &QuitGameSceneInstance,
   };
   for (BaseScene* scene : scenes) scene->BaseScene::LoadLayout(true);
 }

@@ -35,6 +35,9 @@ TEST(SceneLayouts, LoadingStepElevenReadsEveryBuiltScenesLayoutsWithoutUploading
   const Case cases[] = {
       {"in-level scene", &GameSceneInstance, "mount_up"},
       {"settings", &SettingsSceneInstance, "button_sound_on"},
+      {"pause", &PauseGameSceneInstance, "common_mount_medium"},
+      {"map", &MapSceneInstance, "rect_stage01_top"},
+      {"level end", &LevelEndSceneInstance, "common_mount"},
       {"shop", &AddMoneySceneInstance, "tab1_hl"},
       {"shop's resource bar", &AddMoneySceneInstance, "res_mount"},
       {"booster information", &BoosterInfoSceneInstance, "common_button_close"},

@@ -183,6 +183,9 @@ class Trip {
 
   // The script wins the level as soon as it is played: the field's level end runs from there.
   void InTheLevel() {
+    // Level 1 has its opening comic first: the player skips it.
+    ComicsScene& comic = ComicsSceneInstance;
+    if (Shown(comic) && !comic.Leaving) comic.OnBack();
     if (CurrentScene == &LevelEndSceneInstance) {
       Advance();
       return;

@@ -204,8 +204,10 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   void OnFrame() {
     ++Frames;
     if (OnDialogFrame()) return;
+    SkipComic();
     if (CurrentScene != &GameSceneInstance || !CurrentField) {
-      if (Frames > MostFramesPerLevel) QuitGame();
+      // The level's own end can hand over to the level-end scene before its picture is due.
+      if (Frames > MostFramesPerLevel || Result != Play) QuitGame();
       return;
     }
     if (!Started) {
@@ -215,6 +217,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     Field& field = *CurrentField;
     if (++LevelFrames > MostFramesPerLevel) QuitGame();
     if (field.State == Won || field.State == Failed) {
+      Result = field.State;
       if (++EndFrames == EndFramesShown) EndLevel(field);
       return;
     }
@@ -300,6 +303,12 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     EXPECT_GT(frame.Darkest(plate), 170) << "the plate at " << plate.x << ", " << plate.y;
   }
 
+  // A first launch shows the opening comic before level 1: the player skips it.
+  static void SkipComic() {
+    ComicsScene& comic = ComicsSceneInstance;
+    if (CurrentScene == &comic && comic.State == SceneShown && !comic.Leaving) comic.OnBack();
+  }
+
   // Level 1 comes first on a first launch; another level replaces it as the booster selection would.
   void StartTestedLevel() {
     Started = true;
@@ -355,8 +364,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     Script->Events.push_back({WindowEvent::Kind::LeftUp, at.x, at.y});
   }
 
-  void EndLevel(const Field& field) {
-    Result = field.State;
+  void EndLevel(const Field&) {
     Frame end = Read();
     end.Save(Name() + "-end.png");
     ExpectHudDrawn(end);
