@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -209,6 +210,26 @@ void KeepFrame(const WindowFrame& frame, const char* fileName) {
   }
 }
 
+// The system's GL libraries leave a few blocks at exit that come from code the driver made at run
+// time, which no suppression can name: under the sanitizers the game's leak report does not set its
+// exit code, and the report is read instead, where every direct leak counts.
+void StartGame(const char* program, const std::string& errorsFile) {
+  if (const char* leakOptions = std::getenv("LSAN_OPTIONS")) {
+    setenv("LSAN_OPTIONS", (std::string(leakOptions) + ":exitcode=0").c_str(), 1);
+  }
+  int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (errors >= 0) dup2(errors, STDERR_FILENO);
+  execl(program, program, static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+bool HasSanitizerReport(const std::string& errors) {
+  for (const char* mark : {"ERROR: AddressSanitizer", "Direct leak", "runtime error"}) {
+    if (errors.find(mark) != std::string::npos) return true;
+  }
+  return false;
+}
+
 int Fail(const char* why, pid_t pid) {
   std::fprintf(stderr, "GameWindowProbe: %s\n", why);
   if (pid > 0) {
@@ -238,11 +259,9 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", userFolder, 1);
   if (!SaveWindowedSettings(userFolder)) return Fail("can't write the settings file", 0);
 
+  std::string errorsFile = std::string(userFolder) + "/stderr.txt";
   pid_t pid = fork();
-  if (pid == 0) {
-    execl(argv[1], argv[1], static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pid == 0) StartGame(argv[1], errorsFile);
 
   using Clock = std::chrono::steady_clock;
   ::Window window = 0;
@@ -286,8 +305,11 @@ int main(int argc, char** argv) {
   for (auto start = Clock::now(); Clock::now() - start < ExitTimeout;) {
     if (Exited(pid, status)) {
       XCloseDisplay(display);
+      std::string errors = ReadFile(errorsFile);
+      std::fputs(errors.c_str(), stderr);
       std::string removeFolder = std::string("rm -rf ") + userFolder;
       if (std::system(removeFolder.c_str()) != 0) std::fprintf(stderr, "GameWindowProbe: left %s\n", userFolder);
+      if (HasSanitizerReport(errors)) return Fail("the game's run had a sanitizer report", 0);
       if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
       std::fprintf(stderr, "GameWindowProbe: the game ended with status %d\n", status);
       return 1;

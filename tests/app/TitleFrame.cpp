@@ -62,6 +62,10 @@ bool Near(const Rgba& a, int r, int g, int b, int tolerance) {
 
 // Opaque and of one colour all around, so that it reads the same however the image is scaled.
 bool IsEvenOpaque(const DecodedImage& image, int x, int y) {
+  // A thin picture (the bar's fill) has sample points nearer its edge than the radius.
+  if (x < EvenRadius || y < EvenRadius || x + EvenRadius >= image.Width || y + EvenRadius >= image.Height) {
+    return false;
+  }
   Rgba centre = PixelOf(image, x, y);
   for (int dy = -EvenRadius; dy <= EvenRadius; ++dy) {
     for (int dx = -EvenRadius; dx <= EvenRadius; ++dx) {
