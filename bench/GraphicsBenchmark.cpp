@@ -16,7 +16,7 @@
 #include "engine/text/StringUtilities.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
-#include "tests/support/WholeFile.h"
+#include "tests/support/DefaultFont.h"
 
 namespace {
 

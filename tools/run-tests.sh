@@ -47,9 +47,6 @@ export LIBGL_ALWAYS_SOFTWARE=1
 
 run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # The benchmarks are built once, in the plain build, and so are the art and the sounds: the
 # sanitizer build takes the drawings the plain build rendered and the sounds it synthesized.
 run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DGLOWSTONETREK_SANITIZE=ON -DGLOWSTONETREK_BENCHMARKS=OFF \

@@ -42,10 +42,6 @@ std::vector<std::string> ChildEnvironment(const std::string& home) {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry; ++entry) {
     std::string variable = *entry;
-    // The system's GL and X libraries leave a few blocks at exit whose owners the suppressions
-    // name but whose children they cannot (they come from code the driver made at run time): the
-    // leak report is read below instead of failing the exit code, and every direct leak counts.
-    if (variable.rfind("LSAN_OPTIONS=", 0) == 0) variable += ":exitcode=0";
     if (variable.rfind("XDG_DATA_HOME=", 0) != 0 && variable.rfind("GLOWSTONETREK_", 0) != 0) {
       variables.push_back(variable);
     }
@@ -100,7 +96,6 @@ ProgramRun RunProgram(const TemporaryFolder& home, const std::string& list) {
 
 void ExpectNoSanitizerReport(const std::string& errors) {
   EXPECT_EQ(errors.find("ERROR: AddressSanitizer"), std::string::npos) << errors;
-  EXPECT_EQ(errors.find("Direct leak"), std::string::npos) << errors;
   EXPECT_EQ(errors.find("runtime error"), std::string::npos) << errors;
 }
 

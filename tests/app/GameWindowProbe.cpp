@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,15 +25,20 @@
 #include "engine/graphics/decoders/ImageDecoders.h"
 #include "tests/app/TitleFrame.h"
 #include "tests/support/ImageEncoders.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
 constexpr int SkipExitCode = 77;
-constexpr auto WindowTimeout = std::chrono::seconds(20);
-// Loading behind a splash image of 1.5 s takes a few seconds on a software renderer.
-constexpr auto TitleTimeout = std::chrono::seconds(40);
+// Deadlines for what takes a moment on a quiet machine: generous enough for a loaded one with two
+// cores running the game under the sanitizers on a software renderer.
+constexpr auto WindowTimeout = std::chrono::seconds(60);
+constexpr auto TitleTimeout = std::chrono::seconds(120);
+constexpr auto ExitTimeout = std::chrono::seconds(60);
+constexpr auto PollInterval = std::chrono::milliseconds(50);
 constexpr auto ReadBackInterval = std::chrono::milliseconds(250);
-constexpr auto ExitTimeout = std::chrono::seconds(10);
+// How long the game runs between two reads while the title is awaited: a frame or two.
+constexpr auto GameSlice = std::chrono::milliseconds(5);
 constexpr const char* FramePng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/title-frame.png";
 constexpr const char* HandedOverPng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/first-scene.png";
 // The share of a picture's sample points that must show in its place.
@@ -195,7 +201,9 @@ struct TitlePictures {
 // so and is otherwise a first start's.
 bool SaveWindowedSettings(const std::string& userFolder) {
   std::string folder = userFolder + "/Brightwerk/GlowstoneTrek";
-  if (std::system(("mkdir -p " + folder).c_str()) != 0) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return false;
   std::string settings = "FullScreen=0\nMoney={ 0, 0, 5, 1 }\n";
   ScrambleText(settings);
   std::ofstream file(folder + "/settings.txt", std::ios::binary);
@@ -210,13 +218,7 @@ void KeepFrame(const WindowFrame& frame, const char* fileName) {
   }
 }
 
-// The system's GL libraries leave a few blocks at exit that come from code the driver made at run
-// time, which no suppression can name: under the sanitizers the game's leak report does not set its
-// exit code, and the report is read instead, where every direct leak counts.
 void StartGame(const char* program, const std::string& errorsFile) {
-  if (const char* leakOptions = std::getenv("LSAN_OPTIONS")) {
-    setenv("LSAN_OPTIONS", (std::string(leakOptions) + ":exitcode=0").c_str(), 1);
-  }
   int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (errors >= 0) dup2(errors, STDERR_FILENO);
   execl(program, program, static_cast<char*>(nullptr));
@@ -224,7 +226,7 @@ void StartGame(const char* program, const std::string& errorsFile) {
 }
 
 bool HasSanitizerReport(const std::string& errors) {
-  for (const char* mark : {"ERROR: AddressSanitizer", "Direct leak", "runtime error"}) {
+  for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error"}) {
     if (errors.find(mark) != std::string::npos) return true;
   }
   return false;
@@ -254,12 +256,11 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreXError);
   TitlePictures pictures;
   if (!pictures.Load()) return Fail("the title's layout or pictures are missing from data/", 0);
-  char userFolder[] = "/tmp/glowstonetrek-probe-XXXXXX";
-  if (!mkdtemp(userFolder)) return Fail("can't make a per-user folder", 0);
-  setenv("XDG_DATA_HOME", userFolder, 1);
-  if (!SaveWindowedSettings(userFolder)) return Fail("can't write the settings file", 0);
+  TemporaryFolder userFolder;
+  setenv("XDG_DATA_HOME", userFolder.Path().c_str(), 1);
+  if (!SaveWindowedSettings(userFolder.Path())) return Fail("can't write the settings file", 0);
 
-  std::string errorsFile = std::string(userFolder) + "/stderr.txt";
+  std::string errorsFile = userFolder.Path() + "/stderr.txt";
   pid_t pid = fork();
   if (pid == 0) StartGame(argv[1], errorsFile);
 
@@ -269,19 +270,25 @@ int main(int argc, char** argv) {
   for (auto start = Clock::now(); !window && Clock::now() - start < WindowTimeout;) {
     if (Exited(pid, status)) return Fail("the game ended before its window showed", 0);
     window = FindViewableWindow(display, DefaultRootWindow(display), pid);
-    if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!window) std::this_thread::sleep_for(PollInterval);
   }
   if (!window) return Fail("no window showed", pid);
 
+  // The title shows its logo and loading bar for only a few frames once the splash is gone, fewer
+  // the faster the machine: the game runs in short slices, and every frame between two is read, so
+  // that no phase slips between two reads.
   WindowFrame frame;
   std::string report;
   bool titleShown = false;
   for (auto start = Clock::now(); !titleShown && Clock::now() - start < TitleTimeout;) {
-    std::this_thread::sleep_for(ReadBackInterval);
+    kill(pid, SIGCONT);
+    std::this_thread::sleep_for(GameSlice);
+    kill(pid, SIGSTOP);
     if (Exited(pid, status)) return Fail("the game ended by itself", 0);
     frame = ReadFrame(display, window);
     titleShown = pictures.ShownIn(frame, report);
   }
+  kill(pid, SIGCONT);
   KeepFrame(frame, FramePng);
   if (!titleShown) {
     std::fprintf(stderr, "GameWindowProbe: shown in the last frame: %s\n", report.c_str());
@@ -307,14 +314,12 @@ int main(int argc, char** argv) {
       XCloseDisplay(display);
       std::string errors = ReadFile(errorsFile);
       std::fputs(errors.c_str(), stderr);
-      std::string removeFolder = std::string("rm -rf ") + userFolder;
-      if (std::system(removeFolder.c_str()) != 0) std::fprintf(stderr, "GameWindowProbe: left %s\n", userFolder);
       if (HasSanitizerReport(errors)) return Fail("the game's run had a sanitizer report", 0);
       if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
       std::fprintf(stderr, "GameWindowProbe: the game ended with status %d\n", status);
       return 1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(PollInterval);
   }
   return Fail("the game did not end after its window was closed", pid);
 }

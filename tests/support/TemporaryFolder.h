@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder, removed with everything in it at the end: when
+// it goes out of scope, at exit, or when a stop signal ends the program. Its name holds the process
+// id, so the next test program removes what a killed one left.
 class TemporaryFolder {
  public:
   TemporaryFolder();

@@ -151,6 +151,11 @@ void PlatformSDL2::MoveMainWindow(const IntRect& outerRect) {
   SDL_SetWindowPosition(SdlWindow, outerRect.Left + borders.Left, outerRect.Top + borders.Top);
 }
 
+void PlatformSDL2::DrawableSize(int& width, int& height) {
+  width = height = 0;
+  if (SdlWindow) SDL_GL_GetDrawableSize(SdlWindow, &width, &height);
+}
+
 CursorHandle PlatformSDL2::ArrowCursor() {
   if (Arrow != 0) return Arrow;
   SDL_Cursor* cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

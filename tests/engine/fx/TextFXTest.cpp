@@ -7,7 +7,7 @@
 #include "engine/gui/ButtonWithText.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/MountedFolders.h"
-#include "tests/support/WholeFile.h"
+#include "tests/support/DefaultFont.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/TemporaryFolder.h"
-#include "tests/support/WholeFile.h"
+#include "tests/support/DefaultFont.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/game/field/FieldFixture.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
-#include "tests/support/WholeFile.h"
+#include "tests/support/DefaultFont.h"
 
 // The field fixture with a small set of art on the recording renderer: the chip set "t_" (one
 // image per colour, the wildcard "t_a" and the covered chip "t_b", a row-line overlay on colour 1

@@ -15,7 +15,7 @@
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
-#include "tests/support/WholeFile.h"
+#include "tests/support/DefaultFont.h"
 
 // The in-level HUD drawn from a small layout of its own on the recording renderer. The screen is
 // 2048 x 1536, so one design unit of a layout is one pixel. Every texture a control names is a

@@ -17,7 +17,7 @@
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/ScrambledText.h"
-#include "tests/support/WholeFile.h"
+#include "tests/support/DefaultFont.h"
 
 // The parts of the game that are not built yet, as start-up sees them: every call is kept as a
 // line with the loading step it came in ("15 comics comics.desc"); the autotests and the comic

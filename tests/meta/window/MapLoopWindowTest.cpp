@@ -17,6 +17,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/RunGame.h"
+#include "engine/platform/SteppingClock.h"
 #include "engine/platform/WindowEvent.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
@@ -34,8 +35,11 @@ namespace {
 
 // A player who has been here before (the title opens the map), in a window of its own.
 constexpr const char* SavedSettings = "FullScreen=0\nFirstLaunch=0\nMoney={ 0, 200, 5, 1 }\n";
+// Every read of the game's clock moves it on by one frame of this length, so the splash, the walks
+// and the star timeline take the same number of frames on any machine.
+constexpr std::int64_t FrameMicroseconds = 16000;
 // No stage may take longer than this many frames.
-constexpr int StageFrames = 600;
+constexpr int StageFrames = 1000;
 // The stars of a won level are all lit after 4 s.
 constexpr float StarsShownMs = 4200;
 
@@ -245,6 +249,9 @@ TEST(MapLoopWindowTest, TitleMapSelectionLevelLevelEndAndBackToTheMap) {
   auto renderer = std::make_unique<RendererGLSDL2>();
   RendererGLSDL2& gl = *renderer;
   Graphics.UseRenderer(std::move(renderer));
+
+  SteppingClock clock(FrameMicroseconds);
+  GameFrameClock.Source = &clock;
 
   ScriptedGame game;
   Trip trip(game, gl);

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/EngineServices.h"
@@ -32,8 +30,6 @@ constexpr float FrameMs = 10;
 constexpr int PlateLevel = 170;
 // A pixel that differs by more than this (summed over red, green and blue) was drawn differently.
 constexpr int Difference = 40;
-constexpr int ResizeRounds = 5;
-constexpr int ResizeWaitMs = 20;
 
 // The shapes of 1280 x 720, 1024 x 768 and 768 x 1024 screens, no larger than the window the test
 // starts with: a window made at one size does not grow.
@@ -82,14 +78,7 @@ class ProgressionScenesWindowTest : public GLWindowTest {
   }
 
   void Resize(const ScreenShape& shape) {
-    Platform.MoveMainWindow({0, 0, shape.Width, shape.Height});
-    // The X server takes the new size in its own time; its events say when.
-    WindowEvent event;
-    for (int round = 0; round < ResizeRounds; ++round) {
-      while (Platform.PollEvent(event)) {
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(ResizeWaitMs));
-    }
+    ResizeClient(shape.Width, shape.Height);
     GameWindow->ClientWidth = shape.Width;
     GameWindow->ClientHeight = shape.Height;
     Graphics.UpdateScreenSize();

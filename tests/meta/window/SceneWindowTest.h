@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/EngineServices.h"
@@ -61,17 +59,9 @@ class SceneWindowTest : public GLWindowTest {
 
   // The window's client area at that size, and the game's screen, tile size and layouts with it.
   void Resize(const ScreenShape& shape) {
-    Platform.MoveMainWindow(Platform.OuterRectForClient({0, 0, shape.Width, shape.Height}));
+    ResizeClient(shape.Width, shape.Height);
     GameWindow->ClientWidth = shape.Width;
     GameWindow->ClientHeight = shape.Height;
-    // The window system takes the new size in its own time, and Mesa sees it at a buffer swap.
-    WindowEvent event;
-    for (int i = 0; i < 20; ++i) {
-      while (Platform.PollEvent(event)) {
-      }
-      Platform.SwapBuffers();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
     Graphics.UpdateScreenSize();
     ChooseTileSize();
   }

@@ -12,7 +12,7 @@
 #include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
-#include "tests/support/WholeFile.h"
+#include "tests/support/DefaultFont.h"
 
 namespace {
 
