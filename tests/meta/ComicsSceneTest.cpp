@@ -27,7 +27,7 @@ const std::vector<TestControl> SceneLayout = {
     {"button_skip_hl", "skip_hl.png", {1376, 32, 1504, 160}},
 };
 
-constexpr const char* CatalogText = R"(
+constexpr const char* SceneCatalogText = R"(
 <Sequence>
 {
    Name = three
@@ -82,7 +82,7 @@ class ComicsSceneTest : public MetaSceneTest {
                                 "pers_fox.png", "box.png", "line.png", "skip.png", "skip_hl.png"}) {
       AddImage(picture);
     }
-    Folders.Data.WriteFile("comics.desc", Scrambled(CatalogText));
+    Folders.Data.WriteFile("comics.desc", Scrambled(SceneCatalogText));
   }
 
   // Start-up's two comic steps on a 1024 by 768 screen.

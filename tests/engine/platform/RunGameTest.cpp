@@ -8,16 +8,11 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/support/RecordingGame.h"
+#include "tests/support/WindowEvents.h"
 
 namespace {
 
 using Kind = WindowEvent::Kind;
-
-WindowEvent Event(Kind kind) {
-  WindowEvent event;
-  event.Type = kind;
-  return event;
-}
 
 // Counts how often it runs.
 class CountingTask : public MainThreadTask {
@@ -34,7 +29,7 @@ class CountingTask : public MainThreadTask {
 TEST(RunGame, RunsFramesUntilTheWindowIsClosed) {
   HeadlessPlatform platform;
   RecordingGame game;
-  platform.Script(Event(Kind::Close), 5);
+  platform.Script(EventOf(Kind::Close), 5);
   EXPECT_EQ(RunGame(platform, game), 0);
   EXPECT_EQ(game.Frames, 5);
   EXPECT_EQ(platform.SwapCount, 5);
@@ -47,7 +42,7 @@ TEST(RunGame, RunsFramesUntilTheWindowIsClosed) {
 TEST(RunGame, SetsTheFolderPaths) {
   HeadlessPlatform platform;
   RecordingGame game;
-  platform.Script(Event(Kind::Close));
+  platform.Script(EventOf(Kind::Close));
   RunGame(platform, game);
   EXPECT_EQ(DataFolderPath, std::filesystem::current_path().string() + "/data");
   EXPECT_EQ(UserFolderPath, std::string(std::getenv("XDG_DATA_HOME")) + "/Brightwerk/GlowstoneTrek");
@@ -61,7 +56,7 @@ TEST(RunGame, WithoutASceneOnlyTheQueueRunsOneEntryAFrame) {
   for (int i = 0; i < 3; ++i) {
     MainThreadQueue.Enqueue(std::make_unique<CountingTask>(runs), std::make_unique<CountingTask>(runs));
   }
-  platform.Script(Event(Kind::Close), 2);
+  platform.Script(EventOf(Kind::Close), 2);
   RunGame(platform, game);
   EXPECT_EQ(game.Frames, 0);
   EXPECT_EQ(platform.SwapCount, 2) << "buffers are still swapped";
@@ -72,9 +67,9 @@ TEST(RunGame, WithoutASceneOnlyTheQueueRunsOneEntryAFrame) {
 TEST(RunGame, AnInactiveWindowWaitsAndRunsNoFrames) {
   HeadlessPlatform platform;
   RecordingGame game;
-  platform.Script(Event(Kind::Deactivate), 2);
-  platform.Script(Event(Kind::Activate), 50);
-  platform.Script(Event(Kind::Close), 3);
+  platform.Script(EventOf(Kind::Deactivate), 2);
+  platform.Script(EventOf(Kind::Activate), 50);
+  platform.Script(EventOf(Kind::Close), 3);
   RunGame(platform, game);
   EXPECT_EQ(game.Frames, 5) << "two frames before, three after, none while inactive";
   EXPECT_EQ(platform.WaitCount, 1);
@@ -84,7 +79,7 @@ TEST(RunGame, AWindowThatCannotBeMadeStillEndsCleanly) {
   HeadlessPlatform platform;
   platform.FailWindowCreation = true;
   RecordingGame game;
-  platform.Script(Event(Kind::Close), 1);
+  platform.Script(EventOf(Kind::Close), 1);
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunGame(platform, game), 0);
   testing::internal::GetCapturedStderr();

@@ -5,28 +5,21 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/support/RecordingGame.h"
+#include "tests/support/WindowEvents.h"
 
 namespace {
 
 using Kind = WindowEvent::Kind;
 using Calls = std::vector<std::string>;
 
-WindowEvent Event(Kind kind, float x = 0, float y = 0) {
-  WindowEvent event;
-  event.Type = kind;
-  event.X = x;
-  event.Y = y;
-  return event;
-}
-
 WindowEvent Wheel(int delta) {
-  WindowEvent event = Event(Kind::Wheel);
+  WindowEvent event = EventOf(Kind::Wheel);
   event.WheelDelta = delta;
   return event;
 }
 
 WindowEvent Typed(char32_t character) {
-  WindowEvent event = Event(Kind::Character);
+  WindowEvent event = EventOf(Kind::Character);
   event.Character = character;
   return event;
 }
@@ -44,21 +37,21 @@ class WindowProcTest : public testing::Test {
 }  // namespace
 
 TEST_F(WindowProcTest, DragReachesTheSceneUntilReleaseOrCancel) {
-  Send(Event(Kind::MouseMove, 5, 5));
-  Send(Event(Kind::LeftDown, 10, 20));
-  Send(Event(Kind::MouseMove, 30, 40));
-  Send(Event(Kind::LeftUp, 31, 41));
-  Send(Event(Kind::MouseMove, 50, 50));
-  Send(Event(Kind::LeftDown, 1, 2));
-  Send(Event(Kind::RightDown, 3, 4));
-  Send(Event(Kind::MouseMove, 60, 60));
+  Send(EventOf(Kind::MouseMove, 5, 5));
+  Send(EventOf(Kind::LeftDown, 10, 20));
+  Send(EventOf(Kind::MouseMove, 30, 40));
+  Send(EventOf(Kind::LeftUp, 31, 41));
+  Send(EventOf(Kind::MouseMove, 50, 50));
+  Send(EventOf(Kind::LeftDown, 1, 2));
+  Send(EventOf(Kind::RightDown, 3, 4));
+  Send(EventOf(Kind::MouseMove, 60, 60));
   EXPECT_EQ(Game.Calls, (Calls{"down 10,20", "move 30,40", "up 31,41", "down 1,2", "cancel"}));
   EXPECT_FALSE(MouseButtonDown);
   EXPECT_EQ(LastTouchPosition.x, 60);
 }
 
 TEST_F(WindowProcTest, WheelIsAShortDragThatNeverClicks) {
-  Send(Event(Kind::LeftDown, 10, 20));
+  Send(EventOf(Kind::LeftDown, 10, 20));
   Send(Wheel(-240));
   EXPECT_EQ(Game.Calls, (Calls{"down 10,20", "down -100,-100", "move -100,-340", "cancel"}));
   EXPECT_TRUE(MouseButtonDown) << "the wheel leaves the button state alone";
@@ -95,27 +88,27 @@ TEST_F(WindowProcTest, SwitchingTheCursorOffShowsTheArrow) {
 }
 
 TEST_F(WindowProcTest, DeactivationPausesTheSceneAndMinimisesAFullScreenWindow) {
-  Send(Event(Kind::Deactivate));
+  Send(EventOf(Kind::Deactivate));
   EXPECT_FALSE(TheWindow.Active);
   EXPECT_EQ(Game.Calls, (Calls{"pause"}));
   EXPECT_TRUE(Platform.Shows.empty()) << "a window that is not full screen stays as it is";
-  Send(Event(Kind::Activate));
+  Send(EventOf(Kind::Activate));
   EXPECT_TRUE(TheWindow.Active);
 
   TheWindow.SetFullscreen(true);
   Platform.Shows.clear();
-  Send(Event(Kind::Deactivate));
-  Send(Event(Kind::Activate));
+  Send(EventOf(Kind::Deactivate));
+  Send(EventOf(Kind::Activate));
   EXPECT_EQ(Platform.Shows, (std::vector<WindowShow>{WindowShow::Minimised, WindowShow::Maximised}));
 }
 
 TEST_F(WindowProcTest, WithoutASceneInputGoesNowhere) {
   Game.HasScene = false;
-  Send(Event(Kind::LeftDown, 1, 1));
-  Send(Event(Kind::MouseMove, 2, 2));
-  Send(Event(Kind::LeftUp, 3, 3));
+  Send(EventOf(Kind::LeftDown, 1, 1));
+  Send(EventOf(Kind::MouseMove, 2, 2));
+  Send(EventOf(Kind::LeftUp, 3, 3));
   Send(Wheel(120));
-  Send(Event(Kind::Deactivate));
+  Send(EventOf(Kind::Deactivate));
   EXPECT_TRUE(Game.Calls.empty());
   EXPECT_EQ(LastTouchPosition.y, 20) << "the wheel still moves the position";
 }

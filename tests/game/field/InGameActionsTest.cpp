@@ -19,7 +19,7 @@ class InGameActionsTest : public FieldFixture {
   }
 };
 
-const std::vector<std::string> Rows = {"1 1 1 2j", "2 2f1 b 3", "- 4 4 4"};
+const std::vector<std::string> ActionRows = {"1 1 1 2j", "2 2f1 b 3", "- 4 4 4"};
 
 TEST_F(InGameActionsTest, EachActionsChecks) {
   struct Case {
@@ -30,17 +30,17 @@ TEST_F(InGameActionsTest, EachActionsChecks) {
     bool Allowed;
   };
   const Case cases[] = {
-      {"detonate with a bonus on the field", ActionDetonate, Rows, Cell::None(), true},
+      {"detonate with a bonus on the field", ActionDetonate, ActionRows, Cell::None(), true},
       {"detonate without a bonus", ActionDetonate, {"1 1 1"}, Cell::None(), false},
       {"detonate with a bonus on a no cell only", ActionDetonate, {"1 1 1"}, Cell::None(), false},
-      {"a fireball onto a plain chip", ActionAddFireball, Rows, {0, 0}, true},
-      {"a fireball onto a chip under an obstacle", ActionAddFireball, Rows, {1, 1}, true},
-      {"a fireball onto a chip with a bonus", ActionAddFireball, Rows, {0, 3}, false},
-      {"a fireball onto an empty cell", ActionAddFireball, Rows, {1, 2}, false},
-      {"a fireball onto no cell", ActionAddFireball, Rows, {2, 0}, false},
-      {"show the field outside the memory goal", ActionShowField, Rows, Cell::None(), false},
-      {"shuffle", ActionShuffleField, Rows, Cell::None(), true},
-      {"no action", ActionNone, Rows, Cell::None(), false},
+      {"a fireball onto a plain chip", ActionAddFireball, ActionRows, {0, 0}, true},
+      {"a fireball onto a chip under an obstacle", ActionAddFireball, ActionRows, {1, 1}, true},
+      {"a fireball onto a chip with a bonus", ActionAddFireball, ActionRows, {0, 3}, false},
+      {"a fireball onto an empty cell", ActionAddFireball, ActionRows, {1, 2}, false},
+      {"a fireball onto no cell", ActionAddFireball, ActionRows, {2, 0}, false},
+      {"show the field outside the memory goal", ActionShowField, ActionRows, Cell::None(), false},
+      {"shuffle", ActionShuffleField, ActionRows, Cell::None(), true},
+      {"no action", ActionNone, ActionRows, Cell::None(), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -77,7 +77,7 @@ TEST_F(InGameActionsTest, PricesAndWhatIsBooked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
-    Build(Rows);
+    Build(ActionRows);
     field().FreeActions = c.FreeActions;
     field().ActionTutorialStep = c.TutorialStep;
     statistics.Bookings.clear();
@@ -98,7 +98,7 @@ TEST_F(InGameActionsTest, ActionsOutsidePlayAreRefusedForFree) {
   const FieldState states[] = {RemoveChain, Refill, NoMoves, EndBonus, DetonateLeftovers, WinPause, Won, Failed};
   for (FieldState state : states) {
     SCOPED_TRACE(state);
-    Build(Rows);
+    Build(ActionRows);
     field().State = state;
     for (int action : {ActionShuffleField, ActionSkipLevel, ActionDetonate}) {
       EXPECT_FALSE(ApplyAction(field(), action, Cell::None()));
@@ -111,7 +111,7 @@ TEST_F(InGameActionsTest, ActionsOutsidePlayAreRefusedForFree) {
 }
 
 TEST_F(InGameActionsTest, ADetonationDuringARemovalDoesNotScoreTheChainTwice) {
-  Build(Rows);
+  Build(ActionRows);
   Drag({{0, 0}, {0, 1}, {0, 2}});
   int score = CurrentLevel.Score;
   EXPECT_FALSE(ApplyAction(field(), ActionDetonate, Cell::None()));
@@ -120,7 +120,7 @@ TEST_F(InGameActionsTest, ADetonationDuringARemovalDoesNotScoreTheChainTwice) {
 }
 
 TEST_F(InGameActionsTest, APendingFireballWaitsForPlayBeforeAskingForItsTarget) {
-  Build(Rows);
+  Build(ActionRows);
   Drag({{0, 0}, {0, 1}, {0, 2}});
   field().PendingAction = ActionAddFireball;
   CheckPendingAction(field());
@@ -134,7 +134,7 @@ TEST_F(InGameActionsTest, APendingFireballWaitsForPlayBeforeAskingForItsTarget) 
 }
 
 TEST_F(InGameActionsTest, ATouchTheActionCannotUseKeepsWaiting) {
-  Build(Rows);
+  Build(ActionRows);
   field().PendingAction = ActionAddFireball;
   CheckPendingAction(field());
   ASSERT_EQ(ActionTarget, field().State);
@@ -147,7 +147,7 @@ TEST_F(InGameActionsTest, ATouchTheActionCannotUseKeepsWaiting) {
 }
 
 TEST_F(InGameActionsTest, ActionsTheirEffects) {
-  Build(Rows);
+  Build(ActionRows);
   ASSERT_TRUE(ApplyAction(field(), ActionDetonate, Cell::None()));
   EXPECT_EQ(Detonate, field().State);
   EXPECT_EQ(DetonatedMark, field().At({0, 3}).Mark);
@@ -156,14 +156,14 @@ TEST_F(InGameActionsTest, ActionsTheirEffects) {
   EXPECT_EQ(0, CurrentLevel.MovesUsed) << "a detonation uses no move";
   EXPECT_EQ(400, CurrentLevel.Score) << "the bonus cell scores as a chain of one, its row as struck cells";
 
-  Build(Rows);
+  Build(ActionRows);
   CurrentLevel.FullMoves = 20;
   ASSERT_TRUE(ApplyAction(field(), ActionSkipLevel, Cell::None()));
   EXPECT_EQ(WinPause, field().State);
   EXPECT_EQ(20, CurrentLevel.MovesUsed);
   EXPECT_EQ(CurrentLevel.CompleteScore, CurrentLevel.Score);
 
-  Build(Rows);
+  Build(ActionRows);
   field().PendingAction = ActionAddFireball;
   CheckPendingAction(field());
   ASSERT_TRUE(ApplyAction(field(), ActionShuffleField, Cell::None()));
@@ -175,7 +175,7 @@ TEST_F(InGameActionsTest, ActionsTheirEffects) {
 
 TEST_F(InGameActionsTest, ShowingTheFieldLastsUntilATouchUnderTheMemoryGoal) {
   CurrentLevel.Mode = MemoryGoal;
-  Build(Rows);
+  Build(ActionRows);
   ASSERT_TRUE(ApplyAction(field(), ActionShowField, Cell::None()));
   EXPECT_EQ(ShowField, field().State);
   Run(5000.0f);
@@ -186,7 +186,7 @@ TEST_F(InGameActionsTest, ShowingTheFieldLastsUntilATouchUnderTheMemoryGoal) {
 }
 
 TEST_F(InGameActionsTest, TheActionTutorialTeachesAFireballAndItsDetonation) {
-  Build(Rows);
+  Build(ActionRows);
   SetTutorialSteps(field(), {{-1, -1}, {1, 0}, {-1, -1}});
   field().ActionTutorialStep = 0;
   field().ArrowPoints = {{10, 10}, {20, 20}, {30, 30}};
@@ -222,7 +222,7 @@ TEST_F(InGameActionsTest, TutorialStepsThatShowATextTakeActions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
-    Build(Rows);
+    Build(ActionRows);
     SetTutorialSteps(field(), c.Steps);
     field().ActionTutorialStep = c.ActionTutorialStep;
     field().FreeActions = true;
@@ -237,7 +237,7 @@ TEST_F(InGameActionsTest, AFreeActionIsSpentByTheSpendingRule) {
   MountedFolders folders;
   folders.Mount();
   RecordingAchievements achievements;
-  Build(Rows);
+  Build(ActionRows);
   field().FreeActions = true;
   Settings.Money[GoldResource] = 100;
   ASSERT_TRUE(ApplyAction(field(), ActionShuffleField, Cell::None()));

@@ -6,10 +6,10 @@ namespace {
 
 using TutorialStepsTest = FieldFixture;
 
-const std::vector<std::string> Rows = {"1 1 1 2", "3 4 5 2", "4 5 3 2"};
+const std::vector<std::string> TutorialRows = {"1 1 1 2", "3 4 5 2", "4 5 3 2"};
 
 TEST_F(TutorialStepsTest, StepsAreCellPairsAndTextStepsHaveNoCell) {
-  Build(Rows);
+  Build(TutorialRows);
   SetTutorialSteps(field(), {{0, 1, 0, 2, 7}, {-1, -1}, {}});
   EXPECT_EQ(std::vector<Cell>({{0, 1}, {0, 2}}), field().TutorialSteps[0]) << "a value without its partner is dropped";
   EXPECT_EQ(0, field().TutorialStep);
@@ -28,7 +28,7 @@ TEST_F(TutorialStepsTest, StepsAreCellPairsAndTextStepsHaveNoCell) {
 
 TEST_F(TutorialStepsTest, EachStepShowsItsPointers) {
   CurrentLevel.InGameActionTutorial = {0};
-  Build(Rows);
+  Build(TutorialRows);
   SetTutorialAnimations(field(), {{0, 0, 0, 1, 0, 2}});
   field().ArrowPoints = {{5, 5}, {6, 6}};
   effects.Events.clear();
@@ -45,7 +45,7 @@ TEST_F(TutorialStepsTest, EachStepShowsItsPointers) {
 
 TEST_F(TutorialStepsTest, ChainsWalkThroughTheStepsIntoPlay) {
   CurrentLevel.TutorialSteps = {{0, 0, 0, 1, 0, 2}, {-1, -1}};
-  Build(Rows);
+  Build(TutorialRows);
   field().SetState(Tutorial);
   EXPECT_FALSE(field().CanObstaclesAct()) << "obstacles wait while a cell step is shown";
   Drag({{0, 3}, {1, 3}, {2, 3}});
@@ -65,7 +65,7 @@ TEST_F(TutorialStepsTest, ChainsWalkThroughTheStepsIntoPlay) {
 TEST_F(TutorialStepsTest, UnderTheMemoryGoalTheFirstTouchEndsTheFirstStep) {
   CurrentLevel.Mode = MemoryGoal;
   CurrentLevel.TutorialSteps = {{-1, -1}};
-  Build(Rows);
+  Build(TutorialRows);
   field().SetState(Tutorial);
   field().OnTouchDown(Centre({0, 0}));
   EXPECT_EQ(Play, field().State);

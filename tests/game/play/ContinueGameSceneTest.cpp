@@ -9,10 +9,7 @@
 
 namespace {
 
-// Level 1: a score level of 12 moves to 8000 points. Level 5: a timed score level. Playing on
-// costs 100 gold by default, for 5 more moves or 20 more seconds.
-constexpr int MovesLevel = 1;
-constexpr int TimedLevel = 5;
+// Playing on costs 100 gold by default, for 5 more moves or 20 more seconds.
 
 class ContinueGameSceneTest : public GameSceneFixture {
  protected:

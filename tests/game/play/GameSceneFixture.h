@@ -26,6 +26,12 @@
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
+// Levels of the default data the scenes' tests play: 1 a score level of 12 moves to 8000 points
+// (stars at 8000, 20000 and 32000) with a tutorial over the cells (6, 2), (6, 3), (6, 4) first;
+// 5 a timed score level of 60 s with shuffle and skip level.
+constexpr int MovesLevel = 1;
+constexpr int TimedLevel = 5;
+
 // The in-level scene over the game's own assembled data, on the recording renderer and the
 // recording sound back end, with a fresh per-user folder: what start-up loads for a level (the
 // tuning, the packs and the progress, the obstacles, the textures and sprites, the effects), then

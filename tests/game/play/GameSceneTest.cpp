@@ -16,12 +16,9 @@
 
 namespace {
 
-// Level 1 of the default data: a score level of 12 moves, stars at 8000, 20000 and 32000, a
-// tutorial over the cells (6, 2), (6, 3), (6, 4) first. Level 5: a timed score level of 60 s with
-// shuffle and skip level. Gold at a level's end by stars: 0, 5, 10, 20; energy at most 5.
-constexpr int MovesLevel = 1;
-constexpr int TimedLevel = 5;
-constexpr int ActionLevel = 4;  // collect goal with shuffle (30 gold) and skip level
+// Level 4: a collect goal with shuffle (30 gold) and skip level. Gold at a level's end by stars:
+// 0, 5, 10, 20; energy at most 5.
+constexpr int ActionLevel = 4;
 
 class GameSceneTest : public GameSceneFixture {
  protected:

@@ -13,12 +13,9 @@
 
 namespace {
 
-// Level 1: a score level of 12 moves to 8000 points with a tutorial over the cells (6, 2), (6, 3),
-// (6, 4) first. Level 3: a tile level whose text step points an arrow at the shuffle button.
-// Level 5: a timed score level. Level 6: the action tutorial, fireball, fireball, detonate.
-constexpr int MovesLevel = 1;
+// Level 3: a tile level whose text step points an arrow at the shuffle button. Level 6: the action
+// tutorial, fireball, fireball, detonate.
 constexpr int ArrowLevel = 3;
-constexpr int TimedLevel = 5;
 constexpr int ActionTutorialLevel = 6;
 
 class IntroPanelsTest : public GameSceneFixture {

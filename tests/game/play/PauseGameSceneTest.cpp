@@ -11,9 +11,6 @@
 
 namespace {
 
-// Level 1: a score level of 12 moves to 8000 points.
-constexpr int MovesLevel = 1;
-
 // An ad network that counts the interstitials it is asked for.
 class CountingAdProvider : public AdProvider {
  public:

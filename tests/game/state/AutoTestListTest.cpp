@@ -7,13 +7,10 @@
 
 #include "game/GameServices.h"
 #include "game/state/AutoTest.h"
+#include "game/state/AutoTestReport.h"
 #include "tests/support/MountedFolders.h"
 
 namespace {
-
-constexpr const char* Header =
-    "Booster\tMoves\tTime\tScore\tShuffles\t% complete\tUnique 3\tUnique 4\tUnique 5\tUnique 6\tUnique 7\tUnique 8\t"
-    "Total 3\tTotal 4\tTotal 5\tTotal 6\tTotal 7\tTotal 8\t";
 
 TEST(AutoTestList, ATestTakesItsKeysAndTheRestKeepTheirDefaults) {
   ReadAutoTests(
@@ -30,7 +27,7 @@ TEST(AutoTestList, ATestTakesItsKeysAndTheRestKeepTheirDefaults) {
   EXPECT_EQ(given.GoodHintsPctg, 40);
   EXPECT_TRUE(given.AddEndLevelBonus);
   EXPECT_EQ(given.Boosters, (std::vector<int>{1, 5, 16})) << "ids outside 1..16 are dropped";
-  EXPECT_EQ(given.ReportLines, std::vector<std::string>{Header});
+  EXPECT_EQ(given.ReportLines, std::vector<std::string>{AutoTestReportHeader()});
   const AutoTest& empty = AutoTests[1];
   EXPECT_EQ(empty.Pack, "");
   EXPECT_EQ(empty.Level, -1);
@@ -39,7 +36,7 @@ TEST(AutoTestList, ATestTakesItsKeysAndTheRestKeepTheirDefaults) {
   EXPECT_FALSE(empty.AddEndLevelBonus);
   EXPECT_TRUE(empty.Boosters.empty());
   EXPECT_EQ(empty.RunsDone, 0);
-  EXPECT_EQ(empty.ReportLines, std::vector<std::string>{Header});
+  EXPECT_EQ(empty.ReportLines, std::vector<std::string>{AutoTestReportHeader()});
 }
 
 TEST(AutoTestList, EnabledReadsFalseOnlyForZeroAndFalseAsTheyStand) {

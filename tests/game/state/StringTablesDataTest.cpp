@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "game/state/PraiseText.h"
 #include "tests/game/level/DataSources.h"
 #include "tests/game/state/RuntimeData.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
@@ -38,11 +37,6 @@ const char* const SourceFolders[] = {"engine", "game", "meta", "social", "app"};
 constexpr int TutorialPanelLines = 4;
 
 std::filesystem::path RepositoryRoot() { return std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR).parent_path(); }
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // The literal keys of a text's lookups: a call's name, "(", blanks and a quoted key.
 void AddLiteralKeys(const std::string& text, const std::string& call, std::set<std::string>& keys) {

@@ -7,14 +7,14 @@
 
 namespace {
 
-const std::string Head = "SpriteFile = art.sprites\nPlainTileSize = 48\nPlainBorderWidth = 8\n";
+const std::string ManifestHead = "SpriteFile = art.sprites\nPlainTileSize = 48\nPlainBorderWidth = 8\n";
 
 std::string TextureBlock(const std::string& keys) { return "<Texture>\n{\n" + keys + "}\n"; }
 
 }  // namespace
 
 TEST(ArtManifest, ReadsTexturesAndTheSpritesThatShowThem) {
-  std::string text = Head +
+  std::string text = ManifestHead +
                      TextureBlock("Name = meadow_1.png\nTileSize = 1, 1\nFrames = 4, 2\nBreathe = 0.5, 1\n"
                                   "Atlas = meadow_\nSprite = meadow_1\nTime = 1200\nColor = 255, 90, 78\n") +
                      TextureBlock("Name = back0.jpg\nSize = 1024, 768\nQuality = 80\nPreload = 1\n") +
@@ -60,30 +60,30 @@ TEST(ArtManifest, RefusesNamesThatWouldLeaveTheOutputFolderAndBrokenEntries) {
     const char* Label;
   };
   const std::vector<Case> cases = {
-      {Head + TextureBlock("Name = ../escape.png\nSize = 8, 8\n"), "a texture name going up"},
-      {Head + TextureBlock("Name = /tmp/escape.png\nSize = 8, 8\n"), "an absolute texture name"},
-      {Head + TextureBlock("Name = sub\\escape.png\nSize = 8, 8\n"), "a backslash in a texture name"},
-      {Head + TextureBlock("Name = sub/escape.png\nSize = 8, 8\n"), "a folder in a texture name"},
-      {Head + TextureBlock("Name = ok.png\nDrawing = ../other.svg\nSize = 8, 8\n"), "a drawing outside the art folder"},
-      {Head + TextureBlock("Name = ok.png\nSize = 8, 8\nAtlas = ../chips\n"), "an atlas name going up"},
+      {ManifestHead + TextureBlock("Name = ../escape.png\nSize = 8, 8\n"), "a texture name going up"},
+      {ManifestHead + TextureBlock("Name = /tmp/escape.png\nSize = 8, 8\n"), "an absolute texture name"},
+      {ManifestHead + TextureBlock("Name = sub\\escape.png\nSize = 8, 8\n"), "a backslash in a texture name"},
+      {ManifestHead + TextureBlock("Name = sub/escape.png\nSize = 8, 8\n"), "a folder in a texture name"},
+      {ManifestHead + TextureBlock("Name = ok.png\nDrawing = ../other.svg\nSize = 8, 8\n"), "a drawing outside the art folder"},
+      {ManifestHead + TextureBlock("Name = ok.png\nSize = 8, 8\nAtlas = ../chips\n"), "an atlas name going up"},
       {"SpriteFile = ../art.sprites\nPlainTileSize = 48\nPlainBorderWidth = 8\n", "a sprite file going up"},
       {"SpriteFile = art.sprites\nPlainBorderWidth = 8\n", "no plain tile size"},
-      {Head + TextureBlock("Name = ok.bmp\nSize = 8, 8\n"), "neither PNG nor JPEG"},
-      {Head + TextureBlock("Name = ok.png\n"), "no size"},
-      {Head + TextureBlock("Name = ok.png\nSize = 8, 0\n"), "a size of nothing"},
-      {Head + TextureBlock("Name = ok.png\nSize = 8, 8\nFrames = 0, 2\n"), "no frames"},
-      {Head + TextureBlock("Name = ok.png\nTileSize = 1, 1\nPreload = 1\n"), "preloading a per-size texture"},
-      {Head + TextureBlock("Name = ok.png\nSize = 8, 8\n") + TextureBlock("Name = ok.png\nSize = 4, 4\n"), "a texture twice"},
-      {Head + "<Sprite>\n{\n   Name = lost\n   Texture = missing.png\n}\n", "a sprite of no texture"},
-      {Head + TextureBlock("Name = ok.png\nSize = 8, 8\nSprite = ok\n") + "<Sprite>\n{\n   Name = ok\n   Texture = ok.png\n}\n",
+      {ManifestHead + TextureBlock("Name = ok.bmp\nSize = 8, 8\n"), "neither PNG nor JPEG"},
+      {ManifestHead + TextureBlock("Name = ok.png\n"), "no size"},
+      {ManifestHead + TextureBlock("Name = ok.png\nSize = 8, 0\n"), "a size of nothing"},
+      {ManifestHead + TextureBlock("Name = ok.png\nSize = 8, 8\nFrames = 0, 2\n"), "no frames"},
+      {ManifestHead + TextureBlock("Name = ok.png\nTileSize = 1, 1\nPreload = 1\n"), "preloading a per-size texture"},
+      {ManifestHead + TextureBlock("Name = ok.png\nSize = 8, 8\n") + TextureBlock("Name = ok.png\nSize = 4, 4\n"), "a texture twice"},
+      {ManifestHead + "<Sprite>\n{\n   Name = lost\n   Texture = missing.png\n}\n", "a sprite of no texture"},
+      {ManifestHead + TextureBlock("Name = ok.png\nSize = 8, 8\nSprite = ok\n") + "<Sprite>\n{\n   Name = ok\n   Texture = ok.png\n}\n",
        "a sprite twice"},
-      {Head + TextureBlock("Name = ok.png\nSize = 8, 8\n") + "<Sprite>\n{\n   Name = *_x\n   Texture = ok.png\n}\n",
+      {ManifestHead + TextureBlock("Name = ok.png\nSize = 8, 8\n") + "<Sprite>\n{\n   Name = *_x\n   Texture = ok.png\n}\n",
        "a pattern without its list"},
-      {Head + TextureBlock("Name = ok.png\nSize = 8, 8\nSprite = ok\nColor = red\n"), "a colour that is no colour"},
-      {Head + TextureBlock("Name = a.png\nSize = 8, 8\nAtlas = mixed\n") +
+      {ManifestHead + TextureBlock("Name = ok.png\nSize = 8, 8\nSprite = ok\nColor = red\n"), "a colour that is no colour"},
+      {ManifestHead + TextureBlock("Name = a.png\nSize = 8, 8\nAtlas = mixed\n") +
            TextureBlock("Name = b.png\nTileSize = 1, 1\nAtlas = mixed\n"),
        "an atlas of fixed and per-size members"},
-      {Head + TextureBlock("Name = a.jpg\nSize = 8, 8\nAtlas = photos\n"), "a JPEG in an atlas"},
+      {ManifestHead + TextureBlock("Name = a.jpg\nSize = 8, 8\nAtlas = photos\n"), "a JPEG in an atlas"},
   };
   for (const Case& row : cases) {
     ArtManifest manifest;

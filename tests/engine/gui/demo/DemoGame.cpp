@@ -14,7 +14,6 @@ namespace {
 
 constexpr int FirstFrameLayer = 2;
 constexpr int LastBackLayer = 4;
-constexpr int TopLayer = 5;
 constexpr const char* ParticleFile = "particles.ptc";
 constexpr const char* FontFile = "DejaVuSans.ttf";
 // Enough for every font index the effects and buttons use.
@@ -99,7 +98,7 @@ void DemoGame::RenderFrame() {
   for (int layer = FirstFrameLayer; layer <= LastBackLayer; ++layer) FXHostInstance->DrawLayer(layer);
   if (::CurrentScene) ::CurrentScene->Draw();
   GUIRegistryInstance.DrawUnfrozen();
-  FXHostInstance->DrawLayer(TopLayer);
+  FXHostInstance->DrawLayer(DemoTopLayer);
   Graphics.EndFrame();
   if (AfterDraw) AfterDraw(Frame);
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float TrailMs = 2000;
 constexpr float TextMs = 1000;
-constexpr int TopLayer = 5;
 constexpr int WhiteFont = 2;
 // The text rises from just above the button, clear of the sparks.
 constexpr float TextStartAbove = 60;
@@ -19,7 +18,7 @@ constexpr float TextRise = 160;
 
 void RiseText(const std::u16string& text, const Point& from) {
   auto effect = std::make_unique<TextFX>();
-  effect->Layer = TopLayer;
+  effect->Layer = DemoTopLayer;
   effect->TimeLeft = effect->Duration = TextMs;
   effect->Points = {from, {from.x, from.y - TextRise}};
   effect->BuildControlPoints();
@@ -72,7 +71,7 @@ void DemoMenuScene::OnTouchUp(float x, float y) {
   GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
   if (!clicked || clicked != PlayButton) return;
   ++Clicks;
-  SpawnParticles(0, TopLayer, {PlayButton->CenterX, PlayButton->CenterY}, SparkEmitter, 1);
+  SpawnParticles(0, DemoTopLayer, {PlayButton->CenterX, PlayButton->CenterY}, SparkEmitter, 1);
   RiseText(u"+1", {PlayButton->CenterX, PlayButton->CenterY - TextStartAbove});
   Dialog.UnderlyingScene = this;
   Dialog.SwitchTo();

@@ -4,6 +4,9 @@
 
 class Button;
 
+// The effect layer of the demonstration's effects: the one drawn over every GUI element.
+constexpr int DemoTopLayer = 5;
+
 // A menu with one button: a click throws sparks from the button and opens the dialog over the
 // menu. A particle trail crosses the top of the screen meanwhile.
 class DemoMenuScene : public BaseScene {
