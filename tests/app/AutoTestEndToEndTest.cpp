@@ -25,7 +25,8 @@ extern char** environ;
 
 namespace {
 
-constexpr auto RunTimeout = std::chrono::seconds(240);
+// A run takes half a minute on two cores under the sanitizers; the deadline only ends a hang.
+constexpr auto RunTimeout = std::chrono::seconds(600);
 constexpr auto PollInterval = std::chrono::milliseconds(100);
 constexpr const char* FrameStep = "GLOWSTONETREK_FIXED_FRAME_MS=66";
 constexpr const char* DrawEvery = "GLOWSTONETREK_DRAW_EVERY=16";
