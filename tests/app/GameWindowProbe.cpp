@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,7 +39,7 @@ constexpr auto ExitTimeout = std::chrono::seconds(60);
 constexpr auto PollInterval = std::chrono::milliseconds(50);
 constexpr auto ReadBackInterval = std::chrono::milliseconds(250);
 // How long the game runs between two reads while the title is awaited: a frame or two.
-constexpr auto GameSlice = std::chrono::milliseconds(5);
+constexpr auto GameSlice = std::chrono::milliseconds(10);
 constexpr const char* FramePng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/title-frame.png";
 constexpr const char* HandedOverPng = GLOWSTONETREK_TEST_ARTEFACT_DIR "/first-scene.png";
 // The share of a picture's sample points that must show in its place.
@@ -129,9 +130,20 @@ WindowFrame ReadFrame(Display* display, ::Window window) {
   frame.Rgb.reserve(static_cast<std::size_t>(frame.Width) * frame.Height * 3);
   int shifts[] = {ShiftOf(image->red_mask), ShiftOf(image->green_mask), ShiftOf(image->blue_mask)};
   unsigned long masks[] = {image->red_mask, image->green_mask, image->blue_mask};
+  // The probe reads a frame between every two slices of the game's run: a 32-bit image is read
+  // straight from its rows, far faster than pixel by pixel.
+  bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
   for (int y = 0; y < frame.Height; ++y) {
+    const char* row = image->data + static_cast<std::size_t>(y) * image->bytes_per_line;
     for (int x = 0; x < frame.Width; ++x) {
-      unsigned long pixel = XGetPixel(image, x, y);
+      unsigned long pixel = 0;
+      if (direct) {
+        std::uint32_t word;
+        std::memcpy(&word, row + static_cast<std::size_t>(x) * 4, sizeof word);
+        pixel = word;
+      } else {
+        pixel = XGetPixel(image, x, y);
+      }
       for (int c = 0; c < 3; ++c) frame.Rgb.push_back(static_cast<std::uint8_t>((pixel & masks[c]) >> shifts[c]));
     }
   }
