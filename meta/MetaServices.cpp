@@ -1,9 +1,9 @@
 #include "meta/MetaServices.h"
 
 #include "game/GameServices.h"
-#include "meta/MetaAchievementHooks.h"
 #include "meta/MetaStartupHooks.h"
-#include "meta/MetaStatisticsHooks.h"
+#include "meta/achievements/MetaAchievementHooks.h"
+#include "meta/statistics/MetaStatisticsHooks.h"
 
 namespace {
 constexpr float IdleCountdownMs = -1.0f;

@@ -3,21 +3,21 @@
 // The progression globals, all defined in MetaServices.cpp in dependency order. None does work in
 // its constructor that needs another; start-up loads them in explicit steps.
 
-#include "meta/AchievementManager.h"
-#include "meta/AchievementScene.h"
-#include "meta/BoosterInfoScene.h"
-#include "meta/ComicsCatalog.h"
-#include "meta/ComicsScene.h"
-#include "meta/LevelEndScene.h"
-#include "meta/MapScene.h"
-#include "meta/MissingControlLog.h"
-#include "meta/SelectBoosterScene.h"
-#include "meta/CreditsScene.h"
-#include "meta/QuitGameScene.h"
-#include "meta/RateGameScene.h"
-#include "meta/SettingsScene.h"
-#include "meta/Statistics.h"
-#include "meta/TitleScreen.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/achievements/AchievementScene.h"
+#include "meta/comics/ComicsCatalog.h"
+#include "meta/comics/ComicsScene.h"
+#include "meta/menus/CreditsScene.h"
+#include "meta/menus/QuitGameScene.h"
+#include "meta/menus/RateGameScene.h"
+#include "meta/menus/SettingsScene.h"
+#include "meta/menus/TitleScreen.h"
+#include "meta/road/BoosterInfoScene.h"
+#include "meta/road/LevelEndScene.h"
+#include "meta/road/MapScene.h"
+#include "meta/road/SelectBoosterScene.h"
+#include "meta/shared/MissingControlLog.h"
+#include "meta/statistics/Statistics.h"
 
 // The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
 // the oldest session record starts.

@@ -2,8 +2,8 @@
 
 #include "game/GameServices.h"
 #include "game/state/AutoTestList.h"
-#include "meta/ComicsCatalog.h"
-#include "meta/ComicsScene.h"
+#include "meta/comics/ComicsCatalog.h"
+#include "meta/comics/ComicsScene.h"
 
 void MetaStartupHooks::AddComicPageLayouts() { ::AddComicPageLayouts(); }
 

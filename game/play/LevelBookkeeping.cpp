@@ -10,8 +10,8 @@
 #include "game/state/Resources.h"
 #include "game/state/SettingsFile.h"
 #include "meta/MetaServices.h"
-#include "meta/StatisticsFile.h"
-#include "meta/StatisticsRecording.h"
+#include "meta/statistics/StatisticsFile.h"
+#include "meta/statistics/StatisticsRecording.h"
 #include "social/SocialServices.h"
 
 namespace {

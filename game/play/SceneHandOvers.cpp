@@ -3,8 +3,8 @@
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "meta/ComicsCatalog.h"
 #include "meta/MetaServices.h"
+#include "meta/comics/ComicsCatalog.h"
 #include "social/SocialServices.h"
 
 namespace {

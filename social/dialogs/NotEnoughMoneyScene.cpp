@@ -5,8 +5,8 @@
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
-#include "meta/BoosterInfoScene.h"
-#include "meta/MenuText.h"
+#include "meta/road/BoosterInfoScene.h"
+#include "meta/shared/MenuText.h"
 
 namespace {
 

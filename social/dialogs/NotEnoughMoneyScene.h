@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/MenuScene.h"
+#include "meta/menus/MenuScene.h"
 
 // The dialog that says the gold or coins for a purchase are missing: what was to be bought (a
 // booster or an in-game action with its description, else the guide's picture) and a message; its

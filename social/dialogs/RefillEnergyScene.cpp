@@ -11,7 +11,7 @@
 #include "game/play/SceneHandOvers.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/Resources.h"
-#include "meta/MenuText.h"
+#include "meta/shared/MenuText.h"
 #include "social/SocialServices.h"
 #include "social/services/NetworkCheck.h"
 

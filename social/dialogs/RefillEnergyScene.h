@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/MenuScene.h"
+#include "meta/menus/MenuScene.h"
 
 // The energy dialog: the energy held, the time to the next free point, a button that fills the
 // energy for gold and one that offers a video worth one point. It closes by itself once the energy

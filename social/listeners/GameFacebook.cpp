@@ -1,7 +1,7 @@
 #include "social/listeners/GameFacebook.h"
 
 #include "meta/MetaServices.h"
-#include "meta/StatisticsRecording.h"
+#include "meta/statistics/StatisticsRecording.h"
 #include "social/SocialServices.h"
 #include "social/json/JsonReply.h"
 #include "social/listeners/AvatarPicture.h"

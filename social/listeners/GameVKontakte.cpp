@@ -8,7 +8,7 @@
 #include "game/state/AnalyticsHub.h"
 #include "game/state/SaturatedInt.h"
 #include "meta/MetaServices.h"
-#include "meta/StatisticsRecording.h"
+#include "meta/statistics/StatisticsRecording.h"
 #include "social/SocialServices.h"
 #include "social/json/JsonReply.h"
 #include "social/listeners/AvatarPicture.h"

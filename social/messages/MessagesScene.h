@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/MenuScene.h"
+#include "meta/menus/MenuScene.h"
 #include "social/players/PlayerPictures.h"
 
 class GameRequestControl;

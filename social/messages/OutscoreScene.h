@@ -4,7 +4,7 @@
 
 #include "engine/fx/BezierSpline.h"
 #include "engine/graphics/Point.h"
-#include "meta/MenuScene.h"
+#include "meta/menus/MenuScene.h"
 #include "social/players/PlayerPictures.h"
 
 class Player;

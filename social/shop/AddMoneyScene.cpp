@@ -11,8 +11,8 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
-#include "meta/MenuText.h"
-#include "meta/ScrollPosition.h"
+#include "meta/shared/MenuText.h"
+#include "meta/shared/ScrollPosition.h"
 #include "social/SocialServices.h"
 #include "social/services/NetworkCheck.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/MenuScene.h"
+#include "meta/menus/MenuScene.h"
 #include "social/shop/ShopItem.h"
 
 // The shop: a dialog over the scene it was opened from that sells gold through the outside store,

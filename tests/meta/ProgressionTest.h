@@ -7,7 +7,7 @@
 
 #include "game/GameServices.h"
 #include "meta/MetaServices.h"
-#include "meta/StatisticsRecording.h"
+#include "meta/statistics/StatisticsRecording.h"
 #include "tests/game/state/SavedGameTest.h"
 
 // Progression as the game runs it: game state's seams served by the statistics and achievements,

@@ -17,7 +17,7 @@
 #include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "meta/MetaServices.h"
-#include "meta/StatisticsRecording.h"
+#include "meta/statistics/StatisticsRecording.h"
 #include "tests/game/state/RuntimeData.h"
 #include "tests/meta/SceneFrame.h"
 #include "tests/support/GLWindowTest.h"

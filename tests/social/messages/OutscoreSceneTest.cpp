@@ -9,7 +9,7 @@
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
 #include "meta/MetaServices.h"
-#include "meta/StatisticsFile.h"
+#include "meta/statistics/StatisticsFile.h"
 #include "social/SocialServices.h"
 #include "social/players/Player.h"
 #include "tests/meta/MenuSceneFixture.h"

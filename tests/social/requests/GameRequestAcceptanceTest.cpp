@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/state/Resources.h"
 #include "game/state/SettingsFile.h"
 #include "meta/MetaServices.h"
-#include "meta/StatisticsFile.h"
-#include "game/state/Resources.h"
+#include "meta/statistics/StatisticsFile.h"
 #include "tests/social/support/SocialGameTest.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#include "meta/Comics.h"
-
-#include "engine/files/DescDocument.h"
-
-void Comics::Read(const DescDocument& block) {
-  block.GetString("Level", Level);
-  block.GetString("Sequence", Sequence);
-  block.GetInt("Condition", Condition);
-}

@@ -1,8 +1,0 @@
-#include "meta/Reward.h"
-
-#include "engine/files/DescDocument.h"
-
-void Reward::Read(const DescDocument& block) {
-  block.GetInt("Gold", Gold);
-  block.GetInt("Coins", Coins);
-}

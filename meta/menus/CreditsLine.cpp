@@ -1,0 +1,44 @@
+#include "meta/menus/CreditsLine.h"
+
+#include <cstdlib>
+
+#include "engine/EngineServices.h"
+#include "engine/text/StringUtilities.h"
+
+namespace {
+
+constexpr char16_t ScaleMark = u'%';
+
+bool IsBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
+
+float ReadScale(const std::u16string& digits) { return std::strtof(NarrowString(digits).c_str(), nullptr); }
+
+CreditsLine ScaledText(const std::u16string& line) {
+  CreditsLine read;
+  std::size_t blank = 1;
+  while (blank < line.size() && !IsBlank(line[blank])) ++blank;
+  read.Scale = ReadScale(line.substr(1, blank - 1));
+  if (blank == line.size()) {
+    read.Text = line;
+    return read;
+  }
+  read.Text = line.substr(blank + 1);
+  TrimLeftWide(read.Text);
+  TrimRightWide(read.Text);
+  return read;
+}
+
+}  // namespace
+
+CreditsLine ReadCreditsLine(const std::u16string& line) {
+  if (Texture* picture = TextureManagerInstance.FindTexture(NarrowString(line))) {
+    CreditsLine read;
+    read.Picture = picture;
+    read.Text = line;
+    return read;
+  }
+  if (!line.empty() && line.front() == ScaleMark) return ScaledText(line);
+  CreditsLine read;
+  read.Text = line;
+  return read;
+}

@@ -1,0 +1,82 @@
+#include "meta/menus/MenuScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/EngineServices.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/GUIRegistry.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/text/StringUtilities.h"
+#include "game/GameServices.h"
+
+const GUIControl* MenuScene::Control(const std::string& name) {
+  const GUIControl* control = FindControl(name);
+  if (!control && LoggedMissing.insert(name).second) {
+    DebugLog("Scene: the layout lacks the control %s\n", name.c_str());
+  }
+  return control;
+}
+
+bool MenuScene::ControlRect(const std::string& name, Rect& rect) {
+  const GUIControl* control = Control(name);
+  if (control) rect = control->GetRect();
+  return control != nullptr;
+}
+
+Texture* MenuScene::ControlTexture(const std::string& name) {
+  const GUIControl* control = Control(name);
+  return control ? control->Texture : nullptr;
+}
+
+void MenuScene::DrawControl(const std::string& name, const Point& offset) {
+  // A control without a picture only marks a place: drawn, it would be a blank quad.
+  const GUIControl* control = Control(name);
+  if (control && control->Texture) control->DrawAt(offset);
+}
+
+Button* MenuScene::AddButton(const std::string& normalName, const std::string& highlightedName) {
+  return GUIRegistryInstance.Add(CreateButton(normalName, highlightedName));
+}
+
+void MenuScene::MoveButton(Button* button, const std::string& name) {
+  const GUIControl* control = Control(name);
+  if (!button || !control) return;
+  Point centre = control->GetCenter();
+  button->CenterX = centre.x;
+  button->CenterY = centre.y;
+}
+
+void MenuScene::DrawMapBackground() {
+  if (GameTextures.Backgrounds.empty() || !GameTextures.Backgrounds.front()) return;
+  Graphics.BindTexture(GameTextures.Backgrounds.front());
+  Graphics.DrawFullScreen();
+}
+
+void MenuScene::DrawDimmer() {
+  if (!GameTextures.TileLocked) return;
+  Graphics.BindTexture(GameTextures.TileLocked);
+  Graphics.DrawFullScreen();
+}
+
+void MenuScene::LoadLayoutCentredOn(const std::string& mountName, bool skipTextures) {
+  BaseScene::LoadLayout(skipTextures);
+  if (const GUIControl* mount = Control(mountName)) CenterOnMount(mount->GetCenter(), false);
+}
+
+void MenuScene::DeleteAllElements() {
+  GUIRegistryInstance.ClearRemovalQueue();
+  GUIRegistryInstance.DeleteAll();
+  ControlsCreated = false;
+}
+
+void MenuScene::DrawResourcesPanel(int goldToDeduct) {
+  constexpr int PanelFont = 0;
+  FontManagerPtr->SelectFont(PanelFont);
+  Rect gold;
+  if (!ControlRect("rect_res_gold", gold)) return;
+  float scale = FontManagerPtr->ScaleToLineHeight(std::abs(gold.Height()));
+  DrawControl("res_mount");
+  std::u16string amount = WidenString(std::to_string(Settings.Money[GoldResource] - goldToDeduct));
+  FontManagerPtr->DrawText(scale, amount, gold.Center(), true, true);
+}

@@ -1,0 +1,94 @@
+#include "meta/menus/QuitGameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/gui/ButtonWithText.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/sound/recording/SoundHostImpl_Recording.h"
+#include "game/play/SceneHandOvers.h"
+#include "meta/MetaServices.h"
+#include "tests/meta/MenuSceneFixture.h"
+
+namespace {
+
+class QuitGameSceneTest : public MenuSceneFixture {
+ protected:
+  void SetUp() override {
+    MenuSceneFixture::SetUp();
+    MainWindow = &GameWindow;
+    auto backEnd = std::make_unique<SoundHostImpl_Recording>();
+    Sound = backEnd.get();
+    SoundHostInstance.Init(std::move(backEnd));
+    ASSERT_TRUE(OpenQuitDialog(Map));
+    Settle();
+    ASSERT_EQ(CurrentScene, &Dialog);
+  }
+
+  void TearDown() override {
+    MainWindow = nullptr;
+    SoundHostInstance.Reset();
+  }
+
+  bool QuitPosted() {
+    WindowEvent event;
+    while (Platform.PollEvent(event)) {
+      if (event.Type == WindowEvent::Kind::Quit) return true;
+    }
+    return false;
+  }
+
+  HeadlessPlatform Platform;
+  Window GameWindow{Platform};
+  SoundHostImpl_Recording* Sound = nullptr;
+  QuitGameScene& Dialog = QuitGameSceneInstance;
+};
+
+TEST_F(QuitGameSceneTest, YesPausesTheSoundPostsTheQuitAndGoesBackToTheMap) {
+  Click(Dialog.YesButton);
+  EXPECT_TRUE(Sound->OutputPaused);
+  EXPECT_TRUE(QuitPosted());
+  Settle();
+  EXPECT_EQ(CurrentScene, &Map);
+}
+
+TEST_F(QuitGameSceneTest, NoOnlyGoesBackToTheMap) {
+  Click(Dialog.NoButton);
+  EXPECT_FALSE(Sound->OutputPaused);
+  EXPECT_FALSE(QuitPosted());
+  Settle();
+  EXPECT_EQ(CurrentScene, &Map);
+}
+
+TEST_F(QuitGameSceneTest, BothAnswersLookAlikeAndCarryTheirWordsAtOneScale) {
+  ButtonWithText& yes = *Dialog.YesButton;
+  ButtonWithText& no = *Dialog.NoButton;
+  EXPECT_EQ(yes.Text, u"Quit");
+  EXPECT_EQ(no.Text, u"Stay");
+  EXPECT_EQ(TextureName(no.NormalTexture), "button_ls_yes.png");
+  EXPECT_EQ(TextureName(no.HighlightedTexture), "button_ls_yes_hl.png");
+  EXPECT_FLOAT_EQ(yes.TextScale, no.TextScale);
+  EXPECT_GT(yes.TextScale, 0.1f);
+  EXPECT_GT(no.CenterX, yes.CenterX) << "side by side";
+  FontManagerPtr->SelectFont(yes.FontIndex);
+  for (const ButtonWithText* button : {&yes, &no}) {
+    float width = 0;
+    float height = 0;
+    FontManagerPtr->MeasureText(button->TextScale, button->Text, width, height);
+    EXPECT_LE(width, button->Width);
+    EXPECT_LE(height, button->Height);
+  }
+}
+
+TEST_F(QuitGameSceneTest, ItShowsAtOnceOverTheDimmedMap) {
+  EXPECT_TRUE(Dialog.ControlsCreated);
+  Draw();
+  ASSERT_LT(FirstDraw("tilelocked.png"), static_cast<long>(Renderer->Draws.size()));
+  EXPECT_LT(FirstDraw("tilelocked.png"), FirstDraw("ls_mount.png"));
+  EXPECT_LT(FirstDraw("ls_mount.png"), FirstDraw("ls_avatar.png"));
+  EXPECT_LT(FirstDraw("ls_avatar.png"), FirstDraw("button_ls_yes.png"));
+}
+
+}  // namespace
