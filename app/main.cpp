@@ -2,13 +2,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/platform/RunGame.h"
 #include "engine/platform/SteppingClock.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
-#include "game/state/GlowstoneTrekGame.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
@@ -27,9 +29,7 @@
 #include "game/field/Field.h"
 #include "game/level/LevelNames.h"
 #include "game/play/FieldPresentation.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
-#include "game/state/GlowstoneTrekGame.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
@@ -64,9 +64,7 @@ class LevelSession {
   // The game started and the level in play; false when there is no window to open.
   bool Start(bool window) {
     ResetAllGlobals();
-    InstallMetaServices();
-    InstallSocialHooks();
-    InstallGameEffects();
+    InstallGameServices();
     GameFrameClock.Source = &Clock;
     DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
     UserFolderPath = User.Path();
@@ -161,7 +159,7 @@ class LevelSession {
     CurrentLevel.LoadLevel(LevelFileName(PlayedLevel));
     UnloadLevelTextures();
     LoadLevelTextures(PlayedLevel);
-    OpenLevelScene();
+    GameHandOvers->OpenLevelScene();
   }
 
   TemporaryFolder User;

@@ -14,13 +14,14 @@
 #include <memory>
 #include <string>
 
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
-#include "game/state/GlowstoneTrekGame.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
@@ -25,7 +27,6 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
-#include "game/state/GlowstoneTrekGame.h"
 #include "game/state/StartupLoader.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"

@@ -15,6 +15,10 @@ PlayerHooks NoPlayers;
 HudAnchors NoHudAnchors;
 SettingsBlockHooks NoSettingsBlocks;
 StartupHooks NoStartupHooks;
+AdHooks NoAds;
+NotificationHooks NoNotices;
+OfferHooks NoOffers;
+SceneHandOvers NoHandOvers;
 SteadyClock TheSteadyClock;
 }  // namespace
 
@@ -24,6 +28,10 @@ AchievementHooks* GameAchievements = &NoAchievements;
 PlayerHooks* GamePlayers = &NoPlayers;
 SettingsBlockHooks* GameSettingsBlocks = &NoSettingsBlocks;
 StartupHooks* GameStartup = &NoStartupHooks;
+AdHooks* GameAds = &NoAds;
+NotificationHooks* GameNotices = &NoNotices;
+OfferHooks* GameOffers = &NoOffers;
+SceneHandOvers* GameHandOvers = &NoHandOvers;
 
 AnalyticsHub AnalyticsHubInstance;
 
@@ -121,6 +129,10 @@ void ResetGameServices() {
   StartupStep = 0;
   GameFrameClock = FrameClock(&TheSteadyClock);
   AnalyticsHubInstance = AnalyticsHub();
+  GameHandOvers = &NoHandOvers;
+  GameOffers = &NoOffers;
+  GameNotices = &NoNotices;
+  GameAds = &NoAds;
   GameStartup = &NoStartupHooks;
   GameSettingsBlocks = &NoSettingsBlocks;
   GamePlayers = &NoPlayers;

@@ -17,25 +17,29 @@
 #include "game/level/LevelPacks.h"
 #include "game/level/ObstacleTypes.h"
 #include "game/level/ScoreTable.h"
-#include "game/play/FieldPresentation.h"
-#include "game/play/LevelHudAnchors.h"
-#include "game/play/GameScene.h"
 #include "game/play/ContinueGameScene.h"
+#include "game/play/FieldPresentation.h"
+#include "game/play/GameFXHost.h"
+#include "game/play/GameScene.h"
+#include "game/play/HudAnchors.h"
+#include "game/play/LevelHudAnchors.h"
 #include "game/play/PauseGameScene.h"
 #include "game/play/RunAutoTestScene.h"
+#include "game/play/SceneHandOvers.h"
 #include "game/play/StartAutoTestScene.h"
-#include "game/play/GameFXHost.h"
-#include "game/play/HudAnchors.h"
 #include "game/state/AchievementHooks.h"
+#include "game/state/AdHooks.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AutoTest.h"
 #include "game/state/ChipSetFieldAssets.h"
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/EnergyRefillTimer.h"
 #include "game/state/FrameClock.h"
-#include "game/state/GameTimer.h"
 #include "game/state/GameTextures.h"
+#include "game/state/GameTimer.h"
 #include "game/state/GameplaySettings.h"
+#include "game/state/NotificationHooks.h"
+#include "game/state/OfferHooks.h"
 #include "game/state/PlayerHooks.h"
 #include "game/state/PresentationHooks.h"
 #include "game/state/Settings.h"
@@ -54,6 +58,11 @@ extern AchievementHooks* GameAchievements;
 extern PlayerHooks* GamePlayers;
 extern SettingsBlockHooks* GameSettingsBlocks;
 extern StartupHooks* GameStartup;
+extern AdHooks* GameAds;
+extern NotificationHooks* GameNotices;
+extern OfferHooks* GameOffers;
+// Every scene hands over to the next through the game's map of scenes.
+extern SceneHandOvers* GameHandOvers;
 
 // The analytics listeners; none in the game.
 extern AnalyticsHub AnalyticsHubInstance;

@@ -1,7 +1,6 @@
 #include "meta/MetaServices.h"
 
 #include "game/GameServices.h"
-#include "meta/MetaStartupHooks.h"
 #include "meta/achievements/MetaAchievementHooks.h"
 #include "meta/statistics/MetaStatisticsHooks.h"
 
@@ -35,13 +34,11 @@ RateGameScene RateGameSceneInstance;
 namespace {
 MetaStatisticsHooks StatisticsForGame;
 MetaAchievementHooks AchievementsForGame;
-MetaStartupHooks StartupSteps;
 }  // namespace
 
 void InstallMetaServices() {
   GameStatistics = &StatisticsForGame;
   GameAchievements = &AchievementsForGame;
-  GameStartup = &StartupSteps;
 }
 
 void ResetMetaServices() {

@@ -2,8 +2,11 @@
 
 #include "game/GameServices.h"
 #include "social/SocialSettingsBlocks.h"
+#include "social/listeners/GameAdHostHooks.h"
+#include "social/listeners/GameNotificationsHooks.h"
 #include "social/players/PlayerRegistryHooks.h"
 #include "social/services/WindowWarningBox.h"
+#include "social/shop/OffersHooks.h"
 
 namespace {
 WindowWarningBox TheWindowWarningBox;
@@ -40,11 +43,17 @@ OutscoreScene OutscoreSceneInstance;
 namespace {
 PlayerRegistryHooks ThePlayerRegistryHooks;
 SocialSettingsBlocks TheSocialSettingsBlocks;
+GameAdHostHooks TheAdPacing;
+GameNotificationsHooks TheLocalNotifications;
+OffersHooks TheOfferSchedule;
 }  // namespace
 
 void InstallSocialHooks() {
   GamePlayers = &ThePlayerRegistryHooks;
   GameSettingsBlocks = &TheSocialSettingsBlocks;
+  GameAds = &TheAdPacing;
+  GameNotices = &TheLocalNotifications;
+  GameOffers = &TheOfferSchedule;
 }
 
 void ResetSocialServices() {

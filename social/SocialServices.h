@@ -21,8 +21,8 @@
 #include "social/requests/RemotePushTimers.h"
 #include "social/services/LoginService.h"
 #include "social/services/NetworkLayer.h"
-#include "social/services/RequestServerClient.h"
 #include "social/services/Notifications.h"
+#include "social/services/RequestServerClient.h"
 #include "social/services/StoreHost.h"
 #include "social/services/StoreProductLists.h"
 #include "social/services/WarningBox.h"
@@ -70,9 +70,10 @@ extern RefillEnergyScene RefillEnergySceneInstance;
 extern MessagesScene MessagesSceneInstance;
 extern OutscoreScene OutscoreSceneInstance;
 
-// Points game state's seams at this library's implementations: the players and the settings
-// blocks of the ad and remote-push timers and of the offers. Called once at start-up, before the
-// settings and the players are loaded.
+// Points the seams of game state and the menus at this library's implementations: the players, the
+// settings blocks of the ad and remote-push timers and of the offers, the ad pacing, the local
+// notifications and the offers' schedule. Called once at start-up, before the settings and the
+// players are loaded.
 void InstallSocialHooks();
 
 // Returns every social global to its just-constructed state, later ones first; outside services a

@@ -5,7 +5,6 @@
 #include "engine/gui/GUIControl.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 
 void GameDialogScene::Close(bool returning) { CloseGameDialog(returning); }
@@ -49,7 +48,7 @@ void GameDialogScene::ReplayLevel() {
   // Without its underlying scene the switch to the level opens it instead of resuming it.
   LeftLevel = UnderlyingScene;
   UnderlyingScene = nullptr;
-  if (!OpenLevelScene()) {
+  if (!GameHandOvers->OpenLevelScene()) {
     UnderlyingScene = LeftLevel;
     LeftLevel = nullptr;
   }

@@ -20,9 +20,8 @@
 #include "game/play/GameHud.h"
 #include "game/play/IntroPanels.h"
 #include "game/play/LevelBookkeeping.h"
-#include "game/play/LevelStart.h"
 #include "game/play/LevelStanding.h"
-#include "game/play/SceneHandOvers.h"
+#include "game/play/LevelStart.h"
 #include "game/play/ScoreControl.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AnalyticsValues.h"
@@ -32,8 +31,6 @@
 #include "game/state/Resources.h"
 #include "game/state/SoundCues.h"
 #include "game/state/TutorialCursorSprites.h"
-#include "meta/MetaServices.h"
-#include "social/SocialServices.h"
 
 namespace {
 
@@ -49,7 +46,6 @@ constexpr int SpendingEvent = 23;
 constexpr int ExtraMovesOrTimeEvent = 28;
 // Analytics codes from here on are not the hub's.
 constexpr int FirstDroppedCode = 60;
-constexpr int ComicAfterLevel = 1;
 // The not-enough-money dialog's reason for in-game action i is this plus i.
 constexpr int ActionReasonBase = 17;
 // Tutorial pointers sit under a dialog that covers the level, over the HUD otherwise.
@@ -119,7 +115,7 @@ void GameScene::StartLevelOnField() {
   LogLevelStart();
   SetActionTutorial(field);
   StartBirds();
-  OffersInstance.OnLevelAttempt(CurrentLevelId.Id);
+  GameOffers->OnLevelAttempt(CurrentLevelId.Id);
 }
 
 void GameScene::StartBirds() {
@@ -166,7 +162,7 @@ void GameScene::Deactivate() {
 
 bool GameScene::OnBack() {
   Covered = true;
-  if (!OpenPauseDialog(*this)) Covered = false;
+  if (!GameHandOvers->OpenPauseDialog(*this)) Covered = false;
   return true;
 }
 
@@ -203,7 +199,7 @@ void GameScene::UpdatePlay() {
 
 void GameScene::OfferToContinue(Field& field) {
   Covered = true;
-  if (OpenContinueDialog(*this)) return;
+  if (GameHandOvers->OpenContinueDialog(*this)) return;
   // Without the dialog in the game the offer is declined at once, as when the player gives up.
   Covered = false;
   field.SetState(FailPause);
@@ -211,11 +207,7 @@ void GameScene::OfferToContinue(Field& field) {
 
 void GameScene::HandOverAtLevelEnd(const Field& field) {
   if (field.NoMovesFailed) SendAnalyticsValues(NoMovesFailedEvent, LevelStandingValues(field, CurrentLevelId.Id));
-  // Each next scene that is not in the game yet hands over to the one after it.
-  if (AchievementManagerInstance.HasNew() && OpenAchievementScene(true)) return;
-  if (OpenComicsScene(ComicAfterLevel)) return;
-  if (OpenLevelEndScene()) return;
-  OpenMapScene();
+  GameHandOvers->OpenSceneAfterLevel();
 }
 
 // Drawing.
@@ -273,7 +265,7 @@ void GameScene::OnTouchUp(float x, float y) {
       OnBack();
     } else if (element == BoosterInfoButton) {
       Covered = true;
-      if (!OpenBoosterInformation(*this, {})) Covered = false;
+      if (!GameHandOvers->OpenBoosterInformation(*this, {})) Covered = false;
     } else {
       for (int action = 0; action < InGameActionCount; ++action) {
         if (element == ActionButtons[action]) PressActionButton(field, action);
@@ -298,7 +290,7 @@ void GameScene::PressActionButton(Field& field, int action) {
   int price = ActionPrice(field, action).value_or(0);
   if (GetResource(GoldResource) < price) {
     // The purchase changes nothing, and a fireball waiting for its target is withdrawn.
-    OpenNotEnoughMoney(*this, true, ActionReasonBase + action);
+    GameHandOvers->OpenNotEnoughMoney(*this, true, ActionReasonBase + action);
     ResetFireballButton(ActionNone);
     field.PendingAction = ActionNone;
     return;
@@ -332,7 +324,7 @@ bool GameScene::BuyExtraMovesOrTime(BaseScene& returnScene) {
   bool timed = CurrentLevel.IsTimed();
   int price = timed ? settings.ExtraTimeLevelFailedPrice : settings.ExtraMovesLevelFailedPrice;
   if (GetResource(GoldResource) < price) {
-    OpenNotEnoughMoney(returnScene, true, NoMoneyReason);
+    GameHandOvers->OpenNotEnoughMoney(returnScene, true, NoMoneyReason);
     return false;
   }
   if (timed) {

@@ -9,10 +9,6 @@
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
 #include "game/state/SettingsFile.h"
-#include "meta/MetaServices.h"
-#include "meta/statistics/StatisticsFile.h"
-#include "meta/statistics/StatisticsRecording.h"
-#include "social/SocialServices.h"
 
 namespace {
 
@@ -54,15 +50,14 @@ LevelId PayLevelResult(bool won) {
 }
 
 void UpdatePlayerLevels(const LevelId& next) {
-  std::string user = PlayerRegistryInstance.UserId();
-  PlayerRegistryInstance.UpdatePlayerLevel(user, LevelFileName(LevelPacks.LastOpenedLevel()));
-  if (next.Id != LevelId{}.Id) PlayerRegistryInstance.UpdatePlayerLevel(user, LevelFileName(next));
+  std::string user = GamePlayers->CurrentPlayerId();
+  GamePlayers->UpdatePlayerLevel(user, LevelFileName(LevelPacks.LastOpenedLevel()));
+  if (next.Id != LevelId{}.Id) GamePlayers->UpdatePlayerLevel(user, LevelFileName(next));
 }
 
 void SaveLevelFiles() {
   SaveSettings();
-  WriteStatistics(StatisticsFileName);
-  StatisticsInstance.WriteSessions(SessionsFileName);
+  GameStatistics->SaveStatistics();
 }
 
 }  // namespace
@@ -77,14 +72,14 @@ void BookLevelEnd(const Field& field) {
   bool won = field.State == Won;
   LevelId next = ranOut ? PayLevelResult(won) : LevelId{};
   if (won && ranOut) {
-    OffersInstance.OnLevelWon(CurrentLevelId.Id);
+    GameOffers->OnLevelWon(CurrentLevelId.Id);
   } else {
-    OffersInstance.OnLevelNotWon(CurrentLevelId.Id);
+    GameOffers->OnLevelNotWon(CurrentLevelId.Id);
   }
   UpdatePlayerLevels(next);
   GameFieldEffects->RemoveTutorialPointers();
-  RecordLevelSession(CurrentLevel.Score, ranOut);
-  AchievementManagerInstance.UpdateAll();
+  GameStatistics->RecordLevelSession(CurrentLevel.Score, ranOut);
+  GameAchievements->UpdateAll();
   Settings.FirstLaunch = false;
   if (Settings.RateCount >= 0) ++Settings.RateCount;
   SaveLevelFiles();

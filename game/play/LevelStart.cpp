@@ -12,8 +12,6 @@
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
 #include "game/state/SoundCues.h"
-#include "meta/MetaServices.h"
-#include "social/SocialServices.h"
 
 namespace {
 
@@ -27,7 +25,7 @@ void SpendLevelEnergy() {
   EnergyRefillTimer& timer = EnergyRefillTimerInstance;
   if (timer.Time <= 0) timer.Time = timer.Now.Seconds;
   SpendResource(EnergyResource, 1);
-  GameNotificationsInstance.ScheduleEnergyFull();
+  GameNotices->ScheduleEnergyFull();
 }
 
 void PrepareLevelLooks() {
@@ -48,10 +46,9 @@ void ApplySessionBoosters() {
 }
 
 void ResetLevelStatistics() {
-  StatisticsInstance.LevelChainLengths.clear();
-  StatisticsInstance.LevelActionUses.fill(0);
-  AchievementManagerInstance.EvaluateAll();
-  GameAdHostInstance.CountLevelStart();
+  GameStatistics->ResetLevelCounters();
+  GameAchievements->EvaluateAll();
+  GameAds->CountLevelStart();
 }
 
 void StartGameplayMusic() {

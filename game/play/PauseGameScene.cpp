@@ -9,10 +9,8 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/play/LevelStanding.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/SettingsFile.h"
-#include "social/SocialServices.h"
 
 namespace {
 
@@ -35,7 +33,7 @@ int ReportedLevel() { return CurrentLevelId.Id != -1 ? CurrentLevelId.Id : Level
 
 // A player who has paid for nothing sees an interstitial when leaving a level this way.
 void OfferInterstitial() {
-  if (Settings.LifetimeRevenue <= 0) GameAdHostInstance.ShowInterstitial();
+  if (Settings.LifetimeRevenue <= 0) GameAds->ShowInterstitial();
 }
 
 }  // namespace
@@ -125,14 +123,14 @@ void PauseGameScene::OnTouchUp(float x, float y) {
 bool PauseGameScene::OnBack() { return BackToUnderlying(); }
 
 void PauseGameScene::Replay(const std::vector<int>& standing) {
-  if (!OpenBoosterSelection()) ReplayLevel();
+  if (!GameHandOvers->OpenBoosterSelection()) ReplayLevel();
   SendAnalyticsValues(ReplayEvent, standing);
   OfferInterstitial();
 }
 
 void PauseGameScene::GoToMap(const std::vector<int>& standing) {
   // Until the map is in the game, where the title would go after a level: the level again.
-  if (!OpenMapScene()) ReplayLevel();
+  if (!GameHandOvers->OpenMapScene()) ReplayLevel();
   SendAnalyticsValues(MapEvent, standing);
   OfferInterstitial();
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 // What game state tells the achievements. The achievement manager installs an implementation; this
-// base hears nothing and has nothing reached, which is all there is until achievements are in.
+// base hears nothing and has nothing reached, which is all there is without achievements.
 class AchievementHooks {
  public:
   virtual ~AchievementHooks() = default;
@@ -14,4 +14,8 @@ class AchievementHooks {
   virtual void OnObstacles() {}
   // AchievementManager::CollectNewIds: the ids of the goals reached and not yet claimed.
   virtual void CollectNewIds(std::vector<int>& ids) { ids.clear(); }
+  // AchievementManager::EvaluateAll, at a level's start.
+  virtual void EvaluateAll() {}
+  // AchievementManager::UpdateAll, at a level's end: the goals tested only then.
+  virtual void UpdateAll() {}
 };

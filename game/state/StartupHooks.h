@@ -4,24 +4,38 @@
 
 class BaseScene;
 
-// What start-up and the title screen ask of parts of the game that are not built yet, in one
-// place. Each operation does nothing (or says "none") until its owner installs an implementation
-// in GameStartup (GameServices.h); a caller never assumes more. A scene not built yet adds its
-// layout to loading step 11 by taking its place in LoadAllSceneLayouts (SceneLayouts.cpp).
+// What start-up and the title screen ask of the parts of the game that the game's composition puts
+// together above game state, by loading step. Each operation does nothing (or says "none") until
+// the composition installs an implementation in GameStartup (GameServices.h); a caller never
+// assumes more.
 class StartupHooks {
  public:
   virtual ~StartupHooks() = default;
 
-  // Comics, loading step 11: the page layouts of the comics scene.
-  virtual void AddComicPageLayouts() {}
+  // Step 5: "players.txt".
+  virtual void LoadPlayers() {}
+  // Step 6: the social clients and the notification service.
+  virtual void StartSocialServices() {}
+  // Step 7: "statistics.txt" and "sessions.txt", then the outside login service.
+  virtual void LoadStatistics() {}
+  virtual void StartLoginService() {}
+  // Step 8: the achievement kinds, then their rewards from the file.
+  virtual void LoadAchievements(const std::string& /*rewardsFileName*/) {}
+  // Step 9: the shop's catalogue and the store's product lists.
+  virtual void StartStoreServices() {}
 
-  // Autotests, loading step 14: reads the list and sets AutoTestsEnabled.
+  // Step 11: the comic page layouts, then the layouts of every scene but the title's, the
+  // achievements' and the autotests', read without their textures.
+  virtual void LoadSceneLayouts() {}
+
+  // Autotests, step 14: reads the list and sets AutoTestsEnabled.
   virtual void LoadAutoTests(const std::string& /*fileName*/) {}
   // Autotests: the scene that starts them; null while there is none.
   virtual BaseScene* StartAutoTestScene() { return nullptr; }
 
-  // Comics, loading step 15: the sequences and their triggers.
+  // Step 15: the comics with their triggers, then the offers.
   virtual void LoadComics(const std::string& /*fileName*/) {}
+  virtual void LoadOffers(const std::string& /*fileName*/) {}
 
   // Comics: whether the level of that file has a comic for the moment (0 before the level, 1
   // when it has ended); the title asks before the very first level.

@@ -16,14 +16,8 @@
 #include "game/state/AnalyticsHub.h"
 #include "game/state/EffectsDescription.h"
 #include "game/state/FrameClock.h"
-#include "game/state/SceneLayouts.h"
 #include "game/state/SettingsFile.h"
 #include "game/state/StartupFailure.h"
-#include "meta/achievements/AchievementManager.h"
-#include "meta/statistics/StatisticsFile.h"
-#include "social/players/PlayerRegistry.h"
-#include "social/services/SocialStartup.h"
-#include "social/shop/Offers.h"
 
 namespace {
 
@@ -163,30 +157,29 @@ bool PreloadSounds() {
 
 bool LoadPlayersAndScores() {
   StartupMusicReady = false;
-  LoadPlayers();
+  GameStartup->LoadPlayers();
   LevelScoreTable.LoadScores(ScoreTable::FileName);
   return true;
 }
 
 bool StartSocial() {
-  StartSocialServices();
+  GameStartup->StartSocialServices();
   return true;
 }
 
 bool LoadStatisticsAndLogin() {
-  LoadStatistics();
-  StartLoginService();
+  GameStartup->LoadStatistics();
+  GameStartup->StartLoginService();
   return true;
 }
 
 bool LoadAchievements() {
-  CreateAchievements();
-  LoadAchievementRewards(AchievementRewardsFile);
+  GameStartup->LoadAchievements(AchievementRewardsFile);
   return true;
 }
 
 bool StartStore() {
-  StartStoreServices();
+  GameStartup->StartStoreServices();
   return true;
 }
 
@@ -196,8 +189,7 @@ bool PreloadListedTextures() {
 }
 
 bool LoadLayouts() {
-  GameStartup->AddComicPageLayouts();
-  LoadAllSceneLayouts();
+  GameStartup->LoadSceneLayouts();
   return true;
 }
 
@@ -224,7 +216,7 @@ bool LoadAutoTestList() {
 
 bool LoadComicsAndOffers() {
   GameStartup->LoadComics(ComicsFile);
-  LoadOffers(OffersFile);
+  GameStartup->LoadOffers(OffersFile);
   return true;
 }
 

@@ -4,9 +4,10 @@
 
 #include "game/level/BonusKind.h"
 
-// What the game counts into the player's statistics: resources, obstacles, score gains, chains and
-// paid in-game actions. The statistics install an implementation; this base counts nothing, which
-// is all there is until they are in.
+// What the game counts into the player's statistics and when it saves them: resources, obstacles,
+// score gains, chains and paid in-game actions, and the level's start and end. The statistics
+// install an implementation; this base counts and saves nothing, which is all there is without
+// them.
 class StatisticsHooks {
  public:
   virtual ~StatisticsHooks() = default;
@@ -22,4 +23,10 @@ class StatisticsHooks {
   virtual void RecordChain(int /*length*/, const std::array<int, BonusSlotCount>& /*bonusCounts*/) {}
   // One use of an in-game action paid with gold.
   virtual void CountPaidAction(int /*action*/) {}
+  // A level starts: its own counts of chains and paid actions begin at nothing.
+  virtual void ResetLevelCounters() {}
+  // A level ends with that score; playedOut: no moves or time were left.
+  virtual void RecordLevelSession(int /*score*/, bool /*playedOut*/) {}
+  // "statistics.txt", then "sessions.txt".
+  virtual void SaveStatistics() {}
 };

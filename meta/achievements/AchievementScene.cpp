@@ -12,7 +12,6 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/level/LevelNames.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
 #include "meta/achievements/AchievementControl.h"
@@ -122,13 +121,13 @@ void AchievementScene::OnTouchUp(float x, float y) {
 bool AchievementScene::OnBack() {
   switch (BackDestination()) {
     case AchievementBack::Map:
-      OpenMapScene();
+      GameHandOvers->OpenMapScene();
       break;
     case AchievementBack::LevelEnd:
-      OpenLevelEndScene();
+      GameHandOvers->OpenLevelEndScene();
       break;
     case AchievementBack::EndComic:
-      OpenComicsScene(Comics::AfterLevel);
+      GameHandOvers->OpenComicsScene(Comics::AfterLevel);
       break;
   }
   return true;

@@ -9,3 +9,7 @@ void MetaAchievementHooks::OnResourceSpent(int kind) { AchievementManagerInstanc
 void MetaAchievementHooks::OnObstacles() { AchievementManagerInstance.OnObstacles(); }
 
 void MetaAchievementHooks::CollectNewIds(std::vector<int>& ids) { AchievementManagerInstance.CollectNewIds(ids); }
+
+void MetaAchievementHooks::EvaluateAll() { AchievementManagerInstance.EvaluateAll(); }
+
+void MetaAchievementHooks::UpdateAll() { AchievementManagerInstance.UpdateAll(); }

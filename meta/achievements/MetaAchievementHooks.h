@@ -9,4 +9,6 @@ class MetaAchievementHooks : public AchievementHooks {
   void OnResourceSpent(int kind) override;
   void OnObstacles() override;
   void CollectNewIds(std::vector<int>& ids) override;
+  void EvaluateAll() override;
+  void UpdateAll() override;
 };

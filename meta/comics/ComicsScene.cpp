@@ -11,7 +11,6 @@
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/LevelTexts.h"
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
@@ -115,9 +114,9 @@ void ComicsScene::OnTouchUp(float x, float y) {
 bool ComicsScene::OnBack() {
   Leaving = true;
   if (Condition != Comics::BeforeLevel) {
-    OpenLevelEndScene();
+    GameHandOvers->OpenLevelEndScene();
   } else {
-    OpenLevelScene();
+    GameHandOvers->OpenLevelScene();
   }
   return true;
 }

@@ -6,7 +6,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
-#include "game/play/SceneHandOvers.h"
+#include "game/GameServices.h"
 #include "meta/menus/CreditsControl.h"
 #include "meta/shared/MenuText.h"
 
@@ -70,7 +70,7 @@ void CreditsScene::OnTouchUp(float x, float y) {
 }
 
 bool CreditsScene::OnBack() {
-  OpenMapScene();
+  GameHandOvers->OpenMapScene();
   return true;
 }
 

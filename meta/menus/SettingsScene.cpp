@@ -8,7 +8,6 @@
 #include "engine/gui/ScreenMode.h"
 #include "engine/platform/Window.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/SettingsFile.h"
 #include "meta/shared/MenuText.h"
 
@@ -125,7 +124,7 @@ void SettingsScene::OnTouchUp(float x, float y) {
   } else if (clicked == MusicButton) {
     ToggleMusic();
   } else if (clicked == InfoButton) {
-    OpenCredits();
+    GameHandOvers->OpenCredits();
   } else if (clicked == FullScreenButton) {
     ToggleFullScreen();
   } else if (clicked == CursorButton) {

@@ -8,7 +8,6 @@
 #include "engine/graphics/TileSize.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "game/state/SoundCues.h"
 #include "game/state/StartupFailure.h"
@@ -51,11 +50,11 @@ void DrawFill(const GUIControl& fill, float revealedToX) {
 bool OpenTarget(TitleHandOverTarget target) {
   switch (target) {
     case TitleHandOverTarget::BeginComic:
-      return OpenComicsScene(BeforeLevel);
+      return GameHandOvers->OpenComicsScene(BeforeLevel);
     case TitleHandOverTarget::Level:
-      return OpenLevelScene();
+      return GameHandOvers->OpenLevelScene();
     case TitleHandOverTarget::Map:
-      return OpenMapScene();
+      return GameHandOvers->OpenMapScene();
   }
   return false;
 }

@@ -7,12 +7,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "game/state/AnalyticsHub.h"
-#include "game/state/GameplaySettings.h"
-#include "game/state/Resources.h"
 #include "meta/shared/MissingControlLog.h"
-#include "social/SocialServices.h"
-#include "social/services/NetworkCheck.h"
 
 namespace {
 
@@ -24,13 +19,10 @@ constexpr const char* WakeButtonImage = "fol_button_wake";
 constexpr const char* WakeButtonLitImage = "fol_button_wake_hl";
 constexpr const char* FirstFriendPlace = "rect_fol_friend1";
 constexpr const char* SecondFriendPlace = "rect_fol_friend2";
-constexpr int FriendRequestSentEvent = 34;
 
 bool Inside(const Rect& rect, float x, float y) {
   return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
 }
-
-void LogFriendRequestSent() { LogAnalyticsText(FriendRequestSentEvent, "", ""); }
 
 }  // namespace
 
@@ -77,7 +69,7 @@ void FriendsOnLevelScene::RefreshFriends() {
   std::vector<FriendScore> scores;
   LevelScoreTable.GetFriendScores(LevelFileName(CurrentLevelId), scores);
   Friends.clear();
-  for (const FriendScore& score : scores) Friends.push_back({PlayerRegistryInstance.FindFriend(score.PlayerId), score.Score});
+  for (const FriendScore& score : scores) Friends.push_back({score.PlayerId, score.Score});
   std::stable_sort(Friends.begin(), Friends.end(),
                    [](const FriendEntry& a, const FriendEntry& b) { return a.Score > b.Score; });
   while (EnergyButtons.size() < Friends.size()) {
@@ -159,22 +151,12 @@ void FriendsOnLevelScene::OnTouchUp(float x, float y) {
   Moved = false;
   Dragging = false;
   for (std::size_t i = 0; i < Friends.size() && i < EnergyButtons.size(); ++i) {
-    Player* friendPlayer = Friends[i].Friend;
-    if (!friendPlayer) continue;
+    const std::string& friendId = Friends[i].PlayerId;
     if (EnergyButtons[i]->Visible && EnergyButtons[i]->TouchUp(x, y)) {
-      SendRequestWhenAllowed(*friendPlayer, SendEnergyRequest);
+      GamePlayers->SendFriendRequest(friendId, SendEnergyRequest);
     }
     if (WakeButtons[i]->Visible && WakeButtons[i]->TouchUp(x, y)) {
-      SendRequestWhenAllowed(*friendPlayer, SendBoosterRequest);
+      GamePlayers->SendFriendRequest(friendId, SendBoosterRequest);
     }
   }
-}
-
-void FriendsOnLevelScene::SendRequestWhenAllowed(Player& friendPlayer, int requestKind) {
-  bool energyFull = GetResource(EnergyResource) >= GameplaySettings.EnergyMaxValue;
-  int cooldown = GameplaySettings.RequestCooldownSeconds(requestKind, energyFull);
-  const GameRequestTimer* timer = friendPlayer.FindRequestTimer(requestKind);
-  if (timer && !timer->HasElapsed(cooldown)) return;
-  if (!IsNetworkAvailable()) return;
-  LogFriendRequestSent();
 }

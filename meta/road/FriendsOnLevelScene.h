@@ -8,8 +8,6 @@
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/Button.h"
 
-class Player;
-
 // The base of the scenes before and after a level (booster selection, level end): the friends
 // with a score on the level (CurrentLevelId), each with a pair of request buttons (send energy,
 // send a booster), and a drag that scrolls their panel "fol_mount" of the layout
@@ -22,7 +20,7 @@ class FriendsOnLevelScene : public BaseScene {
   static constexpr int FriendsInView = 3;
 
   struct FriendEntry {
-    Player* Friend = nullptr;
+    std::string PlayerId;
     int Score = 0;
   };
 
@@ -37,7 +35,7 @@ class FriendsOnLevelScene : public BaseScene {
   void OnTouchDown(float x, float y) override;
   void OnTouchMove(float x, float y) override;
   // The derived scenes call it last in their own release, with the same point: a request to a
-  // friend goes only when its cooldown is over and the network check passes.
+  // friend goes only when its cooldown is over and the network check passes (PlayerHooks).
   void OnTouchUp(float x, float y) override;
   // Keeps ScrollOffset within the friends beyond the first three, and sets the two flags.
   void ClampScroll();
@@ -71,6 +69,5 @@ class FriendsOnLevelScene : public BaseScene {
  private:
   std::unique_ptr<Button> MakeFriendButton(const std::string& name);
   bool OfferToFriendButtons(bool (Button::*touch)(float, float), float x, float y);
-  void SendRequestWhenAllowed(Player& friendPlayer, int requestKind);
   bool ScrollsAcross() const;
 };

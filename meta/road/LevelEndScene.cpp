@@ -10,14 +10,12 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/play/GameParticles.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/SoundCues.h"
 #include "meta/road/ResourceBar.h"
 #include "meta/road/ReturnReminders.h"
 #include "meta/shared/MissingControlLog.h"
 #include "meta/shared/SceneText.h"
 #include "meta/shared/TextureQuads.h"
-#include "social/SocialServices.h"
 
 namespace {
 
@@ -74,7 +72,7 @@ void LevelEndScene::OpenFailed() {
   StopCurrentMusic();
   SoundHostInstance.PlayMusicDelayed(std::string(SoundCues[MusicMenuCue]), MenuMusicDelayMs);
   // Only players who never paid see an ad, and the ad host decides whether one shows now.
-  if (Settings.LifetimeRevenue <= 0) GameAdHostInstance.ShowInterstitial();
+  if (Settings.LifetimeRevenue <= 0) GameAds->ShowInterstitial();
 }
 
 LevelId LevelEndScene::FindNextLevel() const {
@@ -173,20 +171,20 @@ void LevelEndScene::OnTouchUp(float x, float y) {
   } else if (clicked && clicked == CloseButton) {
     OnBack();
   } else if (clicked && clicked == ReplayButton) {
-    OpenBoosterSelection();
+    GameHandOvers->OpenBoosterSelection();
   }
   FriendsOnLevelScene::OnTouchUp(x, y);
 }
 
 void LevelEndScene::PressNext() {
   if (NextLevel.Id == -1) {
-    OpenMapScene();
+    GameHandOvers->OpenMapScene();
     return;
   }
   LevelId played = CurrentLevelId;
   CurrentLevelId = NextLevel;
   NextLevel = {};
-  OpenMapWithAvatarMove(played, CurrentLevelId);
+  GameHandOvers->OpenMapWithAvatarMove(played, CurrentLevelId);
 }
 
 void LevelEndScene::Draw() {

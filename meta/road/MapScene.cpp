@@ -12,14 +12,11 @@
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
 #include "game/play/GameFXHost.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/SoundCues.h"
 #include "meta/road/ResourceBar.h"
 #include "meta/road/ReturnReminders.h"
 #include "meta/shared/MissingControlLog.h"
 #include "meta/shared/TextureQuads.h"
-#include "social/SocialServices.h"
-#include "social/players/PlayerPicture.h"
 
 namespace {
 
@@ -99,7 +96,7 @@ MapScene::MapScene() {
   for (const char* name : LayoutNamesInOrder) LayoutNames.push_back(name);
 }
 
-Player* MapScene::User() const { return PlayerRegistryInstance.FindFriend(PlayerRegistryInstance.UserId()); }
+bool MapScene::HasUser() { return GamePlayers->IsFriendWhoPlays(GamePlayers->CurrentPlayerId()); }
 
 bool MapScene::HasPage(int page) const { return page >= 0 && page < static_cast<int>(Pages.size()); }
 
@@ -199,8 +196,8 @@ Point MapScene::AvatarPosition(const LevelId& level) {
   return {centre.x - shift, centre.y};
 }
 
-Point MapScene::AvatarPositionOfPlayer(const Player& player) {
-  return AvatarPosition(ParseLevelFileName(player.CurrentLevel));
+Point MapScene::AvatarPositionOfPlayer(const std::string& playerId) {
+  return AvatarPosition(ParseLevelFileName(GamePlayers->CurrentLevelOf(playerId)));
 }
 
 bool MapScene::IsPageVisible(int page) {
@@ -219,8 +216,7 @@ bool MapScene::IsPageVisible(int page) {
 }
 
 void MapScene::PageOfUserLevel(LevelId& level, int& page) {
-  const Player* user = User();
-  level = user ? ParseLevelFileName(user->CurrentLevel) : LevelId{};
+  level = HasUser() ? ParseLevelFileName(GamePlayers->CurrentLevelOf(GamePlayers->CurrentPlayerId())) : LevelId{};
   page = static_cast<int>(Pages.size());
   for (int candidate = 0; candidate < static_cast<int>(Pages.size()); ++candidate) {
     if (Pages[candidate].Pack->ContainsLevel(level)) {
@@ -405,10 +401,7 @@ void MapScene::Update() {
   BaseScene::Update();
   UpdateAvatar();
   UpdateScrollInertia();
-  if (PlayerRegistryInstance.UserLevelChanged) {
-    PlayerRegistryInstance.UserLevelChanged = false;
-    AvatarPoint = OffScreen;
-  }
+  if (GamePlayers->TakeUserLevelChanged()) AvatarPoint = OffScreen;
   PlaceButtons(ButtonsMountOffset());
   HideSocialButtons();
   UpdateBirdBounds();
@@ -422,10 +415,9 @@ void MapScene::UpdateAvatar() {
     AvatarPoint = {MoveFrom.x + (MoveTo.x - MoveFrom.x) * done, MoveFrom.y + (MoveTo.y - MoveFrom.y) * done};
     return;
   }
-  const Player* user = User();
-  AvatarPoint = user ? AvatarPositionOfPlayer(*user) : OffScreen;
+  AvatarPoint = HasUser() ? AvatarPositionOfPlayer(GamePlayers->CurrentPlayerId()) : OffScreen;
   // Asked again every frame until the switch takes the map away, which clears the flag.
-  if (StartLevelAfterMove) OpenBoosterSelection();
+  if (StartLevelAfterMove) GameHandOvers->OpenBoosterSelection();
 }
 
 void MapScene::UpdateScrollInertia() {
@@ -481,7 +473,7 @@ void MapScene::Draw() {
   for (int page = 0; page < static_cast<int>(Pages.size()); ++page) {
     if (IsPageVisible(page)) DrawPage(page);
   }
-  if (Player* user = User(); user && Inside(ViewRect, AvatarPoint)) DrawAvatar(*user, AvatarPoint);
+  if (HasUser() && Inside(ViewRect, AvatarPoint)) DrawAvatar(GamePlayers->CurrentPlayerId(), AvatarPoint);
   DrawFXLayer(0);
   DrawFXLayer(1);
   if (IsCoveredByCurrent()) return;
@@ -548,10 +540,10 @@ void MapScene::DrawPage(int page) {
   FontManagerPtr->SetColor(NumberColour);
   const LevelPack& pack = *Pages[page].Pack;
   for (int index = 0; index < static_cast<int>(pack.Levels.size()); ++index) DrawLevel(page, index);
-  Player* user = User();
-  for (const std::unique_ptr<Player>& friendPlayer : PlayerRegistryInstance.Friends) {
-    if (friendPlayer.get() == user || !pack.ContainsLevel(ParseLevelFileName(friendPlayer->CurrentLevel))) continue;
-    DrawAvatar(*friendPlayer, AvatarPositionOfPlayer(*friendPlayer));
+  std::string user = GamePlayers->CurrentPlayerId();
+  for (const std::string& friendId : GamePlayers->FriendsWhoPlay()) {
+    if (friendId == user || !pack.ContainsLevel(ParseLevelFileName(GamePlayers->CurrentLevelOf(friendId)))) continue;
+    DrawAvatar(friendId, AvatarPositionOfPlayer(friendId));
   }
 }
 
@@ -581,12 +573,12 @@ void MapScene::DrawLevel(int page, int index) {
                            true, true);
 }
 
-void MapScene::DrawAvatar(Player& player, const Point& point) {
+void MapScene::DrawAvatar(const std::string& playerId, const Point& point) {
   if (const GUIControl* frame = FindLayoutControl(*this, AvatarMount)) {
     DrawTextureCentred(frame->Texture, point, frame->GetSize());
   }
   if (const GUIControl* picture = FindLayoutControl(*this, AvatarPicture)) {
-    DrawTextureCentred(PlayerPicture(player), point, picture->GetSize());
+    DrawTextureCentred(GamePlayers->PictureOf(playerId), point, picture->GetSize());
   }
 }
 
@@ -630,19 +622,19 @@ void MapScene::OnTouchMove(float x, float y) {
 void MapScene::OnTouchUp(float x, float y) {
   GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
   if (HandleResourceButton(*this, clicked)) return;
-  if (clicked && clicked == SettingsButton) OpenSettings(*this);
-  if (clicked && clicked == AchievementsButton) OpenAchievementScene(false);
+  if (clicked && clicked == SettingsButton) GameHandOvers->OpenSettings(*this);
+  if (clicked && clicked == AchievementsButton) GameHandOvers->OpenAchievementScene(false);
   if (clicked && clicked == CloseButton) OnBack();
   if (Dragging && HasPage(TouchedPage) && Pages[TouchedPage].Pack->ContainsLevel(TouchedLevel)) {
     CurrentLevelId = TouchedLevel;
-    OpenBoosterSelection();
+    GameHandOvers->OpenBoosterSelection();
     PlaySoundCue(ClickCue);
   }
   Dragging = false;
 }
 
 bool MapScene::OnBack() {
-  OpenQuitDialog(*this);
+  GameHandOvers->OpenQuitDialog(*this);
   return true;
 }
 

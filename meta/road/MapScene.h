@@ -11,7 +11,6 @@
 
 class Button;
 class LevelPack;
-class Player;
 class Texture;
 
 // One page of the map: a level pack and the centre of its picture in map pixels (its y on the
@@ -71,7 +70,7 @@ class MapScene : public BaseScene {
   Point LevelButtonCentre(const LevelId& level);
   // Left of the level's mount.
   Point AvatarPosition(const LevelId& level);
-  Point AvatarPositionOfPlayer(const Player& player);
+  Point AvatarPositionOfPlayer(const std::string& playerId);
   bool IsPageVisible(int page);
   // The user's level and the first page that shows it (the page count when none does).
   void PageOfUserLevel(LevelId& level, int& page);
@@ -88,7 +87,7 @@ class MapScene : public BaseScene {
   void UpdateBirdBounds();
   void DrawPageBackground(int page);
   void DrawPage(int page);
-  void DrawAvatar(Player& player, const Point& point);
+  void DrawAvatar(const std::string& playerId, const Point& point);
   void HitTestLevels();
   void StartAvatarMove();
 
@@ -127,7 +126,8 @@ class MapScene : public BaseScene {
   float CloudDriftMs = 0;
 
  private:
-  Player* User() const;
+  // Whether the user is one of the friends who play, whom the map shows.
+  static bool HasUser();
   GUIControl* StageControl(int pageNumber);
   Point MapIntoPage(int page, const GUIControl& control);
   // The centre of the pack's level at the index on its page; false when the layout can't place it.

@@ -4,7 +4,6 @@
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/Button.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/Resources.h"
 #include "meta/shared/MissingControlLog.h"
 #include "meta/shared/SceneText.h"
@@ -52,13 +51,13 @@ void UpdateEnergyButton(BaseScene& scene) {
 bool HandleResourceButton(BaseScene& scene, const GUIElement* clicked) {
   if (!clicked) return false;
   if (clicked == scene.AddGoldButton || clicked == scene.AddCoinsButton) {
-    return OpenShop(scene, clicked == scene.AddGoldButton);
+    return GameHandOvers->OpenShop(scene, clicked == scene.AddGoldButton);
   }
-  if (clicked == scene.AddEnergyButton && !IsEnergyFull()) return OpenRefillEnergy(scene);
+  if (clicked == scene.AddEnergyButton && !IsEnergyFull()) return GameHandOvers->OpenRefillEnergy(scene);
   return false;
 }
 
 bool BackToMap() {
-  OpenMapScene();
+  GameHandOvers->OpenMapScene();
   return true;
 }

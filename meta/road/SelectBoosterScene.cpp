@@ -10,7 +10,6 @@
 #include "game/GameServices.h"
 #include "game/level/LevelMode.h"
 #include "game/level/LevelNames.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AnalyticsValues.h"
 #include "game/state/BoosterRefillTimers.h"
@@ -22,8 +21,6 @@
 #include "meta/shared/MissingControlLog.h"
 #include "meta/shared/SceneText.h"
 #include "meta/shared/TextureQuads.h"
-#include "social/SocialServices.h"
-#include "social/players/PlayerPicture.h"
 
 namespace {
 
@@ -271,7 +268,7 @@ void SelectBoosterScene::OnTouchUp(float x, float y) {
   } else if (clicked && clicked == CloseButton) {
     OnBack();
   } else if (clicked && clicked == InfoButton) {
-    OpenBoosterInformation(*this, GetOfferedBoosters());
+    GameHandOvers->OpenBoosterInformation(*this, GetOfferedBoosters());
   } else {
     int matched = FriendSlot;
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -292,7 +289,7 @@ void SelectBoosterScene::OnTouchUp(float x, float y) {
 }
 
 void SelectBoosterScene::PressPlay() {
-  if (OpenComicsScene(BeginComic) || OpenLevelScene()) PlayTarget = PendingScene;
+  if (GameHandOvers->OpenComicsScene(BeginComic) || GameHandOvers->OpenLevelScene()) PlayTarget = PendingScene;
   StartPressed = true;
 }
 
@@ -309,7 +306,7 @@ void SelectBoosterScene::ToggleSlot(int slot) {
   if (CanAffordSelection()) return;
   TurnSlotOff(slot);
   BoosterOffer offer = SlotOffer(slot);
-  OpenNotEnoughMoney(*this, offer.Currency == GoldResource, offer.Id);
+  GameHandOvers->OpenNotEnoughMoney(*this, offer.Currency == GoldResource, offer.Id);
 }
 
 void SelectBoosterScene::Close(bool returning) {
@@ -378,8 +375,8 @@ void SelectBoosterScene::DrawTarget() {
                                                        CurrentLevel.SilverScore, CurrentLevel.GoldScore);
   Texture* icon = nullptr;
   if (!target.PlayerId.empty()) {
-    Player* friendPlayer = PlayerRegistryInstance.FindFriend(target.PlayerId);
-    icon = friendPlayer ? PlayerPicture(*friendPlayer) : GameTextures.Avatar;
+    icon = GamePlayers->PictureOf(target.PlayerId);
+    if (!icon) icon = GameTextures.Avatar;
   } else {
     const char* star = target.Score == CurrentLevel.GoldScore     ? "star3"
                        : target.Score == CurrentLevel.SilverScore ? "star2"
@@ -396,7 +393,7 @@ void SelectBoosterScene::DrawTarget() {
 void SelectBoosterScene::DrawStars() {
   const GUIControl* mount = FindLayoutControl(*this, "star_mount");
   const GUIControl* firstStar = FindLayoutControl(*this, "star1");
-  int best = LevelScoreTable.GetBestScore(PlayerRegistryInstance.UserId(), LevelFileName(CurrentLevelId));
+  int best = LevelScoreTable.GetBestScore(GamePlayers->CurrentPlayerId(), LevelFileName(CurrentLevelId));
   const int starScores[] = {CurrentLevel.CompleteScore, CurrentLevel.SilverScore, CurrentLevel.GoldScore};
   for (int star = 0; star < 3; ++star) {
     const GUIControl* control = FindLayoutControl(*this, "star" + std::to_string(star + 1));

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "meta/MetaServices.h"
+#include "meta/statistics/StatisticsFile.h"
 #include "meta/statistics/StatisticsRecording.h"
 
 namespace {
@@ -33,4 +34,16 @@ void MetaStatisticsHooks::RecordChain(int length, const std::array<int, BonusSlo
 void MetaStatisticsHooks::CountPaidAction(int action) {
   CountAt(StatisticsInstance.InGameActions, action, 1);
   CountAt(StatisticsInstance.LevelActionUses, action, 1);
+}
+
+void MetaStatisticsHooks::ResetLevelCounters() {
+  StatisticsInstance.LevelChainLengths.clear();
+  StatisticsInstance.LevelActionUses.fill(0);
+}
+
+void MetaStatisticsHooks::RecordLevelSession(int score, bool playedOut) { ::RecordLevelSession(score, playedOut); }
+
+void MetaStatisticsHooks::SaveStatistics() {
+  WriteStatistics(StatisticsFileName);
+  StatisticsInstance.WriteSessions(SessionsFileName);
 }

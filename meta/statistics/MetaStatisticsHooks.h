@@ -2,7 +2,8 @@
 
 #include "game/state/StatisticsHooks.h"
 
-// Game state's statistics seam served by `StatisticsInstance` and the recording functions.
+// Game state's statistics seam served by `StatisticsInstance`, the recording functions and the
+// statistics files.
 class MetaStatisticsHooks : public StatisticsHooks {
  public:
   void AddMoneyEarned(int kind, int amount) override;
@@ -11,4 +12,7 @@ class MetaStatisticsHooks : public StatisticsHooks {
   void RecordScoreGain(int gain, int chainCells) override;
   void RecordChain(int length, const std::array<int, BonusSlotCount>& bonusCounts) override;
   void CountPaidAction(int action) override;
+  void ResetLevelCounters() override;
+  void RecordLevelSession(int score, bool playedOut) override;
+  void SaveStatistics() override;
 };

@@ -8,7 +8,6 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/Resources.h"
 #include "meta/shared/MenuText.h"
@@ -113,7 +112,7 @@ void RefillEnergyScene::BuyRefill() {
   int price = GameplaySettings.EnergyFullRefillPrice;
   // More than the price, not as much: the last gold piece is never spent on energy.
   if (GetResource(GoldResource) <= price) {
-    OpenNotEnoughMoney(*this, true, NoMoneyReason);
+    GameHandOvers->OpenNotEnoughMoney(*this, true, NoMoneyReason);
     return;
   }
   AddResource(EnergyResource, GameplaySettings.EnergyMaxValue - GetResource(EnergyResource));

@@ -7,7 +7,6 @@
 #include "engine/platform/DebugLog.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AnalyticsValues.h"
 #include "game/state/ResourceKind.h"
@@ -58,7 +57,7 @@ void GameAdHost::GiveExtraMovesOrTime() {
   CurrentLevel.Session.BuyExtraTime[0] += 1;
   CurrentField->NoMoveCount = false;
   CurrentField->SetState(Play);
-  ReturnToLevelScene();
+  GameHandOvers->ReturnToLevelScene();
 }
 
 void GameAdHost::GiveEnergy() {

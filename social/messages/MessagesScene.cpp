@@ -9,7 +9,6 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "meta/shared/MenuDrawing.h"
 #include "meta/shared/MenuText.h"
 #include "meta/shared/ScrollPosition.h"
@@ -63,7 +62,7 @@ void MessagesScene::Resume() {
   ControlsCreated = true;
 }
 
-bool MessagesScene::OnBack() { return OpenMapScene(); }
+bool MessagesScene::OnBack() { return GameHandOvers->OpenMapScene(); }
 
 void MessagesScene::Deactivate() {
   DeleteAllElements();

@@ -10,11 +10,9 @@
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
 #include "game/play/GameParticles.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
 #include "meta/achievements/AchievementSocial.h"
-#include "meta/comics/ComicsCatalog.h"
 #include "meta/shared/MenuDrawing.h"
 #include "meta/shared/MenuText.h"
 #include "meta/shared/ScrollPosition.h"
@@ -41,7 +39,6 @@ constexpr float FireworksPeriodMs = 2000;
 constexpr float PassedSpacing = 1.2f;
 constexpr float MountTurnPerMs = -0.01f;
 constexpr float HeaderShare = 0.45f;
-constexpr int EndComicCondition = 1;
 
 Point Plus(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y}; }
 Point Times(const Point& a, float k) { return {a.x * k, a.y * k}; }
@@ -194,13 +191,7 @@ void OutscoreScene::OnTouchUp(float x, float y) {
 }
 
 bool OutscoreScene::OnBack() {
-  if (AchievementManagerInstance.HasNew()) {
-    OpenAchievementScene(true);
-  } else if (FindComicTrigger(LevelFileName(CurrentLevelId), EndComicCondition)) {
-    OpenComicsScene(EndComicCondition);
-  } else {
-    OpenLevelEndScene();
-  }
+  GameHandOvers->OpenSceneAfterLevel();
   return true;
 }
 

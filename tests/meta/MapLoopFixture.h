@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/fx/FXHost.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
@@ -29,6 +30,7 @@ class MapLoopFixture : public testing::Test {
   static constexpr int DesignScreen = 1536;
 
   void SetUp() override {
+    InstallSceneMap();
     for (std::string_view name : SoundCues) {
       if (!name.empty()) Folders.Data.WriteFile(std::string(name), std::string(name));
     }

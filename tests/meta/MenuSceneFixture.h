@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/files/Scrambler.h"
@@ -42,6 +43,7 @@ class MenuSceneFixture : public testing::Test {
     LoadGameMenuData(User.Path());
     Clock.Set(Start);
     GameClock = &Clock;
+    InstallSceneMap();
     Map.SwitchTo();
   }
 

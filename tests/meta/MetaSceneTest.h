@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/fx/FXHost.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
@@ -72,6 +73,7 @@ class MetaSceneTest : public testing::Test {
   MetaSceneTest() {
     clock.Set(Now);
     GameClock = &clock;
+    InstallSceneMap();
     for (std::string_view name : SoundCues) {
       if (!name.empty()) Folders.Data.WriteFile(std::string(name), std::string(name));
     }

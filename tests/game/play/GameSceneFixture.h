@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/fx/FXHost.h"
@@ -19,7 +20,6 @@
 #include "game/field/Field.h"
 #include "game/level/LevelNames.h"
 #include "game/play/FieldPresentation.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "game/state/SettingsFile.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
@@ -65,7 +65,7 @@ class GameSceneFixture : public testing::Test {
     SpriteRegistryInstance.ResolveTextures(TileSizeSuffix());
     ObstacleTypes.LoadObstacleDescriptors("obstacles.desc");
     LoadMapTextures();
-    InstallGameEffects();
+    InstallGameServices();
     auto sound = std::make_unique<SoundHostImpl_Recording>();
     Sound = sound.get();
     SoundHostInstance.Init(std::move(sound));
@@ -78,7 +78,7 @@ class GameSceneFixture : public testing::Test {
     CurrentLevel.Session.Boosters = boosters;
     UnloadLevelTextures();
     LoadLevelTextures(number);
-    ASSERT_TRUE(OpenLevelScene());
+    ASSERT_TRUE(GameHandOvers->OpenLevelScene());
     Frame();
   }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/graphics/null/NullRenderer.h"
 #include "engine/platform/RunGame.h"
@@ -16,7 +18,6 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/sound/null/SoundHostImpl_Null.h"
 #include "game/GameServices.h"
-#include "game/state/GlowstoneTrekGame.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/support/ScopedEnvironment.h"

@@ -19,20 +19,27 @@
 #include "tests/support/ScrambledText.h"
 #include "tests/support/DefaultFont.h"
 
-// The parts of the game that are not built yet, as start-up sees them: every call is kept as a
-// line with the loading step it came in ("15 comics comics.desc"); the autotests and the comic
-// triggers are whatever the test sets.
+// The parts of the game above game state, as start-up sees them: every call is kept as a line with
+// the loading step it came in ("15 comics comics.desc"); the autotests and the comic triggers are
+// whatever the test sets.
 class RecordingStartupHooks : public StartupHooks {
  public:
   RecordingStartupHooks() { GameStartup = this; }
 
-  void AddComicPageLayouts() override { Record("comic page layouts"); }
+  void LoadPlayers() override { Record("players"); }
+  void StartSocialServices() override { Record("social services"); }
+  void LoadStatistics() override { Record("statistics"); }
+  void StartLoginService() override { Record("login service"); }
+  void LoadAchievements(const std::string& rewardsFile) override { Record("achievements " + rewardsFile); }
+  void StartStoreServices() override { Record("store"); }
+  void LoadSceneLayouts() override { Record("scene layouts"); }
   void LoadAutoTests(const std::string& file) override {
     Record("autotests " + file);
     AutoTestsEnabled = EnableAutoTests;
   }
   BaseScene* StartAutoTestScene() override { return AutoTestScene; }
   void LoadComics(const std::string& file) override { Record("comics " + file); }
+  void LoadOffers(const std::string& file) override { Record("offers " + file); }
   bool FindComicTrigger(const std::string& levelFileName, int condition) override {
     Record("comic trigger " + levelFileName + " " + std::to_string(condition));
     return HasComic;

@@ -13,7 +13,6 @@
 #include "engine/fx/particles/ParticleManager.h"
 #include "engine/graphics/Texture.h"
 #include "game/GameServices.h"
-#include "social/SocialServices.h"
 #include "tests/game/state/StartupFixture.h"
 #include "tests/game/state/SteppingClock.h"
 #include "tests/support/ImageEncoders.h"
@@ -53,12 +52,13 @@ TEST_F(StartupLoader, TheSplashFlagStandsOnlyBetweenStepsOneAndTwoAndTheMusicFla
                          "15", "16"}));
 }
 
-TEST_F(StartupLoader, EveryStepCountsWithoutItsListFilesAndTheUnbuiltPartsAreAskedInOrder) {
+TEST_F(StartupLoader, EveryStepCountsWithoutItsListFilesAndThePartsAboveAreAskedInOrder) {
   RunSteps(StartupStepCount + 2);
   EXPECT_EQ(StartupStep, 16);
   EXPECT_EQ(StartupFailure, "");
-  EXPECT_EQ(Hooks.Calls, (Lines{"11 comic page layouts", "14 autotests autotests.desc", "15 comics comics.desc"}));
-  EXPECT_TRUE(OffersInstance.List.empty());
+  EXPECT_EQ(Hooks.Calls, (Lines{"5 players", "6 social services", "7 statistics", "7 login service",
+                                "8 achievements ar.desc", "9 store", "11 scene layouts", "14 autotests autotests.desc",
+                                "15 comics comics.desc", "15 offers offers.desc"}));
   EXPECT_EQ(FXHostInstance->Particles, nullptr);
 }
 
@@ -73,7 +73,6 @@ TEST_F(StartupLoader, StepsLoadWhatTheirListFilesName) {
   WriteData("effects.desc", "ChipBlinkOffset = { 39, 39 }\nPtcFile = particles.ptc\n");
   // Kept as it is written: the effects file is not scrambled.
   Folders.Data.WriteFile("particles.ptc", "<Emitter>\n{\n Name = spark\n Loop = 1\n}\n");
-  WriteData("offers.desc", "FailsNum = { 3 }\nOfferTime = { 30 }\nCooldownTime = { 24 }\nPricePoint = { 2 }\n");
   RunSteps(StartupStepCount);
   ASSERT_NE(Sound, nullptr);
   ASSERT_EQ(Sound->Samples.size(), 1u);
@@ -86,10 +85,6 @@ TEST_F(StartupLoader, StepsLoadWhatTheirListFilesName) {
   EXPECT_EQ(ChipBlinkOffsets[0].x, 0);
   ASSERT_NE(FXHostInstance->Particles, nullptr);
   EXPECT_NE(FXHostInstance->Particles->FindEmitter("spark"), nullptr);
-  ASSERT_EQ(OffersInstance.List.size(), 1u);
-  EXPECT_EQ(OffersInstance.List[0].FailsNum, 3);
-  EXPECT_EQ(OffersInstance.List[0].OfferTime, 1800);
-  EXPECT_EQ(OffersInstance.List[0].PricePoint, 2);
 }
 
 TEST_F(StartupLoader, StepFourSpreadsItsSoundsOverCallsOfAboutThirtyMilliseconds) {
@@ -137,7 +132,8 @@ TEST_F(StartupLoader, WithAutoTestsOnStepFourteenSwitchesToThemAndStepFifteenSti
   EXPECT_EQ(StartupStep, 15);
   LoadNextStartupStep();
   EXPECT_EQ(StartupStep, 16);
-  EXPECT_EQ(Hooks.Calls.back(), "15 comics comics.desc");
+  ASSERT_GE(Hooks.Calls.size(), 2u);
+  EXPECT_EQ(Lines(Hooks.Calls.end() - 2, Hooks.Calls.end()), (Lines{"15 comics comics.desc", "15 offers offers.desc"}));
 }
 
 TEST_F(StartupLoader, StopsWithOneLineNamingTheFileWhenItCannotGoOn) {

@@ -13,7 +13,6 @@
 #include "engine/fx/particles/ParticleEmitter.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/ResourceKind.h"
 #include "meta/MetaServices.h"
 #include "meta/achievements/AchievementControl.h"
@@ -69,7 +68,7 @@ class AchievementSceneTest : public MetaSceneTest {
 TEST_F(AchievementSceneTest, PaysClaimableGoalsOneEvery700MsEachAfterItsSparksAndRisingSound) {
   Goals({1, 1, 1, 1, 1, 0});
   Start();
-  ASSERT_TRUE(OpenAchievementScene(false));
+  ASSERT_TRUE(GameHandOvers->OpenAchievementScene(false));
   ASSERT_EQ(&AchievementSceneInstance, CurrentScene);
   EXPECT_EQ(std::vector<std::string>{"scene_achievements.ogg"}, Played()) << "the cue of something new";
   EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), Settings.JustAchievedAchievements) << "kept over a restart";
@@ -110,7 +109,7 @@ TEST_F(AchievementSceneTest, SparksRiseFromTheRewardOfTheEntryAboutToBePaid) {
   Goals({0, 1});
   Start();
   InitParticles("particles.ptc");
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   Frames(36);
   ASSERT_EQ(1u, FXHostInstance->ActiveFX.size());
   auto* sparks = dynamic_cast<PSFX*>(FXHostInstance->ActiveFX.front().get());
@@ -130,7 +129,7 @@ TEST_F(AchievementSceneTest, KeptIdsWaitWhileNothingIsNewAndArePaidOnceSomething
   FakeGoals& goals = Goals({0, 0, 2});
   Settings.JustAchievedAchievements = {2};
   Start();
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   Frames(300);
   EXPECT_EQ(0, Settings.Money[GoldResource]) << "no goal reached: the kept id waits";
   EXPECT_TRUE(AchievementSceneInstance.List->Entries[2].IsClaimable()) << "its reward still shown";
@@ -142,7 +141,7 @@ TEST_F(AchievementSceneTest, KeptIdsWaitWhileNothingIsNewAndArePaidOnceSomething
   goals.Records[1].State = 1;
   CurrentScene = nullptr;
   PendingScene = nullptr;
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   Frames(142);
   EXPECT_EQ(20 + 30, Settings.Money[GoldResource]) << "both paid, goal 1 first";
   EXPECT_TRUE(Settings.JustAchievedAchievements.empty());
@@ -191,7 +190,7 @@ TEST_F(AchievementSceneTest, CompletedCountsTheGoalsAtTheirTarget) {
 TEST_F(AchievementSceneTest, AListThatFitsCannotScrollSoOnlyTheDownArrowLights) {
   InstallFakeGoals({0, 0, 0, 0});
   Start();
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   Frame();
   AchievementControl& list = *AchievementSceneInstance.List;
   CurrentScene->OnTouchDown(500, 300);
@@ -234,7 +233,7 @@ TEST_F(AchievementSceneTest, AFastDragKeepsTheListMovingSlowingBy10AnUpdate) {
 TEST_F(AchievementSceneTest, TheScrollBarMovesTheList) {
   InstallFakeGoals({0, 0, 0, 0, 0, 0});
   Start();
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   Frame();
   AchievementControl& list = *AchievementSceneInstance.List;
   struct Step {
@@ -301,7 +300,7 @@ TEST_F(AchievementSceneTest, BackAfterAWonLevelPlaysItsEndComic) {
   CurrentField->State = Won;
   InstallFakeGoals({0});
   Start();
-  OpenAchievementScene(true);
+  GameHandOvers->OpenAchievementScene(true);
   Frame();
   Click(1468, 68);
   EXPECT_EQ(&ComicsSceneInstance, PendingScene) << "the close button";
@@ -314,7 +313,7 @@ TEST_F(AchievementSceneTest, RewardsShowGoldThenCoinsAndDoneGoalsTheirMark) {
   goals.Records[0].Target = 100000;
   AchievementManagerInstance.Rewards[0] = {150, 2500};
   Start();
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   Frame(true);
   std::vector<RecordingRenderer::Draw> gold = DrawsOf("gold.png");
   std::vector<RecordingRenderer::Draw> coins = DrawsOf("coin.png");
@@ -336,7 +335,7 @@ TEST_F(AchievementSceneTest, ALayoutWithoutTheListsControlsDrawsWithoutThemAndSa
   Goals({1, 0, 0, 0, 0, 0});
   Start();
   testing::internal::CaptureStderr();
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   for (int frame = 0; frame < 80; ++frame) Frame(true);
   Click(1210, 300);
   CurrentScene->OnTouchDown(1210, 300);
@@ -360,7 +359,7 @@ TEST_F(AchievementSceneTest, AControlWhosePictureIsMissingDrawsNoBlankQuad) {
   WriteLayout("achievements", layout);
   InstallFakeGoals({0, 0});
   Start();
-  OpenAchievementScene(false);
+  GameHandOvers->OpenAchievementScene(false);
   Frame(true);
   EXPECT_TRUE(DrawsOf("").empty()) << "no quad without a picture";
   EXPECT_EQ(2u, DrawsOf("groove.png").size()) << "the rest of each entry is drawn";

@@ -8,7 +8,6 @@
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "meta/MetaServices.h"
 #include "tests/meta/MetaSceneTest.h"
 #include "tests/support/ScrambledText.h"
@@ -183,7 +182,7 @@ TEST_F(ComicsSceneTest, WithoutAComicToShowTheSceneLeavesAtOnce) {
     CurrentLevelId = {c.level, 0};
     CurrentScene = nullptr;
     if (c.level != 3) {
-      EXPECT_FALSE(OpenComicsScene(c.condition)) << c.label << ": the hand-over refuses it";
+      EXPECT_FALSE(GameHandOvers->OpenComicsScene(c.condition)) << c.label << ": the hand-over refuses it";
     }
     ShowComic(c.level, c.condition);
     EXPECT_EQ(ComicsScene::NoPage, Scene.Page) << c.label;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/StringUtilities.h"
-#include "game/play/SceneHandOvers.h"
+#include "game/GameServices.h"
 #include "meta/MetaServices.h"
 #include "meta/menus/CreditsControl.h"
 #include "tests/meta/MenuSceneFixture.h"
@@ -14,7 +14,7 @@ class CreditsSceneTest : public MenuSceneFixture {
  protected:
   void SetUp() override {
     MenuSceneFixture::SetUp();
-    ASSERT_TRUE(OpenCredits());
+    ASSERT_TRUE(GameHandOvers->OpenCredits());
     Settle();
     ASSERT_EQ(CurrentScene, &Scene);
     ASSERT_NE(Scene.Credits, nullptr);

@@ -8,7 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
-#include "game/play/SceneHandOvers.h"
+#include "game/GameServices.h"
 #include "meta/MetaServices.h"
 #include "tests/meta/MenuSceneFixture.h"
 
@@ -22,7 +22,7 @@ class QuitGameSceneTest : public MenuSceneFixture {
     auto backEnd = std::make_unique<SoundHostImpl_Recording>();
     Sound = backEnd.get();
     SoundHostInstance.Init(std::move(backEnd));
-    ASSERT_TRUE(OpenQuitDialog(Map));
+    ASSERT_TRUE(GameHandOvers->OpenQuitDialog(Map));
     Settle();
     ASSERT_EQ(CurrentScene, &Dialog);
   }

@@ -7,7 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
-#include "game/play/SceneHandOvers.h"
+#include "game/GameServices.h"
 #include "meta/MetaServices.h"
 #include "tests/meta/MenuSceneFixture.h"
 #include "tests/support/ScopedWorkingFolder.h"
@@ -17,7 +17,7 @@ namespace {
 class SettingsSceneTest : public MenuSceneFixture {
  protected:
   void OpenOverMap() {
-    ASSERT_TRUE(OpenSettings(Map));
+    ASSERT_TRUE(GameHandOvers->OpenSettings(Map));
     Settle();
     ASSERT_EQ(CurrentScene, &SettingsSceneInstance);
   }

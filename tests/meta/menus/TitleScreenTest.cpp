@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/graphics/Texture.h"
 #include "game/GameServices.h"
@@ -72,8 +73,9 @@ class TitleScreenTest : public StartupFixture {
     Folders.Data.WriteFile(name, std::string(bytes.begin(), bytes.end()));
   }
 
-  // Loading step 0 and the title opened, as the game's start does it.
+  // Loading step 0 and the title opened over the game's map of scenes, as the game's start does it.
   void OpenTitle(int width = 1536, int height = 1536) {
+    InstallSceneMap();
     Renderer->Width = width;
     Renderer->Height = height;
     Renderer->ClaimNpot = true;

@@ -7,7 +7,6 @@
 
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "meta/MetaServices.h"
 #include "meta/road/BoosterInfoControl.h"
@@ -53,7 +52,7 @@ class BoosterInfoSceneTest : public MetaSceneTest {
   // The booster selection's or the level's info button.
   void OpenOver(const std::vector<int>& boosters) {
     Beneath.SwitchTo();
-    ASSERT_TRUE(OpenBoosterInformation(Beneath, boosters));
+    ASSERT_TRUE(GameHandOvers->OpenBoosterInformation(Beneath, boosters));
     Frames(4);
     ASSERT_EQ(&BoosterInfoSceneInstance, CurrentScene);
   }

@@ -117,7 +117,7 @@ TEST_F(FriendsOnLevelSceneTest, FriendsAreListedBestFirstWithHiddenRequestButton
   Panel.RefreshFriends();
   ASSERT_EQ(2u, Panel.Friends.size()) << "only friends who play";
   EXPECT_EQ(900, Panel.Friends[0].Score);
-  EXPECT_EQ("friend9", Panel.Friends[0].Friend->Id);
+  EXPECT_EQ("friend9", Panel.Friends[0].PlayerId);
   ASSERT_EQ(2u, Panel.EnergyButtons.size());
   EXPECT_FALSE(Panel.EnergyButtons[0]->Visible);
   EXPECT_FALSE(Panel.WakeButtons[1]->Visible);

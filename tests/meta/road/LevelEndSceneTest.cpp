@@ -144,6 +144,7 @@ TEST_F(LevelEndSceneTest, OnlyAFailureOfAPlayerWhoNeverPaidAsksForAnInterstitial
     int Revenue;
     int Interstitials;
   };
+  InstallSocialHooks();
   for (const Case& c : {Case{false, 0, 1}, Case{false, 1, 0}, Case{true, 0, 0}}) {
     int shown = 0;
     GameAdHostInstance.Providers.clear();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/gui/Button.h"
+#include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "game/play/SceneHandOvers.h"
 #include "social/SocialServices.h"
 #include "tests/meta/MapLoopFixture.h"
 
@@ -87,7 +87,9 @@ class MapSceneTest : public MapLoopFixture {
     }
   }
 
+  // The offline player as the user, at that level, in the registry the map asks through its hooks.
   static Player& MakeUser(const std::string& levelFileName) {
+    InstallSocialHooks();
     PlayerRegistryInstance.LoadPlayersFrom(PlayerRegistry::FileName);
     PlayerRegistryInstance.User->CurrentLevel = levelFileName;
     return *PlayerRegistryInstance.User;
@@ -338,7 +340,7 @@ TEST_F(MapSceneTest, TheAvatarWalksFromTheLevelPlayedToTheNext) {
   LoadPacks(Packs);
   SetProgress(2, LevelEntry::Open);
   CurrentScene = nullptr;
-  ASSERT_TRUE(OpenMapWithAvatarMove({1, 0}, {2, 0}));
+  ASSERT_TRUE(GameHandOvers->OpenMapWithAvatarMove({1, 0}, {2, 0}));
   EXPECT_FLOAT_EQ(MapScene::MoveMs, Map.MoveTimeLeft);
   ExpectPoint(248, 1288, Map.MoveFrom, "left of level 1");
   ExpectPoint(948, 988, Map.MoveTo, "left of level 2");

@@ -8,8 +8,8 @@
 
 #include "engine/graphics/Texture.h"
 #include "engine/gui/StateButton.h"
+#include "game/GameServices.h"
 #include "game/level/LevelMode.h"
-#include "game/play/SceneHandOvers.h"
 #include "meta/MetaServices.h"
 #include "tests/engine/gui/JournalScene.h"
 #include "tests/meta/MapLoopFixture.h"
@@ -67,12 +67,12 @@ class SelectBoosterSceneTest : public MapLoopFixture {
     }
     // As the game goes: from the map, which the selection closes into when it was shown.
     if (CurrentScene == &Scene) {
-      OpenMapScene();
+      GameHandOvers->OpenMapScene();
       Frames(3);
     }
     CurrentLevelId = {level, 0};
     if (CurrentScene) {
-      OpenBoosterSelection();
+      GameHandOvers->OpenBoosterSelection();
       Frames(3);
     } else {
       Show(Scene);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/fx/FXHost.h"
 #include "engine/fx/ParticleEffects.h"
 #include "engine/gui/GUIRegistry.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "meta/MetaServices.h"
 #include "meta/statistics/StatisticsRecording.h"
@@ -66,6 +66,7 @@ class ProgressionScenesWindowTest : public GLWindowTest {
     LoadBoosterTextures();
     InitParticles("particles.ptc");
     InstallMetaServices();
+    InstallSceneMap();
     CreateAchievements();
     LoadAchievementRewards("ar.desc");
   }
@@ -139,7 +140,7 @@ TEST_F(ProgressionScenesWindowTest, TheAchievementScenePaysAReachedGoalWithSpark
     Resize(shape);
     CreateAchievements();
     RecordChain(9, {});
-    ASSERT_TRUE(OpenAchievementScene(false));
+    ASSERT_TRUE(GameHandOvers->OpenAchievementScene(false));
     // The first claim's sparks start at 360 ms and it is paid at 710 ms: at 620 ms it is under way.
     Frames(62);
     std::vector<std::uint8_t> plain = DrawAndRead("", false);
@@ -159,7 +160,7 @@ TEST_F(ProgressionScenesWindowTest, TheOpeningComicShowsItsPageCharactersAndText
     SCOPED_TRACE(shape.Name);
     CurrentScene = nullptr;
     Resize(shape);
-    ASSERT_TRUE(OpenComicsScene(0));
+    ASSERT_TRUE(GameHandOvers->OpenComicsScene(0));
     Frames(60);
     ClickScene(Width() / 2.0f, Height() / 3.0f);
     Frames(2);
@@ -180,7 +181,7 @@ TEST_F(ProgressionScenesWindowTest, TheBoosterInformationExplainsTheLevelsAction
     CurrentScene = nullptr;
     Resize(shape);
     level.SwitchTo();
-    ASSERT_TRUE(OpenBoosterInformation(level, {}));
+    ASSERT_TRUE(GameHandOvers->OpenBoosterInformation(level, {}));
     Frames(6);
     ASSERT_EQ(&BoosterInfoSceneInstance, CurrentScene);
     std::vector<std::uint8_t> frame = DrawAndRead(std::string("booster-info-") + shape.Name + ".png");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/graphics/TileSize.h"
@@ -49,6 +50,7 @@ class SceneWindowTest : public GLWindowTest {
     LoadGameMenuData(User.Path());
     Clock.Set(Start);
     GameClock = &Clock;
+    InstallSceneMap();
   }
 
   void TearDown() override {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "social/SocialServices.h"
 #include "tests/meta/MenuSceneFixture.h"
@@ -20,7 +19,7 @@ class NotEnoughMoneySceneTest : public MenuSceneFixture {
   }
 
   void OpenOverMap(bool isGold, int reason) {
-    ASSERT_TRUE(OpenNotEnoughMoney(Map, isGold, reason));
+    ASSERT_TRUE(GameHandOvers->OpenNotEnoughMoney(Map, isGold, reason));
     Settle();
     ASSERT_EQ(CurrentScene, &Dialog);
   }

@@ -6,7 +6,6 @@
 
 #include "engine/gui/Button.h"
 #include "game/GameServices.h"
-#include "game/play/SceneHandOvers.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/meta/MenuSceneFixture.h"
@@ -31,7 +30,7 @@ class RefillEnergySceneTest : public MenuSceneFixture {
   void OpenOverMap(int energy, int gold) {
     Settings.Money[EnergyResource] = energy;
     Settings.Money[GoldResource] = gold;
-    ASSERT_TRUE(OpenRefillEnergy(Map));
+    ASSERT_TRUE(GameHandOvers->OpenRefillEnergy(Map));
     Settle();
     ASSERT_EQ(CurrentScene, &Dialog);
   }

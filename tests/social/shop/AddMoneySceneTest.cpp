@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/play/SceneHandOvers.h"
+#include "game/GameServices.h"
 #include "social/SocialServices.h"
 #include "tests/meta/MenuSceneFixture.h"
 #include "tests/social/shop/TestCatalogue.h"
@@ -20,7 +20,7 @@ class UsableNetwork : public NetworkLayer {
 class AddMoneySceneTest : public MenuSceneFixture {
  protected:
   void OpenShopOver(bool goldTab) {
-    ASSERT_TRUE(OpenShop(Map, goldTab));
+    ASSERT_TRUE(GameHandOvers->OpenShop(Map, goldTab));
     Settle();
     ASSERT_EQ(CurrentScene, &Shop);
   }

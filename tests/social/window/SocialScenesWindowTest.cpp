@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/Button.h"
+#include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
@@ -51,8 +51,9 @@ class SocialScenesWindowTest : public SceneWindowTest {
   }
 };
 
-bool OpenBoosterShortage(BaseScene& over) { return OpenNotEnoughMoney(over, true, 5); }
-bool OpenPictureShortage(BaseScene& over) { return OpenNotEnoughMoney(over, false, NoMoneyReason); }
+bool OpenBoosterShortage(BaseScene& over) { return GameHandOvers->OpenNotEnoughMoney(over, true, 5); }
+bool OpenPictureShortage(BaseScene& over) { return GameHandOvers->OpenNotEnoughMoney(over, false, NoMoneyReason); }
+bool OpenEnergyRefill(BaseScene& over) { return GameHandOvers->OpenRefillEnergy(over); }
 
 TEST_F(SocialScenesWindowTest, TheMoneyAndEnergyDialogsTheRequestsAndTheRankingAtEveryScreenShape) {
   GameRequestStoreInstance.AddGameRequest({"r1", "17", "", "sendenergy"});
@@ -72,7 +73,7 @@ TEST_F(SocialScenesWindowTest, TheMoneyAndEnergyDialogsTheRequestsAndTheRankingA
     Settings.Money[EnergyResource] = 2;
     Settings.Money[GoldResource] = 150;
     EnergyRefillTimerInstance.Time = Start - 95;
-    ShowDialog(OpenRefillEnergy);
+    ShowDialog(OpenEnergyRefill);
     ASSERT_EQ(CurrentScene, &RefillEnergySceneInstance);
     Keep("refillenergy" + suffix);
     const Button& buy = *RefillEnergySceneInstance.BuyButton;

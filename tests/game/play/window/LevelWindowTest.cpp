@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
@@ -22,16 +24,14 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/field/FieldFlights.h"
 #include "game/field/TutorialSteps.h"
 #include "game/level/LevelNames.h"
 #include "game/play/BonusFX.h"
 #include "game/play/FieldPresentation.h"
-#include "game/field/FieldFlights.h"
 #include "game/play/GameDialogScene.h"
 #include "game/play/HudLayout.h"
-#include "game/play/SceneHandOvers.h"
 #include "game/state/GameTextures.h"
-#include "game/state/GlowstoneTrekGame.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/game/state/SteppingClock.h"
@@ -193,9 +193,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     ScriptedPlatform platform(SharedPlatform());
     Script = &platform;
     platform.OnFrame = [this] { OnFrame(); };
-    InstallMetaServices();
-    InstallSocialHooks();
-    InstallGameEffects();
+    InstallGameServices();
     Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
     GlowstoneTrekGame game;
     RunGame(platform, game);
@@ -321,7 +319,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     if (GetParam() == ShortLevel) CurrentLevel.FullMoves = ShortMoves;
     UnloadLevelTextures();
     LoadLevelTextures(GetParam());
-    ASSERT_TRUE(OpenLevelScene());
+    ASSERT_TRUE(GameHandOvers->OpenLevelScene());
   }
 
   std::vector<Cell> NextChain(const Field& field) const {

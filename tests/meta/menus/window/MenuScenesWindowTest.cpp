@@ -5,7 +5,7 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/ButtonWithText.h"
-#include "game/play/SceneHandOvers.h"
+#include "game/GameServices.h"
 #include "meta/MetaServices.h"
 #include "tests/meta/window/SceneWindowTest.h"
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
@@ -22,8 +24,6 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
-#include "game/play/SceneHandOvers.h"
-#include "game/state/GlowstoneTrekGame.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/support/ImageEncoders.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/Button.h"
-#include "game/play/SceneHandOvers.h"
+#include "game/GameServices.h"
 #include "social/SocialServices.h"
 #include "tests/meta/window/SceneWindowTest.h"
 #include "tests/social/shop/TestCatalogue.h"
@@ -17,7 +17,7 @@ class ShopWindowTest : public SceneWindowTest {
   void ShowShop(bool goldTab) {
     LeaveCurrentScene();
     Map.SwitchTo();
-    ASSERT_TRUE(OpenShop(Map, goldTab));
+    ASSERT_TRUE(GameHandOvers->OpenShop(Map, goldTab));
     RunFrames(4);
     ASSERT_EQ(CurrentScene, &AddMoneySceneInstance);
   }

@@ -19,8 +19,3 @@ class GlowstoneTrekGame : public GameFunctions {
   // What the process returns: 0, or 1 when start-up failed for want of a file (StartupFailure).
   int ExitCode() const;
 };
-
-// Once, before StartGame, in this order: the statistics' and achievements' hooks, the social hooks
-// (step 0 reads the players' and offers' blocks of the settings through them) and the game's
-// effect host (step 13 loads the particles into the host in place).
-void InstallGameServices();

@@ -1,4 +1,4 @@
-#include "game/state/GlowstoneTrekGame.h"
+#include "app/GlowstoneTrekGame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComposition.h"
 #include "engine/EngineServices.h"
+#include "engine/files/DescWriter.h"
 #include "engine/fx/FXBase.h"
 #include "engine/fx/FXHost.h"
 #include "engine/fx/particles/ParticleManager.h"
+#include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/GUIElement.h"
 #include "engine/gui/GUIRegistry.h"
-#include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/platform/RunGame.h"
 #include "engine/platform/headless/FakeClock.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -23,7 +25,6 @@
 #include "game/GameServices.h"
 #include "game/state/SettingsBlockHooks.h"
 #include "game/state/StartupLoader.h"
-#include "engine/files/DescWriter.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "social/shop/Offer.h"

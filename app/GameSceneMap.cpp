@@ -1,9 +1,10 @@
-#include "game/play/SceneHandOvers.h"
+#include "app/GameSceneMap.h"
 
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
 #include "meta/MetaServices.h"
+#include "meta/comics/Comics.h"
 #include "meta/comics/ComicsCatalog.h"
 #include "social/SocialServices.h"
 
@@ -17,12 +18,12 @@ bool OpenDialog(BaseScene& dialog, BaseScene& over) {
 
 }  // namespace
 
-bool OpenLevelScene() {
+bool GameSceneMap::OpenLevelScene() {
   GameSceneInstance.SwitchTo();
   return true;
 }
 
-bool ReturnToLevelScene() {
+bool GameSceneMap::ReturnToLevelScene() {
   if (CurrentScene) {
     GameSceneInstance.SwitchTo();
     return true;
@@ -32,34 +33,39 @@ bool ReturnToLevelScene() {
   return true;
 }
 
-bool OpenMapScene() {
+bool GameSceneMap::OpenMapScene() {
   MapSceneInstance.SwitchTo();
   return true;
 }
 
-bool OpenMapWithAvatarMove(const LevelId& from, const LevelId& to) {
+bool GameSceneMap::OpenMapWithAvatarMove(const LevelId& from, const LevelId& to) {
   MapSceneInstance.MoveFromLevel = from;
   MapSceneInstance.MoveToLevel = to;
   return OpenMapScene();
 }
 
-bool OpenBoosterSelection() {
+bool GameSceneMap::OpenBoosterSelection() {
   SelectBoosterSceneInstance.SwitchTo();
   return true;
 }
 
-bool OpenLevelEndScene() {
+bool GameSceneMap::OpenLevelEndScene() {
   LevelEndSceneInstance.SwitchTo();
   return true;
 }
 
-bool OpenAchievementScene(bool fromLevelEnd) {
+bool GameSceneMap::OpenSceneAfterLevel() {
+  if (AchievementManagerInstance.HasNew()) return OpenAchievementScene(true);
+  return OpenComicsScene(Comics::AfterLevel) || OpenLevelEndScene();
+}
+
+bool GameSceneMap::OpenAchievementScene(bool fromLevelEnd) {
   AchievementSceneInstance.FromLevelEnd = fromLevelEnd;
   AchievementSceneInstance.SwitchTo();
   return true;
 }
 
-bool OpenComicsScene(int condition) {
+bool GameSceneMap::OpenComicsScene(int condition) {
   // A level without a comic at that moment goes on at once, without the comic's music for a frame.
   if (!FindComicTrigger(LevelFileName(CurrentLevelId), condition)) return false;
   ComicsSceneInstance.Condition = condition;
@@ -67,28 +73,35 @@ bool OpenComicsScene(int condition) {
   return true;
 }
 
-bool OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters) {
+bool GameSceneMap::OpenBoosterInformation(BaseScene& over, const std::vector<int>& boosters) {
   BoosterInfoSceneInstance.BoosterList = boosters;
   return OpenDialog(BoosterInfoSceneInstance, over);
 }
 
-bool OpenNotEnoughMoney(BaseScene& over, bool isGold, int reason) {
+bool GameSceneMap::OpenNotEnoughMoney(BaseScene& over, bool isGold, int reason) {
   NotEnoughMoneySceneInstance.IsGold = isGold;
   // Without a reason the dialog keeps the one its last closing left: none, so it shows its
   // picture.
   if (reason != NoMoneyReason) NotEnoughMoneySceneInstance.Reason = reason;
   return OpenDialog(NotEnoughMoneySceneInstance, over);
 }
-bool OpenRefillEnergy(BaseScene& over) { return OpenDialog(RefillEnergySceneInstance, over); }
-bool OpenShop(BaseScene& over, bool goldTab) {
+
+bool GameSceneMap::OpenRefillEnergy(BaseScene& over) { return OpenDialog(RefillEnergySceneInstance, over); }
+
+bool GameSceneMap::OpenShop(BaseScene& over, bool goldTab) {
   AddMoneySceneInstance.GoldTab = goldTab;
   return OpenDialog(AddMoneySceneInstance, over);
 }
-bool OpenSettings(BaseScene& over) { return OpenDialog(SettingsSceneInstance, over); }
-bool OpenQuitDialog(BaseScene& over) { return OpenDialog(QuitGameSceneInstance, over); }
-bool OpenCredits() {
+
+bool GameSceneMap::OpenSettings(BaseScene& over) { return OpenDialog(SettingsSceneInstance, over); }
+
+bool GameSceneMap::OpenQuitDialog(BaseScene& over) { return OpenDialog(QuitGameSceneInstance, over); }
+
+bool GameSceneMap::OpenCredits() {
   CreditsSceneInstance.SwitchTo();
   return true;
 }
-bool OpenPauseDialog(BaseScene& over) { return OpenDialog(PauseGameSceneInstance, over); }
-bool OpenContinueDialog(BaseScene& over) { return OpenDialog(ContinueGameSceneInstance, over); }
+
+bool GameSceneMap::OpenPauseDialog(BaseScene& over) { return OpenDialog(PauseGameSceneInstance, over); }
+
+bool GameSceneMap::OpenContinueDialog(BaseScene& over) { return OpenDialog(ContinueGameSceneInstance, over); }

@@ -1,4 +1,4 @@
-#include "game/state/GlowstoneTrekGame.h"
+#include "app/GlowstoneTrekGame.h"
 
 #include "engine/EngineServices.h"
 #include "engine/fx/FXHost.h"
@@ -8,7 +8,6 @@
 #include "engine/platform/RunGame.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
-#include "game/play/FieldPresentation.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/BoosterRefillTimers.h"
 #include "game/state/StartupLoader.h"
@@ -80,9 +79,3 @@ SceneInput* GlowstoneTrekGame::CurrentScene() { return ::CurrentScene; }
 void GlowstoneTrekGame::ClearCustomCursorSetting() { Settings.CustomCursor = false; }
 
 int GlowstoneTrekGame::ExitCode() const { return StartupFailure.empty() ? 0 : FailedExitCode; }
-
-void InstallGameServices() {
-  InstallMetaServices();
-  InstallSocialHooks();
-  InstallGameEffects();
-}

@@ -1,4 +1,4 @@
-#include "game/state/SceneLayouts.h"
+#include "app/SceneLayouts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/state/NotificationHooks.h"
+
+// The game's local notifications, served by GameNotificationsInstance.
+class GameNotificationsHooks : public NotificationHooks {
+ public:
+  void ScheduleEnergyFull() override;
+  void QueryScheduled() override;
+};
