@@ -89,6 +89,12 @@ float FontManager::ScaleToLineHeight(float height) {
   return lineHeight > 0 ? height / static_cast<float>(lineHeight) : 1;
 }
 
+float FontManager::ScaleToPixelHeight(float height) {
+  Font* font = CurrentFont();
+  int pixelSize = font ? font->PixelSize() : 0;
+  return pixelSize > 0 ? height / static_cast<float>(pixelSize) : 1;
+}
+
 void FontManager::ReleaseAll() {
   Fonts.clear();
   Current = -1;

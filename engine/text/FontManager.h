@@ -32,10 +32,11 @@ class FontManager {
   // Scale 1 draws at the fonts' nominal 70 pixels.
   void DrawText(float scale, const std::u16string& text, const Point& point, bool centreX, bool centreY);
   void MeasureText(float scale, const std::u16string& text, float& width, float& height);
-  // The scale at which the text is that wide, or the line that high; 1 when the text or the font
-  // has no size to scale.
+  // The scale at which the text is that wide, the line that high, or the font's pixel size that many
+  // pixels high; 1 when the text or the font has no size to scale.
   float ScaleToWidth(float width, const std::u16string& text);
   float ScaleToLineHeight(float height);
+  float ScaleToPixelHeight(float height);
   // Frees every font and closes FreeType.
   void ReleaseAll();
   // The current font, null when there is none.

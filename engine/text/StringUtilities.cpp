@@ -12,6 +12,9 @@ constexpr int SecondsPerMinute = 60;
 constexpr int MinutesPerHour = 60;
 constexpr int SecondsPerHour = SecondsPerMinute * MinutesPerHour;
 constexpr int LargestFormattedTime = 99 * SecondsPerHour + 59 * SecondsPerMinute + 59;
+// The mark of a number in the texts of the string tables.
+constexpr const char16_t* NumberMark = u"%i";
+constexpr std::size_t NumberMarkLength = 2;
 
 template <typename Text, typename IsBlank>
 void TrimLeftOf(Text& text, IsBlank isBlank) {
@@ -142,6 +145,12 @@ std::string ReplaceExtension(const std::string& name, const std::string& extensi
   std::string oldExtension;
   SplitExtension(name, stem, oldExtension);
   return stem + extension;
+}
+
+std::u16string ReplaceFirstNumber(std::u16string text, long long number) {
+  std::size_t at = text.find(NumberMark);
+  if (at != std::u16string::npos) text.replace(at, NumberMarkLength, WidenString(std::to_string(number)));
+  return text;
 }
 
 void ReplaceAll(std::string& text, const std::string& pattern, const std::string& replacement) {

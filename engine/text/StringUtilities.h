@@ -45,6 +45,8 @@ void SplitExtension(const std::string& name, std::string& stem, std::string& ext
 std::string ReplaceExtension(const std::string& name, const std::string& extension);
 // Every occurrence, searched on from just behind each inserted replacement; nothing for an empty pattern.
 void ReplaceAll(std::string& text, const std::string& pattern, const std::string& replacement);
+// The text with its first "%i" replaced by the number; the text is never read as a format.
+std::u16string ReplaceFirstNumber(std::u16string text, long long number);
 
 // Removes "//" line comments and "/* */" block comments from a UTF-16 text file.
 void StripComments(std::u16string& text);

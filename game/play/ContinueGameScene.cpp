@@ -50,12 +50,6 @@ float FitMeasured(const std::u16string& text, const Rect& rect) {
   return std::min(Ratio(rect.Height(), height), Ratio(rect.Width(), width));
 }
 
-// The height over the current font's pixel size.
-float PixelSizeScale(float height) {
-  const Font* font = FontManagerPtr->CurrentFont();
-  return Ratio(height, font ? static_cast<float>(font->PixelSize()) : 0.0f);
-}
-
 void SelectTextFont() {
   FontManagerPtr->SelectFont(TextFont);
   FontManagerPtr->SetColor(Color::Black);
@@ -132,14 +126,14 @@ void ContinueGameScene::DrawHeaders() {
   DrawTextCentred(header, headerPlace, HeaderShare * FitMeasured(header, headerPlace));
   Rect progressPlace = layout.RectOf(ProgressHeaderPlace);
   DrawTextCentred(LocalizationInstance.GetText("progress"), progressPlace,
-                  ProgressHeaderShare * PixelSizeScale(progressPlace.Height()));
+                  ProgressHeaderShare * FontManagerPtr->ScaleToPixelHeight(progressPlace.Height()));
 }
 
 void ContinueGameScene::DrawPrice() {
   Rect place = Layout().RectOf(PricePlace);
   std::u16string price = WidenString(std::to_string(LevelFailedPrice()));
   Point at{place.left + PriceIndentShare * place.Width(), place.Center().y};
-  FontManagerPtr->DrawText(PixelSizeScale(place.Height()), price, at, false, true);
+  FontManagerPtr->DrawText(FontManagerPtr->ScaleToPixelHeight(place.Height()), price, at, false, true);
 }
 
 void ContinueGameScene::OnTouchUp(float x, float y) {

@@ -28,8 +28,6 @@ constexpr const char* Avatar = "ls_avatar";
 constexpr const char* GoalTextPlace = "rect_ls_goal";
 constexpr const char* TutorialMount = "ls_tutorial_mount";
 constexpr const char* TutorialTextPlace = "rect_ls_tutorial";
-constexpr const char16_t* NumberMark = u"%i";
-constexpr std::size_t NumberMarkLength = 2;
 // A waiting state slides its panels as if it lasted this long (ms, counting below zero).
 constexpr float WaitingStateMs = -3000.0f;
 // The goal and countdown panels travel a little more than their width, in and out in a fifth each.
@@ -78,22 +76,16 @@ Button* ActionButton(GameScene& scene, int action) {
 
 }  // namespace
 
-std::u16string FillFirstNumber(std::u16string text, long long number) {
-  std::size_t at = text.find(NumberMark);
-  if (at != std::u16string::npos) text.replace(at, NumberMarkLength, WidenString(std::to_string(number)));
-  return text;
-}
-
 std::u16string IntroGoalText() {
   const Level& level = CurrentLevel;
   std::u16string goal = LocalizationInstance.GetText(GoalKeyPrefix + std::to_string(level.Mode));
-  if (level.Mode == ScoreGoal) goal = FillFirstNumber(goal, level.CompleteScore);
+  if (level.Mode == ScoreGoal) goal = ReplaceFirstNumber(goal, level.CompleteScore);
   std::u16string condition;
   if (level.IsTimed()) {
     condition = LocalizationInstance.GetText("levelgoal_condition_time");
   } else {
     condition = LocalizationInstance.GetText("levelgoal_condition_moves");
-    condition = FillFirstNumber(condition, std::max(0, level.FullMoves - level.MovesUsed));
+    condition = ReplaceFirstNumber(condition, std::max(0, level.FullMoves - level.MovesUsed));
   }
   return goal + u"\n" + condition;
 }

@@ -16,8 +16,6 @@ class HudLayout;
 
 // The level's goal and its moves or time, on two lines, with the numbers filled in.
 std::u16string IntroGoalText();
-// The text with its first "%i" replaced by the number; the text is never read as a format.
-std::u16string FillFirstNumber(std::u16string text, long long number);
 
 // Where the goal or countdown panel stands at the field's state timer: the field's centre, or on
 // its way in from the left or out to the right during the first and last fifth of the state.

@@ -19,7 +19,7 @@
 #include "meta/comics/ComicsCatalog.h"
 #include "meta/shared/DialogControls.h"
 #include "meta/shared/MenuDrawing.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "meta/MetaServices.h"
 #include "meta/comics/ComicsCatalog.h"
 #include "meta/shared/MenuDrawing.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 
 namespace {

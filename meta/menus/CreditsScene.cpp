@@ -8,7 +8,7 @@
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "meta/menus/CreditsControl.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void CreditsScene::DrawLine(const CreditsLine& line, const Rect& clip) {
     Graphics.DrawQuadCentered(centre, {line.Width, line.Height}, WholeImage, Color::White);
     return;
   }
-  DrawTextCentred(line.Text, centre, PixelSizeScale(TileSize * TextTiles) * line.Scale);
+  DrawTextCentred(line.Text, centre, FontManagerPtr->ScaleToPixelHeight(TileSize * TextTiles) * line.Scale);
 }
 
 void CreditsScene::DrawVersion() {
@@ -133,5 +133,5 @@ void CreditsScene::DrawVersion() {
   FontManagerPtr->SetColor(Color::Grey);
   std::u16string text = LocalizationInstance.GetText("version") + u" " + WidenString(Version);
   Point corner{TileSize * VersionLeftTiles, Graphics.ScreenHeight - TileSize * VersionBottomTiles};
-  FontManagerPtr->DrawText(PixelSizeScale(TileSize * VersionTiles), text, corner, false, false);
+  FontManagerPtr->DrawText(FontManagerPtr->ScaleToPixelHeight(TileSize * VersionTiles), text, corner, false, false);
 }

@@ -7,7 +7,7 @@
 #include "engine/gui/ButtonWithText.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/RunGame.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 
 namespace {
 

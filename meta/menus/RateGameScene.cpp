@@ -7,7 +7,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "game/GameServices.h"
 #include "game/state/SettingsFile.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/platform/Window.h"
 #include "game/GameServices.h"
 #include "game/state/SettingsFile.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 
 namespace {
 

@@ -206,8 +206,8 @@ void LevelEndScene::DrawHeader() {
                         LocalizationInstance.GetText(IsWon() ? "levelcomplete" : "levelfailed");
   Rect box = ControlRect("rect_header");
   float byWidth = FontManagerPtr->ScaleToWidth(box.Width(), text);
-  float byHeight = ScaleToPixelHeight(box.Height() / static_cast<float>(CountLines(text)));
-  DrawCentredText(text, box.Center(), std::min(byWidth, byHeight));
+  float byHeight = FontManagerPtr->ScaleToPixelHeight(box.Height() / static_cast<float>(CountLines(text)));
+  DrawTextCentred(text, box.Center(), std::min(byWidth, byHeight));
 }
 
 void LevelEndScene::DrawPicture() {
@@ -229,10 +229,10 @@ void LevelEndScene::DrawStars() {
 }
 
 void LevelEndScene::DrawScoreAndReward() {
-  float scale = ScaleToPixelHeight(ControlRect("rect_score_header").Height());
-  DrawCentredText(LocalizationInstance.GetText("score"), ControlRect("rect_score_header").Center(), scale);
+  float scale = FontManagerPtr->ScaleToPixelHeight(ControlRect("rect_score_header").Height());
+  DrawTextCentred(LocalizationInstance.GetText("score"), ControlRect("rect_score_header").Center(), scale);
   DrawLeftAlignedText(NumberText(CurrentLevel.Score), ControlRect("rect_score").LeftCenter(), scale);
-  DrawCentredText(LocalizationInstance.GetText("rewards"), ControlRect("rect_reward_header").Center(), scale);
+  DrawTextCentred(LocalizationInstance.GetText("rewards"), ControlRect("rect_reward_header").Center(), scale);
   std::u16string reward = NumberText(GameplaySettings.EndLevelMoneyFor(StarsEarned()));
   float width = 0;
   float height = 0;

@@ -34,7 +34,7 @@ void DrawResourcesPanel(BaseScene& scene, const ResourceAmounts* deltas) {
   long long gold = GetResource(GoldResource);
   if (deltas) gold -= (*deltas)[GoldResource];
   float scale = FontManagerPtr->ScaleToLineHeight(box->GetRect().Height());
-  DrawCentredText(NumberText(gold), box->GetCenter(), scale);
+  DrawTextCentred(NumberText(gold), box->GetCenter(), scale);
 }
 
 void UpdateEnergyButton(BaseScene& scene) {

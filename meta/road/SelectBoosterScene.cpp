@@ -355,8 +355,8 @@ void SelectBoosterScene::Draw() {
   }
   if (const GUIControl* mount = FindLayoutControl(*this, "common_mount")) mount->Draw();
   Rect header = ControlRect("rect_header");
-  DrawCentredText(TextAndNumber("level", LevelNumber()), header.Center(),
-                  ScaleToPixelHeight(HeaderHeightShare * header.Height()));
+  DrawTextCentred(TextAndNumber("level", LevelNumber()), header.Center(),
+                  FontManagerPtr->ScaleToPixelHeight(HeaderHeightShare * header.Height()));
   DrawTarget();
   DrawStars();
   int costLines = DrawSlots();
@@ -387,7 +387,7 @@ void SelectBoosterScene::DrawTarget() {
   DrawTextureOver(icon, ControlRect("rect_target_icon"));
   Rect box = ControlRect("rect_target");
   std::u16string text = TextAndNumber("target", target.Score);
-  DrawCentredText(text, box.Center(), FontManagerPtr->ScaleToWidth(box.Width(), text));
+  DrawTextCentred(text, box.Center(), FontManagerPtr->ScaleToWidth(box.Width(), text));
 }
 
 void SelectBoosterScene::DrawStars() {
@@ -408,7 +408,7 @@ void SelectBoosterScene::DrawStars() {
 
 int SelectBoosterScene::DrawSlots() {
   Rect firstCost = ControlRect("rect_booster_cost_1");
-  float costScale = ScaleToPixelHeight(firstCost.Height());
+  float costScale = FontManagerPtr->ScaleToPixelHeight(firstCost.Height());
   const GUIControl* mount = FindLayoutControl(*this, "booster_mount");
   const GUIControl* goldIcon = FindLayoutControl(*this, "money_gold");
   const GUIControl* coinIcon = FindLayoutControl(*this, "money_coin");
@@ -443,10 +443,10 @@ void SelectBoosterScene::DrawFriendBoosterCount() {
     Rect refill = ControlRect("rect_bff_refill");
     std::u16string text = LocalizationInstance.GetText("refillplus1") + u" " +
                           FormatTime(static_cast<int>(MinBoosterRefillSecondsLeft()));
-    DrawCentredText(text, refill.Center(), FontManagerPtr->ScaleToWidth(refill.Width(), text));
+    DrawTextCentred(text, refill.Center(), FontManagerPtr->ScaleToWidth(refill.Width(), text));
   }
   Rect quantity = ControlRect("rect_booster_quantity3");
-  DrawCentredText(NumberText(GetResource(FriendBoosterResource)), quantity.Center(),
+  DrawTextCentred(NumberText(GetResource(FriendBoosterResource)), quantity.Center(),
                   QuantityScale * FontManagerPtr->ScaleToLineHeight(quantity.Height()));
 }
 
@@ -464,7 +464,7 @@ void SelectBoosterScene::DrawDescription(int costLines) {
   FontManagerPtr->SelectFont(TextFont);
   Rect box = ControlRect("rect_booster_description");
   int lines = std::max(DescriptionLines, CountLines(text));
-  DrawCentredText(text, box.Center(), ScaleToPixelHeight(box.Height() / static_cast<float>(lines)));
+  DrawTextCentred(text, box.Center(), FontManagerPtr->ScaleToPixelHeight(box.Height() / static_cast<float>(lines)));
 }
 
 void SelectBoosterScene::GetTutorialBalloon(Point& centre, Point& size) {
@@ -506,5 +506,5 @@ void SelectBoosterScene::DrawTutorialBalloon() {
   std::u16string text = LocalizationInstance.GetPlatformText(TutorialTextPrefix + std::to_string(index));
   Rect box = ControlRect("rect_ls_tutorial");
   int lines = std::max(TutorialLines, CountLines(text));
-  DrawCentredText(text, box.Center() + shift, ScaleToPixelHeight(box.Height() / static_cast<float>(lines)));
+  DrawTextCentred(text, box.Center() + shift, FontManagerPtr->ScaleToPixelHeight(box.Height() / static_cast<float>(lines)));
 }

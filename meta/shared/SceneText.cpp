@@ -1,20 +1,32 @@
 #include "meta/shared/SceneText.h"
 
+#include <algorithm>
+
 #include "engine/EngineServices.h"
 #include "engine/text/StringUtilities.h"
 
-float ScaleToPixelHeight(float height) {
-  Font* font = FontManagerPtr->CurrentFont();
-  int pixelSize = font ? font->PixelSize() : 0;
-  return pixelSize > 0 ? height / static_cast<float>(pixelSize) : 1.0f;
+float FitScale(const std::u16string& text, const Point& size) {
+  float width = 0;
+  float height = 0;
+  FontManagerPtr->MeasureText(1, text, width, height);
+  if (width <= 0 || height <= 0) return 1;
+  return std::min(size.x / width, size.y / height);
 }
 
-void DrawCentredText(const std::u16string& text, const Point& centre, float scale) {
+float WidthFitScale(const std::u16string& text, float width) { return FontManagerPtr->ScaleToWidth(width, text); }
+
+float LineFitScale(float height) { return FontManagerPtr->ScaleToLineHeight(height); }
+
+void DrawTextCentred(const std::u16string& text, const Point& centre, float scale) {
   FontManagerPtr->DrawText(scale, text, centre, true, true);
 }
 
 void DrawLeftAlignedText(const std::u16string& text, const Point& leftCentre, float scale) {
   FontManagerPtr->DrawText(scale, text, leftCentre, false, true);
+}
+
+void DrawTextFromLeft(const std::u16string& text, const Rect& rect, float scale) {
+  DrawLeftAlignedText(text, {std::min(rect.left, rect.right), rect.Center().y}, scale);
 }
 
 std::u16string NumberText(long long number) { return WidenString(std::to_string(number)); }

@@ -3,16 +3,23 @@
 #include <string>
 
 #include "engine/graphics/Point.h"
+#include "engine/graphics/Rect.h"
 
-// Text drawing shared by the menu scenes, in the current font and colour. Without a font nothing
-// is drawn and every scale is 1, so no layout divides by zero.
+// The texts of the scenes, measured and drawn in the current font and colour. A text or font
+// without a size scales by 1, so no layout divides by zero.
 
-// The scale at which the current font's pixel size is that many pixels high.
-float ScaleToPixelHeight(float height);
+// The largest scale at which the text fits both sides of the size.
+float FitScale(const std::u16string& text, const Point& size);
+// The scale at which the text is that wide.
+float WidthFitScale(const std::u16string& text, float width);
+// The scale at which one line is that high.
+float LineFitScale(float height);
 // The text (every line of it) centred on the point.
-void DrawCentredText(const std::u16string& text, const Point& centre, float scale);
+void DrawTextCentred(const std::u16string& text, const Point& centre, float scale);
 // The text from the point rightwards, centred on the point in height.
 void DrawLeftAlignedText(const std::u16string& text, const Point& leftCentre, float scale);
+// From the rectangle's left edge, centred in height.
+void DrawTextFromLeft(const std::u16string& text, const Rect& rect, float scale);
 // A number in decimal, as the scenes print scores, prices and levels.
 std::u16string NumberText(long long number);
 // The key's text, a blank and a number: "Level 7".

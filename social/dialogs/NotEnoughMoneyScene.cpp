@@ -6,7 +6,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "meta/road/BoosterInfoScene.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void NotEnoughMoneyScene::DrawHeader() {
   Rect header;
   if (!ControlRect(HeaderRect, header)) return;
   std::u16string text = LocalizationInstance.GetText(HeaderKey());
-  float scale = std::min(WidthFitScale(text, header.Width()), PixelSizeScale(header.Height()));
+  float scale = std::min(WidthFitScale(text, header.Width()), FontManagerPtr->ScaleToPixelHeight(header.Height()));
   DrawTextCentred(text, header.Center(), scale);
 }
 
@@ -95,6 +95,6 @@ void NotEnoughMoneyScene::DrawMessage() {
   if (!ControlRect(MessageRect, message)) return;
   FontManagerPtr->SelectFont(TextFont);
   std::u16string text = LocalizationInstance.GetText("notenough_message_gold_freemium");
-  float scale = MessageShare * std::min(WidthFitScale(text, message.Width()), PixelSizeScale(message.Height()));
+  float scale = MessageShare * std::min(WidthFitScale(text, message.Width()), FontManagerPtr->ScaleToPixelHeight(message.Height()));
   DrawTextCentred(text, message.Center(), scale);
 }

@@ -10,7 +10,7 @@
 #include "game/GameServices.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/Resources.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 #include "social/SocialServices.h"
 #include "social/services/NetworkCheck.h"
 
@@ -149,7 +149,7 @@ void RefillEnergyScene::DrawEnergy() {
   Rect energy;
   if (!ControlRect("rect_energy", energy)) return;
   std::u16string amount = WidenString(std::to_string(GetResource(EnergyResource)));
-  DrawTextCentred(amount, energy.Center(), EnergyShare * PixelSizeScale(energy.Height()));
+  DrawTextCentred(amount, energy.Center(), EnergyShare * FontManagerPtr->ScaleToPixelHeight(energy.Height()));
 }
 
 void RefillEnergyScene::DrawTimerLine() {
@@ -171,7 +171,7 @@ void RefillEnergyScene::DrawTimerLine() {
 void RefillEnergyScene::DrawButtonTexts() {
   Rect buy;
   if (ControlRect("rect_buy", buy)) {
-    DrawTextCentred(LocalizationInstance.GetText("refillnow"), buy.Center(), BuyTextShare * PixelSizeScale(buy.Height()));
+    DrawTextCentred(LocalizationInstance.GetText("refillnow"), buy.Center(), BuyTextShare * FontManagerPtr->ScaleToPixelHeight(buy.Height()));
   }
   Rect video;
   if (ControlRect("rect_video_cost", video)) {

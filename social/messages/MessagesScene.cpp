@@ -10,7 +10,7 @@
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "meta/shared/MenuDrawing.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 #include "social/SocialServices.h"
 #include "social/requests/GameRequest.h"
@@ -259,7 +259,7 @@ void MessagesScene::DrawItem(const GameRequestItem& item) {
   }
   Rect name;
   if (player && ControlRect("rect_name", name)) {
-    DrawTextCentred(player->FirstName, MovedBy(name, offset).Center(), PixelSizeScale(name.Height()));
+    DrawTextCentred(player->FirstName, MovedBy(name, offset).Center(), FontManagerPtr->ScaleToPixelHeight(name.Height()));
   }
   Rect message;
   if (ControlRect("rect_message", message)) {
@@ -276,12 +276,12 @@ void MessagesScene::DrawHeaders() {
   Rect header;
   if (OpeningTab == ReceivedTab && ControlRect("rect_tab1_header", header)) {
     std::u16string text = LocalizationInstance.GetText("newmessages") + u" " + WidenString(std::to_string(ReceivedRequestCount()));
-    DrawTextCentred(text, header.Center(), PixelSizeScale(header.Height()));
+    DrawTextCentred(text, header.Center(), FontManagerPtr->ScaleToPixelHeight(header.Height()));
   }
   Rect askAll;
   if (AskAllButton && AskAllButton->Visible && ControlRect("rect_tab2_ask_all", askAll)) {
     std::u16string text = LocalizationInstance.GetText("askall");
-    float scale = PixelSizeScale(askAll.Height());
+    float scale = FontManagerPtr->ScaleToPixelHeight(askAll.Height());
     float width = 0;
     float height = 0;
     FontManagerPtr->MeasureText(scale, text, width, height);

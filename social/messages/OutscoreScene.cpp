@@ -14,7 +14,7 @@
 #include "meta/MetaServices.h"
 #include "meta/achievements/AchievementSocial.h"
 #include "meta/shared/MenuDrawing.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 #include "meta/statistics/StatisticsFile.h"
 #include "social/SocialServices.h"
@@ -206,7 +206,7 @@ void OutscoreScene::Draw() {
   Rect header;
   if (ControlRect("rect_header", header)) {
     FontManagerPtr->SelectFont(TextFont);
-    DrawTextCentred(LocalizationInstance.GetText("outscore"), header.Center(), HeaderShare * PixelSizeScale(header.Height()));
+    DrawTextCentred(LocalizationInstance.GetText("outscore"), header.Center(), HeaderShare * FontManagerPtr->ScaleToPixelHeight(header.Height()));
   }
 }
 
@@ -272,14 +272,14 @@ void OutscoreScene::DrawPlayerParts(const Entry& entry, int rank, const Point& o
   }
   FontManagerPtr->SelectFont(TextFont);
   if (ControlRect("rect_position", place)) {
-    DrawTextCentred(WidenString(std::to_string(rank)), MovedBy(place, offset).Center(), PixelSizeScale(place.Height()));
+    DrawTextCentred(WidenString(std::to_string(rank)), MovedBy(place, offset).Center(), FontManagerPtr->ScaleToPixelHeight(place.Height()));
   }
   if (entry.Who && ControlRect("rect_name", place)) {
-    DrawTextCentred(entry.Who->FirstName, MovedBy(place, offset).Center(), PixelSizeScale(place.Height()));
+    DrawTextCentred(entry.Who->FirstName, MovedBy(place, offset).Center(), FontManagerPtr->ScaleToPixelHeight(place.Height()));
   }
   if (ControlRect("rect_score", place)) {
     std::u16string score = WidenString(std::to_string(ShownScore(entry)));
-    DrawTextCentred(score, MovedBy(place, offset).Center(), PixelSizeScale(place.Height()));
+    DrawTextCentred(score, MovedBy(place, offset).Center(), FontManagerPtr->ScaleToPixelHeight(place.Height()));
   }
   Rect arrow;
   const GUIControl* arrowPicture = Control(entry.IsUser ? "arrow_up" : "arrow_down");

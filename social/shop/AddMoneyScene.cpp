@@ -11,7 +11,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
-#include "meta/shared/MenuText.h"
+#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 #include "social/SocialServices.h"
 #include "social/services/NetworkCheck.h"

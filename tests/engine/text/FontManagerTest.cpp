@@ -92,6 +92,8 @@ TEST_F(FontManagerTest, MeasuresLinesAndScalesToFit) {
   EXPECT_EQ(Fonts().ScaleToWidth(100, u"   "), 1);
   float lineHeight = static_cast<float>(Fonts().CurrentFont()->LineHeight());
   EXPECT_NEAR(Fonts().ScaleToLineHeight(lineHeight * 2), 2, 1e-5f);
+  float pixelSize = static_cast<float>(Fonts().CurrentFont()->PixelSize());
+  EXPECT_NEAR(Fonts().ScaleToPixelHeight(pixelSize / 2), 0.5f, 1e-5f);
 }
 
 TEST_F(FontManagerTest, CentredTextSitsRoundThePoint) {
@@ -142,6 +144,7 @@ TEST_F(FontManagerTest, MissingFontsDrawNothingAndMeasureZero) {
     EXPECT_EQ(Width(u"text"), 0);
     EXPECT_EQ(Fonts().ScaleToWidth(100, u"text"), 1);
     EXPECT_EQ(Fonts().ScaleToLineHeight(50), 1);
+    EXPECT_EQ(Fonts().ScaleToPixelHeight(50), 1);
   }
 }
 

@@ -98,6 +98,23 @@ TEST(StringUtilities, ReplaceAll) {
   }
 }
 
+TEST(StringUtilities, TheFirstNumberMarkIsReplacedAndNothingElse) {
+  struct Case {
+    std::u16string Text;
+    long long Number;
+    std::u16string Filled;
+  };
+  const Case cases[] = {
+      {u"Score %i points", 8000, u"Score 8000 points"},
+      {u"Break every glowing tile", 5, u"Break every glowing tile"},
+      {u"%i then %i", 3, u"3 then %i"},
+      {u"%s %d %i%%", 7, u"%s %d 7%%"},
+      {u"in %i", 0, u"in 0"},
+      {u"", 1, u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.Filled, ReplaceFirstNumber(c.Text, c.Number)) << Utf8Of(c.Text);
+}
+
 TEST(StringUtilities, StripComments) {
   struct Case {
     const char* Label;

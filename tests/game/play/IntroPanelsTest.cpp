@@ -4,7 +4,6 @@
 
 #include "engine/fx/SpriteFX.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/text/StringUtilities.h"
 #include "game/field/EarnedBonuses.h"
 #include "game/field/FieldFlights.h"
 #include "game/field/TutorialSteps.h"
@@ -43,23 +42,6 @@ class IntroPanelsTest : public GameSceneFixture {
     return arrows;
   }
 };
-
-TEST_F(IntroPanelsTest, TheFirstNumberMarkIsReplacedAndNothingElse) {
-  struct Case {
-    std::u16string Text;
-    long long Number;
-    std::u16string Filled;
-  };
-  const Case cases[] = {
-      {u"Score %i points", 8000, u"Score 8000 points"},
-      {u"Break every glowing tile", 5, u"Break every glowing tile"},
-      {u"%i then %i", 3, u"3 then %i"},
-      {u"%s %d %i%%", 7, u"%s %d 7%%"},
-      {u"in %i", 0, u"in 0"},
-      {u"", 1, u""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.Filled, FillFirstNumber(c.Text, c.Number)) << WideToUtf8(c.Text);
-}
 
 TEST_F(IntroPanelsTest, TheGoalTextNamesTheScoreAndTheMovesLeft) {
   LocalizationInstance.LoadFile("strings.txt");
