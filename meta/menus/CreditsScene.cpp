@@ -31,7 +31,7 @@ bool Between(float value, float low, float high) { return value >= low && value 
 
 }  // namespace
 
-CreditsScene::CreditsScene() { LayoutNames = {"common", "boosterinfo"}; }
+CreditsScene::CreditsScene() : MenuScene("CreditsScene") { LayoutNames = {"common", "boosterinfo"}; }
 
 void CreditsScene::Resume() {
   Reload();

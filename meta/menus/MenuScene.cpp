@@ -6,17 +6,10 @@
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
-#include "engine/platform/DebugLog.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 
-const GUIControl* MenuScene::Control(const std::string& name) {
-  const GUIControl* control = FindControl(name);
-  if (!control && LoggedMissing.insert(name).second) {
-    DebugLog("Scene: the layout lacks the control %s\n", name.c_str());
-  }
-  return control;
-}
+const GUIControl* MenuScene::Control(const std::string& name) { return Lookup.Find(*this, name); }
 
 bool MenuScene::ControlRect(const std::string& name, Rect& rect) {
   const GUIControl* control = Control(name);
@@ -29,11 +22,7 @@ Texture* MenuScene::ControlTexture(const std::string& name) {
   return control ? control->Texture : nullptr;
 }
 
-void MenuScene::DrawControl(const std::string& name, const Point& offset) {
-  // A control without a picture only marks a place: drawn, it would be a blank quad.
-  const GUIControl* control = Control(name);
-  if (control && control->Texture) control->DrawAt(offset);
-}
+void MenuScene::DrawControl(const std::string& name, const Point& offset) { Lookup.DrawAt(*this, name, offset); }
 
 Button* MenuScene::AddButton(const std::string& normalName, const std::string& highlightedName) {
   return GUIRegistryInstance.Add(CreateButton(normalName, highlightedName));

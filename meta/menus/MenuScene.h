@@ -1,19 +1,23 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "engine/graphics/Point.h"
 #include "engine/graphics/Rect.h"
 #include "engine/gui/BaseScene.h"
+#include "meta/shared/ControlLookup.h"
 
 class Button;
 class Texture;
 
-// A menu scene or dialog that draws and places by the names of its layout's controls. A control
-// the layout lacks is logged once and then draws nothing, places nothing and measures nothing.
+// A menu scene or dialog that draws and places by the names of its layout's controls, found
+// through its ControlLookup. A control the layout lacks is logged once and then draws nothing,
+// places nothing and measures nothing.
 class MenuScene : public BaseScene {
  protected:
+  // The scene's name starts each log line of a missing control.
+  explicit MenuScene(const char* sceneName) : Lookup(sceneName) {}
+
   // Null when the layout lacks it.
   const GUIControl* Control(const std::string& name);
   // The control's rectangle with the draw offset; false when the layout lacks it.
@@ -38,6 +42,5 @@ class MenuScene : public BaseScene {
   // The resource bar's mount with the gold on its plate, less the gold a selection would cost.
   void DrawResourcesPanel(int goldToDeduct = 0);
 
- private:
-  std::set<std::string> LoggedMissing;
+  ControlLookup Lookup;
 };

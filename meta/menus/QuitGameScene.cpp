@@ -23,7 +23,7 @@ constexpr int TextFont = 0;
 
 }  // namespace
 
-QuitGameScene::QuitGameScene() { LayoutNames = {"levelgoal"}; }
+QuitGameScene::QuitGameScene() : MenuScene("QuitGameScene") { LayoutNames = {"levelgoal"}; }
 
 void QuitGameScene::Resume() {
   LoadLayout(false);

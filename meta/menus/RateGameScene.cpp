@@ -24,7 +24,7 @@ constexpr int Rated = -1;
 
 }  // namespace
 
-RateGameScene::RateGameScene() { LayoutNames = {"levelgoal"}; }
+RateGameScene::RateGameScene() : MenuScene("RateGameScene") { LayoutNames = {"levelgoal"}; }
 
 void RateGameScene::Resume() {
   Reload();

@@ -35,7 +35,7 @@ constexpr ButtonControls CursorControls{"button_cursor_on", "button_cursor_on_hl
 
 }  // namespace
 
-SettingsScene::SettingsScene() { LayoutNames = {"common", "settings"}; }
+SettingsScene::SettingsScene() : MenuScene("SettingsScene") { LayoutNames = {"common", "settings"}; }
 
 void SettingsScene::Resume() { ResumeDialog(); }
 

@@ -20,7 +20,9 @@ constexpr float MessageShare = 0.9f;
 
 }  // namespace
 
-NotEnoughMoneyScene::NotEnoughMoneyScene() { LayoutNames = {"common", "levelgoal", "notenoughmoney", "boosterinfo"}; }
+NotEnoughMoneyScene::NotEnoughMoneyScene() : MenuScene("NotEnoughMoneyScene") {
+  LayoutNames = {"common", "levelgoal", "notenoughmoney", "boosterinfo"};
+}
 
 void NotEnoughMoneyScene::Resume() { ResumeDialog(); }
 

@@ -37,7 +37,7 @@ bool EnergyIsFull() { return GetResource(EnergyResource) >= GameplaySettings.Ene
 
 }  // namespace
 
-RefillEnergyScene::RefillEnergyScene() { LayoutNames = {"common", "refillenergy", "resources"}; }
+RefillEnergyScene::RefillEnergyScene() : MenuScene("RefillEnergyScene") { LayoutNames = {"common", "refillenergy", "resources"}; }
 
 int RefillEnergyScene::SecondsToNextPoint() {
   const EnergyRefillTimer& timer = EnergyRefillTimerInstance;

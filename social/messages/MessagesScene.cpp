@@ -38,7 +38,7 @@ bool IsReceived(const GameRequest& request) { return !request.Id.empty(); }
 
 }  // namespace
 
-MessagesScene::MessagesScene() { LayoutNames = {"common", "messages"}; }
+MessagesScene::MessagesScene() : MenuScene("MessagesScene") { LayoutNames = {"common", "messages"}; }
 
 int MessagesScene::ReceivedRequestCount() {
   const auto& requests = GameRequestStoreInstance.Requests;

@@ -47,7 +47,7 @@ bool PassedFromAboveZero(float before, float after) { return before >= 0 && afte
 
 }  // namespace
 
-OutscoreScene::OutscoreScene() { LayoutNames = {"common", "outscore"}; }
+OutscoreScene::OutscoreScene() : MenuScene("OutscoreScene") { LayoutNames = {"common", "outscore"}; }
 
 void OutscoreScene::Open() {
   PlaySoundCue(OutscoreCue);

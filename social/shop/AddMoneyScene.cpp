@@ -61,7 +61,7 @@ int AddMoneyScene::OfferAmount(const std::u16string& title, int bonusPercent) {
   return ClampToInt(amount + amount * bonusPercent / PercentBase);
 }
 
-AddMoneyScene::AddMoneyScene() { LayoutNames = {"common", "shop", "resources"}; }
+AddMoneyScene::AddMoneyScene() : MenuScene("AddMoneyScene") { LayoutNames = {"common", "shop", "resources"}; }
 
 bool AddMoneyScene::IsGoldProduct(const StoreProduct& product) {
   return std::any_of(GoldMarks.begin(), GoldMarks.end(),
