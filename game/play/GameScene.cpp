@@ -96,9 +96,11 @@ void GameScene::Open() {
   Resume();
   SpendLevelEnergy();
   PrepareLevelLooks();
-  InstallField(std::make_unique<Field>());
+  InstallField(NewField());
   StartLevelOnField();
 }
+
+std::unique_ptr<Field> GameScene::NewField() { return std::make_unique<Field>(); }
 
 void GameScene::StartLevelOnField() {
   Field& field = *CurrentField;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,10 @@ class GameScene : public BaseScene, public FieldScene {
   FlyingBirds Birds;
   // The layout's controls as the HUD draws them.
   HudLayout Layout() { return HudLayout(*this, ReportedControls); }
+
+ protected:
+  // The field a level opens on, made once the level's looks are ready.
+  virtual std::unique_ptr<Field> NewField();
 
  private:
   void StartBirds();

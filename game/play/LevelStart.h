@@ -5,7 +5,7 @@
 class Field;
 
 // The steps that start the level CurrentLevel holds, in their order among the in-level scene's
-// (GameScene::Open); the autotest scene runs them around a field of its own.
+// (GameScene::Open), which the autotest scene runs on a field of its own.
 
 // One energy taken by the spending rule; a refill period starts when none runs. Saved. The
 // "energyfull" notification is set for when the energy is full again.

@@ -10,7 +10,6 @@
 #include "game/GameServices.h"
 #include "game/field/AutoPlayField.h"
 #include "game/field/EarnedBonuses.h"
-#include "game/play/LevelStart.h"
 #include "game/play/StartAutoTestScene.h"
 #include "game/state/AutoTest.h"
 #include "game/state/AutoTestReport.h"
@@ -30,17 +29,15 @@ void AppendAutoTestRow(AutoTest& test) {
 }
 
 void RunAutoTestScene::Open() {
-  GameFieldScene = this;
-  GameHudAnchors = &InLevelHudAnchors;
-  Resume();
-  SpendLevelEnergy();
-  PrepareLevelLooks();
-  auto field = std::make_unique<AutoPlayField>();
-  if (const AutoTest* test = CurrentAutoTest()) field->HintPoolPercent = test->GoodHintsPctg;
-  InstallField(std::move(field));
-  StartLevelOnField();
+  GameScene::Open();
   PlayWithoutTutorials();
   if (const AutoTest* test = CurrentAutoTest()) CurrentLevel.AddEndLevelBonus = test->AddEndLevelBonus;
+}
+
+std::unique_ptr<Field> RunAutoTestScene::NewField() {
+  auto field = std::make_unique<AutoPlayField>();
+  if (const AutoTest* test = CurrentAutoTest()) field->HintPoolPercent = test->GoodHintsPctg;
+  return field;
 }
 
 void RunAutoTestScene::PlayWithoutTutorials() {

@@ -23,6 +23,10 @@ class RunAutoTestScene : public GameScene {
   bool OnBack() override;
   void OnPause() override;
 
+ protected:
+  // A field that plays itself, choosing its hints from the share of the test's best chains.
+  std::unique_ptr<Field> NewField() override;
+
  private:
   void PlayWithoutTutorials();
   void DrawCaption();
