@@ -2,24 +2,17 @@
 
 #include <string>
 
+#include "social/services/SocialNetworkClient.h"
+
 class Facebook;
 struct GameRequest;
 
-// The outside Facebook client: the operations the game calls, in the order of its interface. Its
-// answers come back through the Facebook listener's callbacks, on the main thread.
-class FacebookClient {
+// The outside Facebook client: beside what every social-network client does, the operations the
+// game calls. Its answers come back through the Facebook listener's callbacks.
+class FacebookClient : public SocialNetworkClient<Facebook> {
  public:
-  virtual ~FacebookClient() = default;
-  virtual void Init(Facebook* listener) = 0;
   virtual void Shutdown() = 0;
-  virtual void Login() = 0;
-  virtual void Logout() = 0;
-  virtual bool IsLoggedIn() = 0;
-  // A stored login exists.
-  virtual bool HasSession() = 0;
-  // After a login, in this order.
-  virtual void RequestProfile() = 0;
-  virtual void RequestFriends() = 0;
+  // After a login, once the profile and the friends are asked.
   virtual void RequestAppRequests() = 0;
   // The picture comes back as JPEG bytes.
   virtual void RequestPicture(const std::string& playerId, int size) = 0;

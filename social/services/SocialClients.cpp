@@ -2,22 +2,13 @@
 
 #include "social/SocialServices.h"
 
-bool IsFacebookLoggedIn() {
-  FacebookClient* client = GameFacebookInstance.Client.get();
-  return client && client->IsLoggedIn();
-}
+bool IsFacebookLoggedIn() { return IsSocialClientLoggedIn(GameFacebookInstance.Client.get()); }
 
-bool IsVKontakteLoggedIn() {
-  VKontakteClient* client = GameVKontakteInstance.Client.get();
-  return client && client->IsLoggedIn();
-}
+bool IsVKontakteLoggedIn() { return IsSocialClientLoggedIn(GameVKontakteInstance.Client.get()); }
 
-void StartVKontakteSession() {
-  VKontakteClient* client = GameVKontakteInstance.Client.get();
-  if (!client) return;
-  client->Init(&GameVKontakteInstance);
-  if (client->HasSession()) client->Login();
-}
+void StartFacebookSession() { StartSocialSession(GameFacebookInstance.Client.get(), GameFacebookInstance); }
+
+void StartVKontakteSession() { StartSocialSession(GameVKontakteInstance.Client.get(), GameVKontakteInstance); }
 
 void SendFacebookRequests(const std::vector<std::string>& playerIds, const std::u16string& title,
                           const std::u16string& message, const std::string& kindName) {

@@ -8,7 +8,8 @@
 
 bool IsFacebookLoggedIn();
 bool IsVKontakteLoggedIn();
-// Starts the VKontakte client with the game's listener, logging in again when a login is stored.
+// Starts the client with the game's listener, logging in again when a login is stored.
+void StartFacebookSession();
 void StartVKontakteSession();
 // One request to all the ids, joined with "," in list order.
 void SendFacebookRequests(const std::vector<std::string>& playerIds, const std::u16string& title,

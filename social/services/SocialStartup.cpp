@@ -9,13 +9,6 @@
 
 namespace {
 
-void StartFacebookSession() {
-  FacebookClient* client = GameFacebookInstance.Client.get();
-  if (!client) return;
-  client->Init(&GameFacebookInstance);
-  if (client->HasSession()) client->Login();
-}
-
 void StartNotificationService() {
   NotificationService* service = GameNotificationsInstance.Service.get();
   if (GameNotificationsInstance.Enabled && service) service->Init(&GameNotificationsInstance);

@@ -2,22 +2,14 @@
 
 #include <string>
 
+#include "social/services/SocialNetworkClient.h"
+
 class VKontakte;
 
-// The outside VKontakte client: the operations the game calls, in the order of its interface. Its
-// answers come back through the VKontakte listener's callbacks, on the main thread.
-class VKontakteClient {
+// The outside VKontakte client: beside what every social-network client does, the operations the
+// game calls. Its answers come back through the VKontakte listener's callbacks.
+class VKontakteClient : public SocialNetworkClient<VKontakte> {
  public:
-  virtual ~VKontakteClient() = default;
-  virtual void Init(VKontakte* listener) = 0;
-  virtual void Login() = 0;
-  virtual void Logout() = 0;
-  virtual bool IsLoggedIn() = 0;
-  // A stored login exists.
-  virtual bool HasSession() = 0;
-  // After a login.
-  virtual void RequestProfile() = 0;
-  virtual void RequestFriends() = 0;
   // After the friends list.
   virtual void RequestAppUsers() = 0;
   virtual void Forward(int value) = 0;
