@@ -1,12 +1,10 @@
 #include "meta/menus/MenuScene.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
-#include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 
 const GUIControl* MenuScene::Control(const std::string& name) { return Lookup.Find(*this, name); }
@@ -57,15 +55,4 @@ void MenuScene::DeleteAllElements() {
   GUIRegistryInstance.ClearRemovalQueue();
   GUIRegistryInstance.DeleteAll();
   ControlsCreated = false;
-}
-
-void MenuScene::DrawResourcesPanel(int goldToDeduct) {
-  constexpr int PanelFont = 0;
-  FontManagerPtr->SelectFont(PanelFont);
-  Rect gold;
-  if (!ControlRect("rect_res_gold", gold)) return;
-  float scale = FontManagerPtr->ScaleToLineHeight(std::abs(gold.Height()));
-  DrawControl("res_mount");
-  std::u16string amount = WidenString(std::to_string(Settings.Money[GoldResource] - goldToDeduct));
-  FontManagerPtr->DrawText(scale, amount, gold.Center(), true, true);
 }

@@ -39,8 +39,6 @@ class MenuScene : public BaseScene {
   static void DrawMapBackground();
   // The dimmer over the whole screen, under a dialog's panel.
   static void DrawDimmer();
-  // The resource bar's mount with the gold on its plate, less the gold a selection would cost.
-  void DrawResourcesPanel(int goldToDeduct = 0);
 
   ControlLookup Lookup;
 };

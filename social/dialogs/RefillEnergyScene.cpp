@@ -10,6 +10,7 @@
 #include "game/GameServices.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/Resources.h"
+#include "meta/road/ResourceBar.h"
 #include "meta/shared/SceneText.h"
 #include "social/SocialServices.h"
 #include "social/services/NetworkCheck.h"
@@ -142,7 +143,7 @@ void RefillEnergyScene::Draw() {
   DrawEnergy();
   DrawTimerLine();
   DrawButtonTexts();
-  DrawResourcesPanel();
+  DrawResourcesPanel(*this);
 }
 
 void RefillEnergyScene::DrawEnergy() {
