@@ -8,8 +8,6 @@ namespace {
 
 using BonusStrikesTest = FieldFixture;
 
-const std::vector<std::string> FullField(8, "1 2 3 4 5 6 1 2");
-
 TEST_F(BonusStrikesTest, EachShapeAtTheEdgesAndCorners) {
   struct Case {
     const char* Label;

@@ -20,8 +20,6 @@ class EarnedBonusesTest : public FieldFixture {
   }
 };
 
-const std::vector<std::string> FullField(8, "1 2 3 4 5 6 1 2");
-
 TEST_F(EarnedBonusesTest, LightningsForEveryWholeShareOfTheChain) {
   GameplaySettings.LightningBonus.Values = {3};
   GameplaySettings.TilesPerLightning.Values = {6};

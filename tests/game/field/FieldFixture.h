@@ -15,6 +15,9 @@
 #include "tests/game/level/TestObstacles.h"
 #include "tests/game/state/RecordingHooks.h"
 
+// A field with a chip in every cell and no chain of three anywhere.
+inline const std::vector<std::string> FullField(8, "1 2 3 4 5 6 1 2");
+
 // Small fields written as a level writes its field rows: eight short lines of cell codes. The
 // fixture builds CurrentField from them on a six-colour score level and draws the field back in
 // the same codes, so a test compares pictures. In an expected picture "*" stands for any colour.

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* Packs = R"(
+constexpr const char* SelectionPacks = R"(
 <LevelPack>
 {
    Name=stage01
@@ -53,7 +53,7 @@ class SelectBoosterSceneTest : public MapLoopFixture {
                                   "rect_booster_mount_1 - 338 770 558 990"});
     for (int level = 3; level <= 8; ++level) WriteLevel(level, ScoreGoal, 100, 200, 300);
     Start();
-    LoadPacks(Packs);
+    LoadPacks(SelectionPacks);
     GameplaySettings.BoosterPrice = {0, 30, 30, 35, 25, 40, 35, 120, 40, 50, 35, 45, 30, 45, 40, 0, 35};
     GameplaySettings.BoosterSet1 = {1, 3};
     GameplaySettings.BoosterSet2 = {8, 13};
