@@ -31,11 +31,11 @@
 namespace {
 
 constexpr int SkipExitCode = 77;
-// Deadlines for what takes a moment on a quiet machine: generous enough for a loaded one with two
-// cores running the game under the sanitizers on a software renderer.
-constexpr auto WindowTimeout = std::chrono::seconds(60);
-constexpr auto TitleTimeout = std::chrono::seconds(120);
-constexpr auto ExitTimeout = std::chrono::seconds(60);
+// Deadlines for what takes seconds on a quiet machine (the title about twenty under the
+// sanitizers): generous enough for a busy one running the game ten times slower.
+constexpr auto WindowTimeout = std::chrono::seconds(120);
+constexpr auto TitleTimeout = std::chrono::seconds(300);
+constexpr auto ExitTimeout = std::chrono::seconds(120);
 constexpr auto PollInterval = std::chrono::milliseconds(50);
 constexpr auto ReadBackInterval = std::chrono::milliseconds(250);
 // How long the game runs between two reads while the title is awaited: a frame or two.
