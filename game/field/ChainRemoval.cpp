@@ -5,6 +5,7 @@
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
 #include "game/field/BonusStrikes.h"
+#include "game/field/BreakEffectNames.h"
 #include "game/field/Field.h"
 #include "game/field/FieldMarks.h"
 #include "game/field/ObstacleHits.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-const std::string BreakTileEffect = "Break Tile ";
-const std::string BreakChipEffect = "Break Chip ";
 const std::string BonusSoundPrefix = "apply_bonus";
 const std::string BonusSoundExtension = ".ogg";
 constexpr int BreakEffectLayer = 3;
@@ -64,8 +63,7 @@ void AddCutForRemoval(Field& field) {
 void StrikeTileLayers(Field& field) {
   for (Tile& tile : field.Grid) {
     if (!tile.IsMarked() || tile.TileLayers < 1) continue;
-    GamePresentation->SpawnCellParticles(BreakTileEffect + std::to_string(tile.TileLayers), tile.Position,
-                                         BreakEffectLayer);
+    GamePresentation->SpawnCellParticles(BreakTileEffectName(tile.TileLayers), tile.Position, BreakEffectLayer);
     --tile.TileLayers;
   }
 }
@@ -99,7 +97,7 @@ void CountCut(const Field& field, std::vector<int>& counts) {
 void BreakChipEffects(const Field& field) {
   for (const Tile& tile : field.Grid) {
     if (!tile.IsMarked()) continue;
-    GamePresentation->SpawnCellParticles(BreakChipEffect + BreakCharacter(tile.ChipKind), tile.Position,
+    GamePresentation->SpawnCellParticles(BreakChipEffectName(BreakCharacter(tile.ChipKind)), tile.Position,
                                          BreakEffectLayer);
   }
 }

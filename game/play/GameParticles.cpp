@@ -12,10 +12,7 @@ constexpr float EmitterCellSize = 156.0f;
 constexpr float FireworksScale = 3.0f;
 constexpr int FirstStar = 1;
 constexpr int LastStar = 3;
-constexpr int MostTileLayers = 3;
 constexpr float Percent = 100.0f;
-const std::string BreakTilePrefix = "Break Tile ";
-const std::string BreakChipPrefix = "Break Chip ";
 const std::string FieldStarPrefix = "Score Reached Star ";
 const std::string InterfaceStarPrefix = "interface_star_";
 const std::string FireworksEmitter = "Fireworks";
@@ -31,13 +28,6 @@ void SpawnUntilIdle(const std::string& name, Point at, float scale) { SpawnParti
 }  // namespace
 
 float CellParticleScale() { return TileSize / EmitterCellSize; }
-
-std::string BreakTileEffectName(int layers) {
-  if (layers < 1 || layers > MostTileLayers) return {};
-  return BreakTilePrefix + std::to_string(layers);
-}
-
-std::string BreakChipEffectName(char setCharacter) { return BreakChipPrefix + setCharacter; }
 
 std::string StarEffectName(int star, bool onField) {
   return (onField ? FieldStarPrefix : InterfaceStarPrefix) + std::to_string(star);

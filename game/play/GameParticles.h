@@ -10,10 +10,6 @@
 // Emitters are made for a 156-pixel cell: the scale that fits them to the cell size now.
 float CellParticleScale();
 
-// "Break Tile " and the number of layers broken, 1 to 3; empty for any other number.
-std::string BreakTileEffectName(int layers);
-// "Break Chip " and the character of the chip's set.
-std::string BreakChipEffectName(char setCharacter);
 // "Score Reached Star " (on the field's score bar) or "interface_star_" (elsewhere), and the star.
 std::string StarEffectName(int star, bool onField);
 

@@ -120,12 +120,7 @@ TEST_F(FieldPresentationTest, StarsAndFireworksBurstAtTheirPlaces) {
   EXPECT_FLOAT_EQ(1.5f, fireworks.Emitter->Scale);
 }
 
-TEST_F(FieldPresentationTest, EffectNamesAreBuiltFromTheirNumbers) {
-  EXPECT_EQ("Break Tile 1", BreakTileEffectName(1));
-  EXPECT_EQ("Break Tile 3", BreakTileEffectName(3));
-  EXPECT_EQ("", BreakTileEffectName(0));
-  EXPECT_EQ("", BreakTileEffectName(4));
-  EXPECT_EQ("Break Chip a", BreakChipEffectName('a'));
+TEST_F(FieldPresentationTest, StarEffectNamesAreBuiltFromTheirNumbers) {
   EXPECT_EQ("Score Reached Star 2", StarEffectName(2, true));
   EXPECT_EQ("interface_star_3", StarEffectName(3, false));
 }

@@ -11,6 +11,7 @@
 #include "engine/files/DescDocument.h"
 #include "engine/fx/particles/ParticleEffectReader.h"
 #include "game/GameServices.h"
+#include "game/field/BreakEffectNames.h"
 #include "game/level/Level.h"
 #include "game/state/EffectsDescription.h"
 #include "tests/game/level/DataSources.h"
@@ -23,12 +24,13 @@ const char* const BurstEmitters[] = {
     "hit_obstacle", "fireball_small", "fireball_large", "Fireworks", "Achievement",
     "Score Reached Star 1", "Score Reached Star 2", "Score Reached Star 3",
     "interface_star_1", "interface_star_2", "interface_star_3",
-    "Break Tile 1", "Break Tile 2", "Break Tile 3",
 };
+// A struck cell breaks one of its 1 to 3 tile layers.
+constexpr int TileLayerCounts[] = {1, 2, 3};
 // Carried by an effect that ends them: a flight's trail, or the 5-second blink.
 const char* const CarriedEmitters[] = {"ElectricFlying", "Bonus Fire", "Bonus Wildcard", "shine"};
-// "Break Chip " is followed by the first character of a chip set's name: every colour's digit,
-// the wildcard's "a" and "0" for a chip shown with no set.
+// A chip breaks in the look of its set, by the first character of the set's name: every colour's
+// digit, the wildcard's "a" and "0" for a chip shown with no set.
 const char BreakChipCharacters[] = "123456789a0";
 
 class EffectsDataTest : public testing::Test {
@@ -51,13 +53,15 @@ class EffectsDataTest : public testing::Test {
     return names;
   }
 
-  // "Break Chip " with the first character of every chip set the levels name.
+  // The break effect of every chip set the levels name.
   static std::set<std::string> LevelBreakChipEffects() {
     std::set<std::string> names;
     for (const std::string& fileName : DataLevelFileNames()) {
       Level level;
       level.ReadLevelText(fileName, ReadDataSource(fileName));
-      for (const std::string& set : level.Subset) names.insert("Break Chip " + set.substr(0, 1));
+      for (const std::string& set : level.Subset) {
+        if (!set.empty()) names.insert(BreakChipEffectName(set.front()));
+      }
     }
     return names;
   }
@@ -85,8 +89,9 @@ TEST_F(EffectsDataTest, TheEffectsFileNamesTheParticleFileAndAnOffsetForEveryChi
 
 TEST_F(EffectsDataTest, EveryEffectTheGameSpawnsUntilItStopsIsABurst) {
   for (const char* name : BurstEmitters) ExpectBurst(name);
+  for (int layers : TileLayerCounts) ExpectBurst(BreakTileEffectName(layers));
   for (const char* character = BreakChipCharacters; *character; ++character) {
-    ExpectBurst(std::string("Break Chip ") + *character);
+    ExpectBurst(BreakChipEffectName(*character));
   }
   for (const std::string& name : LevelBreakChipEffects()) ExpectBurst(name);
   std::vector<std::string> dieEffects = DieEffects();
