@@ -64,7 +64,7 @@ void LogGivingUp(const Field& field) {
   SendAnalyticsValues(CurrentLevel.IsTimed() ? GaveUpTimeEvent : GaveUpMovesEvent, standing);
   int percent = standing[1];
   for (const NearGoalEvent& near : NearGoalEvents) {
-    if (percent >= near.Percent) SendAnalyticsValues(near.Code, {CurrentLevelId.Id, 0});
+    if (percent >= near.Percent) SendAnalyticsEvent(near.Code, CurrentLevelId.Id, 0);
   }
 }
 

@@ -64,10 +64,10 @@ TEST_F(ContinueGameSceneTest, GivingUpReportsHowNearTheGoalTheLevelCame) {
   };
   const Case cases[] = {
       {MovesLevel, 6320, {"values 16 {1, 79, 100}"}},
-      {MovesLevel, 6400, {"values 16 {1, 80, 100}", "values 13 {1, 0}"}},
-      {MovesLevel, 6960, {"values 16 {1, 87, 100}", "values 13 {1, 0}", "values 12 {1, 0}"}},
+      {MovesLevel, 6400, {"values 16 {1, 80, 100}", "event 13 1 0"}},
+      {MovesLevel, 6960, {"values 16 {1, 87, 100}", "event 13 1 0", "event 12 1 0"}},
       {MovesLevel, 7600,
-       {"values 16 {1, 95, 100}", "values 13 {1, 0}", "values 12 {1, 0}", "values 11 {1, 0}", "values 10 {1, 0}"}},
+       {"values 16 {1, 95, 100}", "event 13 1 0", "event 12 1 0", "event 11 1 0", "event 10 1 0"}},
       {TimedLevel, 0, {"values 17 {5, 0, 100}"}},
   };
   for (const Case& c : cases) {
