@@ -11,6 +11,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "meta/road/ResourceBar.h"
 #include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 #include "social/SocialServices.h"
@@ -242,6 +243,7 @@ void AddMoneyScene::Draw() {
   }
   bool portrait = Graphics.ScreenWidth < Graphics.ScreenHeight;
   if (portrait && (Settings.LifetimeRevenue < 1 || OffersInstance.IsRunning())) DrawOfferText();
+  DrawResourcesPanel(*this);
 }
 
 void AddMoneyScene::DrawTabLabels() {

@@ -165,6 +165,16 @@ TEST_F(AddMoneySceneTest, TheOfferItemShowsItsMountStrikeAndTimer) {
   EXPECT_EQ(FirstDraw("shop_badge.png"), end);
 }
 
+TEST_F(AddMoneySceneTest, TheGoldPanelShowsThePlayersGoldOverTheShop) {
+  ListTestCatalogue();
+  OpenShopOver(true);
+  Draw();
+  long panel = FirstDraw("res_mount.png");
+  EXPECT_LT(panel, static_cast<long>(Renderer->Draws.size())) << "the resource bar's mount";
+  EXPECT_GT(panel, FirstDraw("shop_item.png")) << "drawn over the items";
+  EXPECT_LT(panel + 1, static_cast<long>(Renderer->Draws.size())) << "the gold on it";
+}
+
 TEST_F(AddMoneySceneTest, CloseGoesBackAndTheItemsAreDroppedWithTheButtons) {
   ListTestCatalogue();
   OpenShopOver(true);
