@@ -4,4 +4,7 @@
 
 void QueryScheduledNotifications() { GameNotices->QueryScheduled(); }
 
-void PushReturnReminders() { QueryScheduledNotifications(); }
+void PushReturnReminders() {
+  QueryScheduledNotifications();
+  GameNotices->ScheduleReturnReminders();
+}

@@ -339,7 +339,11 @@ void SelectBoosterScene::PayFriendSlot() {
   SpendResource(FriendBoosterResource, 1);
   LogAnalyticsEvent(FriendBoosterUsedEvent, LevelNumber(), 0);
   int held = static_cast<int>(BoosterFromFriendsRefillTimers.size()) + GetResource(FriendBoosterResource);
-  if (held >= 1) return;
+  if (held < 1) StartFriendBoosterRefill();
+  GameNotices->ScheduleBoostersFull();
+}
+
+void SelectBoosterScene::StartFriendBoosterRefill() {
   // The last one is gone: one starts coming back now, and the saved settings must know it.
   GameTimer& timer = BoosterFromFriendsRefillTimers.emplace_back();
   timer.Update();

@@ -82,6 +82,7 @@ class SelectBoosterScene : public FriendsOnLevelScene {
   void PaySelection();
   void PayPaidSlot(int slot);
   void PayFriendSlot();
+  void StartFriendBoosterRefill();
   void DrawTarget();
   void DrawStars();
   // The slots' mounts and cost lines; returns the number of cost lines.

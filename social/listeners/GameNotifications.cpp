@@ -28,10 +28,8 @@ void GameNotifications::SetEnabled(bool on) {
     for (const char* name : NotificationKindNames) Service->Cancel(name);
     return;
   }
-  Schedule(FirstPingNotification, FirstPingDelaySeconds);
-  Schedule(SecondPingNotification, SecondPingDelaySeconds);
-  std::int64_t boostersBack = MaxBoosterRefillSecondsLeft();
-  if (boostersBack > 0) Schedule(BoosterFullNotification, boostersBack);
+  ScheduleReturnReminders();
+  ScheduleBoostersFull();
   ScheduleEnergyFull();
   QueryScheduled();
 }
@@ -50,6 +48,16 @@ void GameNotifications::ScheduleEnergyFull() {
   // the past, for energy the player already has.
   std::int64_t delay = EnergyFullDelay();
   if (delay > 0) Schedule(EnergyFullNotification, delay);
+}
+
+void GameNotifications::ScheduleBoostersFull() {
+  std::int64_t boostersBack = MaxBoosterRefillSecondsLeft();
+  if (boostersBack > 0) Schedule(BoosterFullNotification, boostersBack);
+}
+
+void GameNotifications::ScheduleReturnReminders() {
+  Schedule(FirstPingNotification, FirstPingDelaySeconds);
+  Schedule(SecondPingNotification, SecondPingDelaySeconds);
 }
 
 void GameNotifications::QueryScheduled() {

@@ -34,6 +34,11 @@ class GameNotifications : public Notifications {
   void Schedule(int kind, std::int64_t delaySeconds);
   // "energyfull" at the moment the energy will be full; nothing while it is full already.
   void ScheduleEnergyFull();
+  // "boosterfull" when the last free booster from friends on its way is back; nothing while none
+  // is coming.
+  void ScheduleBoostersFull();
+  // "ping1" and "ping2", FirstPingDelaySeconds and SecondPingDelaySeconds from now.
+  void ScheduleReturnReminders();
   // Asks the service for what it has scheduled.
   void QueryScheduled();
 

@@ -4,4 +4,8 @@
 
 void GameNotificationsHooks::ScheduleEnergyFull() { GameNotificationsInstance.ScheduleEnergyFull(); }
 
+void GameNotificationsHooks::ScheduleBoostersFull() { GameNotificationsInstance.ScheduleBoostersFull(); }
+
+void GameNotificationsHooks::ScheduleReturnReminders() { GameNotificationsInstance.ScheduleReturnReminders(); }
+
 void GameNotificationsHooks::QueryScheduled() { GameNotificationsInstance.QueryScheduled(); }

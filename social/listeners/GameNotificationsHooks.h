@@ -6,5 +6,7 @@
 class GameNotificationsHooks : public NotificationHooks {
  public:
   void ScheduleEnergyFull() override;
+  void ScheduleBoostersFull() override;
+  void ScheduleReturnReminders() override;
   void QueryScheduled() override;
 };

@@ -10,6 +10,7 @@
 #include "game/level/LevelNames.h"
 #include "social/SocialServices.h"
 #include "tests/meta/MapLoopFixture.h"
+#include "tests/social/support/FakeServices.h"
 
 namespace {
 
@@ -372,3 +373,21 @@ TEST_F(MapSceneTest, AMissingPagePictureIsLoggedOnceAndTheOtherPagesAreDrawn) {
   EXPECT_EQ(0, DrawsOf("stage01.png"));
   EXPECT_EQ(5, DrawsOf("stage02.png")) << "the second page, once a frame";
 }
+
+TEST_F(MapSceneTest, EveryReturnToTheMapRemindsThePlayerToComeBackOneAndTwoDaysAhead) {
+  AttachedNotifications notifications(2208988800);
+  Open();
+  EXPECT_EQ((CallLog{"notifications query", notifications.Scheduled("ping1", 86400),
+                     notifications.Scheduled("ping2", 172800)}),
+            notifications.Log)
+      << "opened";
+  notifications.Log.clear();
+  Map.Deactivate();
+  notifications.Clock.AdvanceMs(60000);
+  Map.Resume();
+  EXPECT_EQ((CallLog{"notifications query", notifications.Scheduled("ping1", 86400),
+                     notifications.Scheduled("ping2", 172800)}),
+            notifications.Log)
+      << "back from a dialog a minute later: both are pushed a minute on";
+}
+

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "engine/gui/StateButton.h"
 #include "game/GameServices.h"
 #include "game/level/LevelMode.h"
+#include "game/state/BoosterRefillTimers.h"
 #include "meta/MetaServices.h"
 #include "tests/engine/gui/JournalScene.h"
 #include "tests/meta/MapLoopFixture.h"
+#include "tests/social/support/FakeServices.h"
 #include "tests/support/RecordingAnalytics.h"
 
 namespace {
@@ -229,6 +232,26 @@ TEST_F(SelectBoosterSceneTest, PlayPaysForThePicksAsTheSelectionGivesWayToTheLev
   std::string saved = Folders.ReadText("settings.txt", true);
   EXPECT_NE(std::string::npos, saved.find("Money={ 0, 430, 4, 0 }")) << "the level took its energy too\n" << saved;
   EXPECT_NE(std::string::npos, saved.find("<BoosterFromFriendsRefillTimer>")) << "the timer is saved with it";
+}
+
+TEST_F(SelectBoosterSceneTest, ItRemindsThePlayerToComeBackAndOfTheFriendsBoosterOnItsWay) {
+  InstallMetaServices();
+  AttachedNotifications notifications(2208988800);
+  Settings.Money = {0, 500, 5, 1};
+  OpenFor(8);
+  EXPECT_EQ((CallLog{"notifications query", notifications.Scheduled("ping1", 86400),
+                     notifications.Scheduled("ping2", 172800)}),
+            notifications.Log);
+  notifications.Log.clear();
+  Tap(FriendSlot.x, FriendSlot.y);
+  Tap(PlayButton.x, PlayButton.y);
+  Frames(4);
+  ASSERT_EQ(1u, BoosterFromFriendsRefillTimers.size());
+  std::int64_t back = MaxBoosterRefillSecondsLeft();
+  EXPECT_GT(back, 0);
+  const CallLog& log = notifications.Log;
+  EXPECT_EQ(1, std::count(log.begin(), log.end(), notifications.Scheduled("boosterfull", back)))
+      << "the last friends' booster spent: the player hears when it is back";
 }
 
 TEST_F(SelectBoosterSceneTest, ACloseWhileTheSelectionFadesOutTowardsTheLevelPaysNothing) {

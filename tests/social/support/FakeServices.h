@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/EngineServices.h"
+#include "engine/platform/headless/FakeClock.h"
 #include "engine/text/StringUtilities.h"
 #include "social/SocialServices.h"
 #include "social/requests/GameRequest.h"
@@ -156,6 +159,35 @@ class FakeAdProvider : public AdProvider {
  private:
   CallLog& Log;
   std::string Name;
+};
+
+// A notification service attached to the game's scheduler, which the game reaches through its
+// hooks, with notifications switched on and the clock standing still until the test moves it.
+// The texts are not localized, so each reads as its key.
+struct AttachedNotifications {
+  explicit AttachedNotifications(std::int64_t now) : OwnClock(GameClock) {
+    Clock.Set(now);
+    GameClock = &Clock;
+    InstallSocialHooks();
+    GameNotificationsInstance.Service.reset(new FakeNotificationService(Log));
+    GameNotificationsInstance.Enabled = true;
+  }
+
+  // What the service logs for a notification of the kind due delaySeconds from the clock's now.
+  std::string Scheduled(const std::string& kind, std::int64_t delaySeconds) {
+    return "notifications schedule " + kind + " notification_" + kind + " notification_action [] 0 " +
+           std::to_string(Clock.Now().Seconds + delaySeconds);
+  }
+
+  ~AttachedNotifications() { GameClock = OwnClock; }
+  AttachedNotifications(const AttachedNotifications&) = delete;
+  AttachedNotifications& operator=(const AttachedNotifications&) = delete;
+
+  FakeClock Clock;
+  CallLog Log;
+
+ private:
+  ::Clock* OwnClock;
 };
 
 // Every outside service attached to the game's globals, all writing into one log.
