@@ -6,6 +6,7 @@
 #include "game/state/Resources.h"
 #include "social/SocialServices.h"
 #include "social/players/PlayerPicture.h"
+#include "social/requests/GameRequestSending.h"
 #include "social/services/NetworkCheck.h"
 
 namespace {
@@ -54,5 +55,6 @@ void PlayerRegistryHooks::SendFriendRequest(const std::string& playerId, int req
   const GameRequestTimer* timer = friendPlayer->FindRequestTimer(requestKind);
   if (timer && !timer->HasElapsed(cooldown)) return;
   if (!IsNetworkAvailable()) return;
+  SendGameRequest(playerId, requestKind);
   LogAnalyticsText(FriendRequestSentEvent, "", "");
 }
