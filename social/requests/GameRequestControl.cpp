@@ -49,10 +49,10 @@ void GameRequestControl::UpdateScrolling() {
     if (!FirstFrame && FrameDeltaMs > 0) Speed = (TouchPoint.y - PreviousFrameTouchY) / FrameDeltaMs * SpeedFactor;
     FirstFrame = false;
     PreviousFrameTouchY = TouchPoint.y;
-    return;
+  } else {
+    Speed = std::copysign(std::max(0.0f, std::fabs(Speed) - SpeedDecay), Speed);
   }
-  // Only a released list runs on: during a drag the list follows the pointer itself.
-  Speed = std::copysign(std::max(0.0f, std::fabs(Speed) - SpeedDecay), Speed);
+  // Also while held, on top of the drag itself: the list scrolls as the map and the achievements do.
   if (Speed == 0) return;
   ScrollOffset += Speed;
   ClampScroll();

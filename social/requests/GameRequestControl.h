@@ -26,7 +26,8 @@ class GameRequestControl : public GUIElement {
 
   GameRequestControl(const Rect& receivedList, const Rect& askList, const Rect& item);
 
-  // Scrolls (the drag's speed runs on after it ends) and places the items and their buttons.
+  // Scrolls by the drag's speed, while held and running on after it ends, and places the items and
+  // their buttons.
   void Update() override;
   // The buttons of an item inside the list take the press first; otherwise a press inside the
   // list starts a drag. Never takes the touch from the elements below.

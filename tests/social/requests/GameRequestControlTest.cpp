@@ -105,21 +105,22 @@ TEST_F(GameRequestControlTest, AListShorterThanItsViewNeverScrollsAndALongerOneS
   }
 }
 
-TEST_F(GameRequestControlTest, AReleasedDragRunsOnAndSlowsDown) {
+TEST_F(GameRequestControlTest, ADragRunsOnWhileHeldAndSlowsDownOnceReleased) {
   for (int i = 0; i < 10; ++i) GameRequestStoreInstance.AddAskEntry("42", "f" + std::to_string(i));
   Show(GameRequestControl::FriendAskMode);
   list.TouchDown(100, 300);
   list.Update();
   list.TouchMove(100, 280);
   list.Update();
+  std::vector<float> offsets{list.ScrollOffset};
   list.TouchUp(100, 280);
-  std::vector<float> offsets;
   for (int frame = 0; frame < 4; ++frame) {
     list.Update();
     offsets.push_back(list.ScrollOffset);
   }
-  // 20 pixels in a 16 ms frame run on at 31.25 pixels a frame, 10 less every frame.
-  EXPECT_EQ(offsets, (std::vector<float>{-41.25f, -52.5f, -53.75f, -53.75f}));
+  // 20 pixels in a 16 ms frame give 31.25 pixels a frame, on top of the drag's own 20 while held,
+  // then 10 less every frame.
+  EXPECT_EQ(offsets, (std::vector<float>{-51.25f, -72.5f, -83.75f, -85.0f, -85.0f}));
 }
 
 TEST_F(GameRequestControlTest, DecliningAReceivedRequestDeletesItEverywhere) {
