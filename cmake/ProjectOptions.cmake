@@ -2,7 +2,10 @@
 function(glowstonetrek_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(GLOWSTONETREK_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # A sanitizer's report names functions, files and lines, which line tables give; fuller debug
+    # information only makes the build slower.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+      -g1)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
