@@ -6,6 +6,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/fx/LinearInterpolationFX.h"
+#include "engine/graphics/Texture.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
@@ -39,6 +40,9 @@ constexpr int NumberFont = 5;
 const Color NumberColour{1, 1, 0, 1};
 constexpr const char16_t* WidestNumber = u"000";
 // The avatar stands left of a mount: half the mount's width and most of its own frame's.
+// A level scrolled to comes to rest a little above the screen's middle, so that the level below it,
+// mostly the one just played, shows whole with its stars also on a wide screen.
+constexpr float ScrolledLevelHeightShare = 0.42f;
 constexpr float AvatarMountShift = 0.5f;
 constexpr float AvatarFrameShift = 0.45f;
 // The close button: smaller than laid out, in the top-right corner.
@@ -261,7 +265,7 @@ void MapScene::SetScroll(float y) {
 void MapScene::ScrollToPage(int page, const LevelId& level) {
   if (!HasPage(page)) return;
   SetScroll(-PageRect(page).bottom);
-  if (level.Id != -1) SetScroll(Graphics.ScreenHeight / 2 + ScrollY - LevelButtonCentre(level).y);
+  if (level.Id != -1) SetScroll(Graphics.ScreenHeight * ScrolledLevelHeightShare + ScrollY - LevelButtonCentre(level).y);
 }
 
 void MapScene::Open() {
@@ -495,11 +499,17 @@ void MapScene::DrawBackground() {
 
 void MapScene::DrawPageBackground(int page) {
   const GUIControl* picture = PageControl(page);
-  if (!picture) return;
+  if (!picture || !picture->Texture) return;
+  Texture* texture = picture->Texture;
   // The pages cover the screen and hide nothing: drawn without blending they cost a good deal
   // less on a software renderer.
   Graphics.PushBlendMode(BlendOpaque);
-  DrawTextureOver(picture->Texture, PageRect(page));
+  Graphics.BindTexture(texture);
+  // Filtering at the picture's top and bottom rows would blend in the texture's padding beyond
+  // the image: a dark seam where two pages meet. The picture runs between its outer rows' centres.
+  float inset = texture->ImageHeight > 0 ? 0.5f / static_cast<float>(texture->ImageHeight) : 0.0f;
+  Rect rect = PageRect(page);
+  Graphics.DrawQuadCentered(rect.Center(), {rect.Width(), rect.Height()}, {0, inset, 1, 1 - inset}, Color::White);
   Graphics.PopBlendMode();
 }
 
