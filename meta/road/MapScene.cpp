@@ -6,7 +6,6 @@
 
 #include "engine/EngineServices.h"
 #include "engine/fx/LinearInterpolationFX.h"
-#include "engine/graphics/Texture.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
@@ -265,7 +264,8 @@ void MapScene::SetScroll(float y) {
 void MapScene::ScrollToPage(int page, const LevelId& level) {
   if (!HasPage(page)) return;
   SetScroll(-PageRect(page).bottom);
-  if (level.Id != -1) SetScroll(Graphics.ScreenHeight * ScrolledLevelHeightShare + ScrollY - LevelButtonCentre(level).y);
+  if (level.Id == -1) return;
+  SetScroll(Graphics.ScreenHeight * ScrolledLevelHeightShare + ScrollY - LevelButtonCentre(level).y);
 }
 
 void MapScene::Open() {
@@ -499,17 +499,11 @@ void MapScene::DrawBackground() {
 
 void MapScene::DrawPageBackground(int page) {
   const GUIControl* picture = PageControl(page);
-  if (!picture || !picture->Texture) return;
-  Texture* texture = picture->Texture;
+  if (!picture) return;
   // The pages cover the screen and hide nothing: drawn without blending they cost a good deal
   // less on a software renderer.
   Graphics.PushBlendMode(BlendOpaque);
-  Graphics.BindTexture(texture);
-  // Filtering at the picture's top and bottom rows would blend in the texture's padding beyond
-  // the image: a dark seam where two pages meet. The picture runs between its outer rows' centres.
-  float inset = texture->ImageHeight > 0 ? 0.5f / static_cast<float>(texture->ImageHeight) : 0.0f;
-  Rect rect = PageRect(page);
-  Graphics.DrawQuadCentered(rect.Center(), {rect.Width(), rect.Height()}, {0, inset, 1, 1 - inset}, Color::White);
+  DrawTextureOver(picture->Texture, PageRect(page));
   Graphics.PopBlendMode();
 }
 
