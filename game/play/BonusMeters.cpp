@@ -16,6 +16,8 @@ constexpr float FullGlowShare = 0.05f;
 
 struct MeterControls {
   const char* Icon;
+  // The groove the bar fills, drawn also while the meter is empty.
+  const char* Track;
   const char* Bar;
   const char* EmptyEnd;
   const char* FullEnd;
@@ -23,9 +25,10 @@ struct MeterControls {
   const char* SecondGlow;
 };
 
-constexpr MeterControls WildcardMeter{"bonus_wildcard", "bp", "bp_edge1", "bp_edge2", "bp_glow1", "bp_glow2"};
-constexpr MeterControls FireballMeter{"bonus_bomb", "bp_bomb", "bp_bomb_edge1", "bp_bomb_edge2", "bp_bomb_glow1",
-                                      "bp_bomb_glow2"};
+constexpr MeterControls WildcardMeter{"bonus_wildcard", "bp_track", "bp", "bp_edge1", "bp_edge2", "bp_glow1",
+                                      "bp_glow2"};
+constexpr MeterControls FireballMeter{"bonus_bomb", "bp_bomb_track", "bp_bomb", "bp_bomb_edge1", "bp_bomb_edge2",
+                                      "bp_bomb_glow1", "bp_bomb_glow2"};
 
 // The part of a count towards the next step; 0 for a step that cannot divide.
 float StepShare(long long count, long long step) {
@@ -39,6 +42,7 @@ void DrawGlow(HudLayout& layout, const char* name, float alpha) {
 
 void DrawBonusMeter(HudLayout& layout, const MeterControls& meter, float share, const MeterAnimation& animation) {
   layout.Draw(meter.Icon);
+  layout.Draw(meter.Track);
   float shown = ShownMeterShare(share, animation);
   if (shown <= EmptyShare) return;
   Point marker = LerpPoint(layout.CentreOf(meter.EmptyEnd), layout.CentreOf(meter.FullEnd), shown);

@@ -291,8 +291,10 @@ void GameScene::OnTouchCancel() {
 void GameScene::PressActionButton(Field& field, int action) {
   int price = ActionPrice(field, action).value_or(0);
   if (GetResource(GoldResource) < price) {
-    // The purchase changes nothing, and a fireball waiting for its target is withdrawn.
-    GameHandOvers->OpenNotEnoughMoney(*this, true, ActionReasonBase + action);
+    // The purchase changes nothing, and a fireball waiting for its target is withdrawn. The level
+    // stays beneath the dialog with its HUD dimmed, as under the pause dialog.
+    Covered = true;
+    if (!GameHandOvers->OpenNotEnoughMoney(*this, true, ActionReasonBase + action)) Covered = false;
     ResetFireballButton(ActionNone);
     field.PendingAction = ActionNone;
     return;

@@ -13,6 +13,7 @@
 #include "game/field/FieldFlights.h"
 #include "game/field/TutorialSteps.h"
 #include "game/play/GameScene.h"
+#include "game/play/GoalPanel.h"
 #include "game/play/HudLayout.h"
 #include "game/play/TutorialPointers.h"
 #include "game/state/InGameAction.h"
@@ -26,8 +27,11 @@ const std::string GoalKeyPrefix = "levelgoal_mode";
 constexpr const char* Mount = "ls_mount";
 constexpr const char* Avatar = "ls_avatar";
 constexpr const char* GoalTextPlace = "rect_ls_goal";
+constexpr const char* GoalItemsPlace = "rect_ls_goal_items";
 constexpr const char* TutorialMount = "ls_tutorial_mount";
 constexpr const char* TutorialTextPlace = "rect_ls_tutorial";
+// On a tall screen the HUD's top panel is a band above the field.
+constexpr const char* HudBand = "mount_up";
 // A waiting state slides its panels as if it lasted this long (ms, counting below zero).
 constexpr float WaitingStateMs = -3000.0f;
 // The goal and countdown panels travel a little more than their width, in and out in a fifth each.
@@ -105,10 +109,20 @@ void DrawIntroGoalPanel(HudLayout& layout, const Field& field) {
   Point panel = layout.SizeOf(Mount);
   Point avatar = layout.SizeOf(Avatar);
   layout.DrawCentredAt(Avatar, {at.x - panel.x / 2 + AvatarInsetPerWidth * avatar.x, at.y - AvatarLiftPerHeight * avatar.y});
+  Point mount = layout.CentreOf(Mount);
+  Point shift{at.x - mount.x, at.y - mount.y};
+  Rect textPlace = layout.RectOf(GoalTextPlace);
+  // The collect goal's text sends the player to what is to be collected: it is shown under it.
+  if (CurrentLevel.Mode == CollectGoal && layout.Has(GoalItemsPlace)) {
+    Rect items = layout.RectOf(GoalItemsPlace);
+    textPlace.bottom = items.top;
+    DrawGoalPanel(layout, {items.left + shift.x, items.top + shift.y, items.right + shift.x, items.bottom + shift.y},
+                  GoalPanelForm::Row);
+  }
   SelectPanelFont();
   std::u16string text = IntroGoalText();
-  float scale = FontManagerPtr->ScaleToWidth(layout.SizeOf(GoalTextPlace).x, text);
-  FontManagerPtr->DrawText(scale, text, at + Offset(layout, Mount, GoalTextPlace), true, true);
+  float scale = FontManagerPtr->ScaleToWidth(textPlace.Width(), text);
+  FontManagerPtr->DrawText(scale, text, textPlace.Center() + shift, true, true);
 }
 
 void DrawCountdownPanel(HudLayout& layout, const Field& field) {
@@ -121,7 +135,7 @@ void DrawCountdownPanel(HudLayout& layout, const Field& field) {
   FontManagerPtr->DrawText(FontManagerPtr->ScaleToWidth(layout.SizeOf(Mount).x * share, text), text, at, true, true);
 }
 
-TutorialPanelPlace TutorialPanelPosition(const Field& field) {
+TutorialPanelPlace TutorialPanelPosition(const Field& field, const TutorialPanelReach& reach) {
   TutorialPanelPlace place;
   Rect fieldRect = FieldRect(field);
   float margin = TileSize * TutorialMarginPerTile;
@@ -131,15 +145,28 @@ TutorialPanelPlace TutorialPanelPosition(const Field& field) {
     place.Flipped = cells.top > Graphics.ScreenHeight - cells.bottom;
     place.Anchor.y = place.Flipped ? cells.top - margin : cells.bottom + margin;
   }
+  // Steps near the top rows would push the guide's hood out of the window or into the HUD.
+  float lowestAnchor = reach.HighestTop + reach.Rise + (place.Flipped ? reach.Height : 0);
+  place.Anchor.y = std::max(place.Anchor.y, lowestAnchor);
   float drop = std::min(1.0f, PanelProgress(field));
   place.Sliding = drop < TutorialDropShare;
   if (place.Sliding) place.Anchor.y *= drop / TutorialDropShare;
   return place;
 }
 
+TutorialPanelReach TutorialReach(HudLayout& layout) {
+  TutorialPanelReach reach;
+  Point size = layout.SizeOf(TutorialMount);
+  reach.Height = size.y;
+  float guideTop = Offset(layout, TutorialMount, Avatar).y - layout.SizeOf(Avatar).y / 2;
+  reach.Rise = std::max(0.0f, -size.y / 2 - guideTop);
+  if (Graphics.ScreenHeight > Graphics.ScreenWidth) reach.HighestTop = layout.RectOf(HudBand).bottom;
+  return reach;
+}
+
 void DrawTutorialPanel(GameScene& scene, HudLayout& layout, const Field& field) {
   bool wasSliding = scene.TutorialPanelSliding;
-  TutorialPanelPlace place = TutorialPanelPosition(field);
+  TutorialPanelPlace place = TutorialPanelPosition(field, TutorialReach(layout));
   scene.TutorialPanelSliding = place.Sliding;
   Point size = layout.SizeOf(TutorialMount);
   Point centre{place.Anchor.x, place.Anchor.y + (place.Flipped ? -size.y : size.y) / 2};

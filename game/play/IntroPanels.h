@@ -31,9 +31,21 @@ struct TutorialPanelPlace {
   bool Sliding = false;
 };
 
+// How far the tutorial panel's drawing reaches: its height, how far its guide rises above its top
+// edge, and the highest its drawing may reach (the screen's top, or the HUD band's bottom edge on a
+// tall screen). Pixels.
+struct TutorialPanelReach {
+  float Height = 0;
+  float Rise = 0;
+  float HighestTop = 0;
+};
+
 // Beside the current step's cells, on the side with more room, or below the field's top edge when
-// the step has no cells; during the first tenth of the state it drops from the screen's top.
-TutorialPanelPlace TutorialPanelPosition(const Field& field);
+// the step has no cells, but never higher than its reach allows; during the first tenth of the
+// state it drops from the screen's top.
+TutorialPanelPlace TutorialPanelPosition(const Field& field, const TutorialPanelReach& reach = {});
+// The tutorial panel's reach as the scene's layout draws it.
+TutorialPanelReach TutorialReach(HudLayout& layout);
 // Draws the panel and, once it has dropped into place, gives it its arrow (once per slide).
 void DrawTutorialPanel(GameScene& scene, HudLayout& layout, const Field& field);
 // The panel the field's state shows, if any: the goal, the countdown, or the tutorial's while the

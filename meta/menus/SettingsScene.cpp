@@ -17,9 +17,6 @@ constexpr const char* Mount = "common_mount_medium";
 constexpr const char* Header = "rect_header";
 constexpr float HeaderWidthShare = 0.8f;
 constexpr int TextFont = 0;
-// The small outlined square the dialog draws at its offset.
-constexpr float MarkHalfSide = 15;
-constexpr float MarkLineHalfWidth = 2.5f;
 
 // The button's place and its normal and lit images, by the controls' names.
 struct ButtonControls {
@@ -109,9 +106,6 @@ void SettingsScene::Draw() {
     std::u16string title = LocalizationInstance.GetText("settings");
     DrawTextCentred(title, header.Center(), HeaderWidthShare * WidthFitScale(title, header.Width()));
   }
-  Graphics.BindTexture(nullptr);
-  Graphics.DrawRectOutline({DrawOffsetX - MarkHalfSide, DrawOffsetY - MarkHalfSide},
-                           {DrawOffsetX + MarkHalfSide, DrawOffsetY + MarkHalfSide}, MarkLineHalfWidth);
 }
 
 void SettingsScene::OnTouchUp(float x, float y) {

@@ -39,6 +39,9 @@ constexpr int NumberFont = 5;
 const Color NumberColour{1, 1, 0, 1};
 constexpr const char16_t* WidestNumber = u"000";
 // The avatar stands left of a mount: half the mount's width and most of its own frame's.
+// A level scrolled to comes to rest a little above the screen's middle, so that the level below it,
+// mostly the one just played, shows whole with its stars also on a wide screen.
+constexpr float ScrolledLevelHeightShare = 0.42f;
 constexpr float AvatarMountShift = 0.5f;
 constexpr float AvatarFrameShift = 0.45f;
 // The close button: smaller than laid out, in the top-right corner.
@@ -261,7 +264,8 @@ void MapScene::SetScroll(float y) {
 void MapScene::ScrollToPage(int page, const LevelId& level) {
   if (!HasPage(page)) return;
   SetScroll(-PageRect(page).bottom);
-  if (level.Id != -1) SetScroll(Graphics.ScreenHeight / 2 + ScrollY - LevelButtonCentre(level).y);
+  if (level.Id == -1) return;
+  SetScroll(Graphics.ScreenHeight * ScrolledLevelHeightShare + ScrollY - LevelButtonCentre(level).y);
 }
 
 void MapScene::Open() {

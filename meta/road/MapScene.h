@@ -79,7 +79,8 @@ class MapScene : public BaseScene {
   // Within the limits: the first page's bottom edge not above the screen's bottom, the last page's
   // centre not lower than LastPageCentreShare of its height below the screen's top.
   void SetScroll(float y);
-  // Scrolls to the page, then centres the level (when there is one) as far as the limits allow.
+  // Scrolls to the page, then brings the level (when there is one) a little above the screen's
+  // middle as far as the limits allow.
   void ScrollToPage(int page, const LevelId& level);
   void PlaceButtons(const Point& offset);
   Point ButtonsMountOffset();

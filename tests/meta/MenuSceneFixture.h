@@ -82,6 +82,27 @@ class MenuSceneFixture : public testing::Test {
     return std::find(names.begin(), names.end(), textureName) - names.begin();
   }
 
+  // The screen as a window of that size: the drawing layer, the tile size and the layouts with it.
+  void Resize(int width, int height) {
+    Renderer->Width = width;
+    Renderer->Height = height;
+    Graphics.UpdateScreenSize();
+    ChooseTileSize();
+  }
+
+  // The box around the first draw of the texture in the last frame; empty when it was not drawn.
+  Rect DrawnBounds(const std::string& textureName) const {
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+      if (draw.TextureName != textureName || draw.Vertices.empty()) continue;
+      Rect box{draw.Vertices[0].x, draw.Vertices[0].y, draw.Vertices[0].x, draw.Vertices[0].y};
+      for (const Vertex& v : draw.Vertices) {
+        box = {std::min(box.left, v.x), std::min(box.top, v.y), std::max(box.right, v.x), std::max(box.bottom, v.y)};
+      }
+      return box;
+    }
+    return {};
+  }
+
   static void Click(const Button* button) {
     ASSERT_NE(button, nullptr);
     CurrentScene->OnTouchDown(button->CenterX, button->CenterY);

@@ -1,5 +1,7 @@
 #include "game/play/BonusMeters.h"
 
+#include <algorithm>
+
 #include "tests/game/play/HudFixture.h"
 
 namespace {
@@ -8,12 +10,14 @@ class BonusMetersTest : public HudFixture {
  protected:
   void SetUp() override {
     UseLayout({{"bonus_wildcard", {0, 0, 40, 40}, "bonus_wildcard.png"},
+               {"bp_track", {95, 5, 505, 35}, "bp_track.png"},
                {"bp", {100, 10, 500, 30}, "bp.png"},
                {"bp_edge1", {90, 10, 110, 30}, "bp_edge1.png"},
                {"bp_edge2", {490, 10, 510, 30}},
                {"bp_glow1", {80, 0, 520, 40}, "bp_glow1.png"},
                {"bp_glow2", {0, 0, 40, 40}, "bp_glow2.png"},
                {"bonus_bomb", {0, 50, 40, 90}, "bonus_bomb.png"},
+               {"bp_bomb_track", {95, 55, 505, 85}, "bp_bomb_track.png"},
                {"bp_bomb", {100, 60, 500, 80}, "bp_bomb.png"},
                {"bp_bomb_edge1", {90, 60, 110, 80}, "bp_bomb_edge1.png"},
                {"bp_bomb_edge2", {490, 60, 510, 80}},
@@ -70,6 +74,22 @@ TEST_F(BonusMetersTest, MetersFillByScoreAndChips) {
   ExpectRect({100, 10, 200, 30}, QuadOf("bp.png").Screen, "a quarter of the way to the next wildcard");
   ExpectRect({100, 60, 200, 80}, QuadOf("bp_bomb.png").Screen, "5 of 20 chips to the next fireball");
   EXPECT_FALSE(Drew("bp_glow1.png"));
+}
+
+TEST_F(BonusMetersTest, AnEmptyMeterShowsItsGrooveUnderTheBar) {
+  CurrentLevel.Mode = ScoreGoal;
+  CurrentLevel.Score = 0;
+  HudLayout hud = Layout();
+  DrawBonusMeters(hud, {}, {});
+  ExpectRect({95, 5, 505, 35}, QuadOf("bp_track.png").Screen, "the wildcard meter's whole groove");
+  ExpectRect({95, 55, 505, 85}, QuadOf("bp_bomb_track.png").Screen, "the fireball meter's whole groove");
+  EXPECT_FALSE(Drew("bp.png")) << "nothing filled yet";
+  CurrentLevel.Score = 500;
+  Renderer->ClearLog();
+  DrawBonusMeters(hud, {}, {});
+  std::vector<std::string> drawn = DrawnTextures();
+  EXPECT_LT(std::find(drawn.begin(), drawn.end(), "bp_track.png"), std::find(drawn.begin(), drawn.end(), "bp.png"))
+      << "the fill runs in the groove";
 }
 
 TEST_F(BonusMetersTest, AFullMeterGlows) {

@@ -369,6 +369,32 @@ TEST_F(GameSceneTest, ActionButtonsBuyTheirActions) {
   EXPECT_TRUE(field().ShuffleRequest);
 }
 
+// Tells whether the level was marked as lying beneath the not-enough-money dialog when it opened.
+class ShortageHandOvers : public SceneHandOvers {
+ public:
+  bool OpenNotEnoughMoney(BaseScene& over, bool /*isGold*/, int /*reason*/) override {
+    LevelCovered = over.Covered;
+    return true;
+  }
+  bool LevelCovered = false;
+};
+
+TEST_F(GameSceneTest, TooLittleGoldForAnActionKeepsTheLevelsButtonsBeneathTheDialog) {
+  StartLevel(ActionLevel);
+  PlayLevel();
+  ShortageHandOvers shortage;
+  SceneHandOvers* before = GameHandOvers;
+  GameHandOvers = &shortage;
+  Settings.Money[GoldResource] = 0;
+  Click(*GameSceneInstance.ActionButtons[ActionShuffleField]);
+  GameHandOvers = before;
+  EXPECT_TRUE(shortage.LevelCovered) << "covered, so that its HUD is frozen and dimmed rather than deleted";
+  std::size_t elements = GUIRegistryInstance.Elements.size();
+  GameSceneInstance.Deactivate();
+  EXPECT_EQ(elements, GUIRegistryInstance.Elements.size());
+  EXPECT_TRUE(GameSceneInstance.PauseButton->Frozen);
+}
+
 TEST_F(GameSceneTest, TheFireballToggleWaitsForItsTarget) {
   StartLevel(9);  // collect goal with shuffle, skip, detonate and fireball
   PlayLevel();

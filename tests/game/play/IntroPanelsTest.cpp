@@ -1,14 +1,20 @@
 #include "game/play/IntroPanels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/fx/SpriteFX.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/gui/GUIControl.h"
 #include "game/field/EarnedBonuses.h"
 #include "game/field/FieldFlights.h"
 #include "game/field/TutorialSteps.h"
 #include "game/play/GameFXHost.h"
+#include "game/play/GoalPanel.h"
 #include "tests/game/play/GameSceneFixture.h"
+#include "tests/support/ResetAllGlobals.h"
 
 namespace {
 
@@ -104,6 +110,71 @@ TEST_F(IntroPanelsTest, TheTutorialPanelGoesWhereTheCellsLeaveMoreRoom) {
   TutorialPanelPlace text = TutorialPanelPosition(field());
   EXPECT_FALSE(text.Flipped);
   EXPECT_FLOAT_EQ(FieldRect(field()).top + margin, text.Anchor.y) << "a text step hangs below the field's top edge";
+}
+
+// The box around the first draw of the texture.
+Rect DrawnBox(const RecordingRenderer& renderer, const std::string& texture) {
+  for (const RecordingRenderer::Draw& draw : renderer.Draws) {
+    if (draw.TextureName != texture || draw.Vertices.empty()) continue;
+    Rect box{draw.Vertices[0].x, draw.Vertices[0].y, draw.Vertices[0].x, draw.Vertices[0].y};
+    for (const Vertex& v : draw.Vertices) {
+      box = {std::min(box.left, v.x), std::min(box.top, v.y), std::max(box.right, v.x), std::max(box.bottom, v.y)};
+    }
+    return box;
+  }
+  ADD_FAILURE() << "nothing drawn with " << texture;
+  return {};
+}
+
+TEST_F(IntroPanelsTest, TheTutorialPanelsGuideStaysInTheWindowAndOutOfTheHudBand) {
+  struct Shape {
+    int Width;
+    int Height;
+  };
+  // Cells of the top rows, the middle, the bottom, a column from top to bottom, and a text step.
+  const std::vector<std::vector<Cell>> steps = {{{0, 2}, {0, 3}, {0, 4}}, {{1, 2}, {1, 3}, {1, 4}},
+                                                {{3, 2}, {3, 3}, {3, 4}}, {{7, 2}, {7, 3}, {7, 4}},
+                                                {{0, 3}, {3, 3}, {6, 3}}, {Cell::None()}};
+  for (Shape shape : {Shape{1280, 720}, {1024, 576}, {1024, 768}, {768, 1024}}) {
+    SCOPED_TRACE(std::to_string(shape.Width) + "x" + std::to_string(shape.Height));
+    ResetAllGlobals();
+    Load(shape.Width, shape.Height);
+    StartLevel(MovesLevel);
+    ASSERT_TRUE(RunUntil(Tutorial));
+    float highest = shape.Height > shape.Width ? Layout().RectOf("mount_up").bottom : 0;
+    for (const std::vector<Cell>& step : steps) {
+      SCOPED_TRACE(step.front().Row * 10 + step.back().Row);
+      field().TutorialSteps[field().TutorialStep] = step;
+      field().StateTimer = -1000;
+      Renderer->ClearLog();
+      DrawPanels();
+      EXPECT_GE(DrawnBox(*Renderer, "ls_avatar.png").top, highest - 0.5f) << "the guide's hood";
+      EXPECT_GE(DrawnBox(*Renderer, "ls_tutorial_mount.png").top, highest - 0.5f);
+    }
+  }
+}
+
+TEST_F(IntroPanelsTest, TheCollectGoalsPanelShowsWhatIsToBeCollectedOnItsPlate) {
+  constexpr int CollectLevel = 4;
+  StartLevel(CollectLevel);
+  ASSERT_TRUE(RunUntil(ShowGoal));
+  field().StateTimer = 1000;
+  Renderer->ClearLog();
+  DrawPanels();
+  Rect panel = DrawnBox(*Renderer, "ls_mount.png");
+  std::vector<CollectGoalEntry> entries = CollectGoalEntries();
+  ASSERT_FALSE(entries.empty());
+  HudLayout layout = Layout();
+  for (const CollectGoalEntry& entry : entries) {
+    SCOPED_TRACE(entry.Icon);
+    const GUIControl* icon = layout.Find(entry.Icon);
+    ASSERT_TRUE(icon && icon->Texture);
+    Rect drawn = DrawnBox(*Renderer, icon->Texture->Name);
+    EXPECT_GT(drawn.left, panel.left);
+    EXPECT_LT(drawn.right, panel.right);
+    EXPECT_GT(drawn.top, panel.Center().y) << "in the lower half, under the text";
+    EXPECT_LT(drawn.bottom, panel.bottom);
+  }
 }
 
 TEST_F(IntroPanelsTest, TheTutorialPanelDropsFromTheTopInItsFirst300Ms) {

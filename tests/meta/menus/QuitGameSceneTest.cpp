@@ -91,4 +91,17 @@ TEST_F(QuitGameSceneTest, ItShowsAtOnceOverTheDimmedMap) {
   EXPECT_LT(FirstDraw("ls_avatar.png"), FirstDraw("button_ls_yes.png"));
 }
 
+TEST_F(QuitGameSceneTest, TheGuideStandsOnThePanelLeftOfTheAnswers) {
+  Draw();
+  Rect panel = DrawnBounds("ls_mount.png");
+  Rect guide = DrawnBounds("ls_avatar.png");
+  Rect yes = DrawnBounds("button_ls_yes.png");
+  ASSERT_GT(guide.Width(), 0);
+  EXPECT_GE(guide.left, panel.left) << "not over the panel's left rim";
+  EXPECT_GE(guide.top, panel.top);
+  EXPECT_LE(guide.bottom, panel.bottom);
+  // The guide's picture keeps a clear margin round him: his lantern ends before its last tenth.
+  EXPECT_LE(guide.right - guide.Width() * 0.1f, yes.left);
+}
+
 }  // namespace

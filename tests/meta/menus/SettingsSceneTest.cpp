@@ -150,6 +150,9 @@ TEST_F(SettingsSceneTest, TheDialogDrawsTheMapDimmedAndItsPanelCentred) {
   ASSERT_NE(mount, nullptr);
   EXPECT_FLOAT_EQ(mount->GetCenter().x, 512);
   EXPECT_FLOAT_EQ(mount->GetCenter().y, 384);
+  for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+    EXPECT_NE(draw.TextureId, -1) << "a bare shape without a picture, as a stray mark in the corner would be";
+  }
 }
 
 }  // namespace

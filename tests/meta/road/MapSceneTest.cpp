@@ -172,6 +172,14 @@ TEST_F(MapSceneTest, ScrollStaysWithinTheStrip) {
   }
 }
 
+TEST_F(MapSceneTest, ALevelScrolledToRestsAboveTheMiddleLeavingRoomForTheOneBelow) {
+  Open();
+  Map.ScrollToPage(1, {4, 0});
+  EXPECT_NEAR(0.42f * Graphics.ScreenHeight, Map.LevelButtonCentre({4, 0}).y, 0.01f);
+  Map.ScrollToPage(0, {1, 0});
+  EXPECT_FLOAT_EQ(-512, Map.ScrollY) << "as far as the limits allow";
+}
+
 TEST_F(MapSceneTest, OnAStripShorterThanTheScreenTheTopLimitWins) {
   WriteLayout("map", {"stage01 stage01.png 0 0 1536 1000"});
   Start();

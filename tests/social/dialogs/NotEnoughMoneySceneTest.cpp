@@ -68,6 +68,24 @@ TEST_F(NotEnoughMoneySceneTest, TheDialogDimsTheSceneBeneathAndShowsItsPanel) {
   EXPECT_EQ(Count("common_button_close.png"), 1);
 }
 
+TEST_F(NotEnoughMoneySceneTest, TheItemsCardStaysInsideThePanelAtEveryScreenShape) {
+  for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {768, 1024}, {1024, 576}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Resize(width, height);
+    Map.Reload();
+    OpenOverMap(true, 5);
+    Draw();
+    Rect panel = DrawnBounds("common_mount_medium.png");
+    Rect card = DrawnBounds("mount_list.png");
+    ASSERT_GT(card.Width(), 0);
+    // The panel's rim is about 2 % of its width.
+    float rim = panel.Width() * 0.02f;
+    EXPECT_GE(card.left, panel.left + rim);
+    EXPECT_LE(card.right, panel.right - rim);
+    CloseDialog();
+  }
+}
+
 TEST_F(NotEnoughMoneySceneTest, AnOpenerGivingNoReasonAfterAnItemGetsThePicture) {
   OpenOverMap(true, 19);
   CloseDialog();

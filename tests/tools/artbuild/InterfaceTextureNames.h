@@ -36,13 +36,14 @@ inline const std::vector<std::string>& GrayedInterfaceTextures() {
 inline const std::vector<std::string>& PlainInterfaceTextures() {
   static const std::vector<std::string> names = {
       "common_mount_small.png", "common_mount_medium.png", "common_mount.png", "ls_mount.png",
-      "ls_tutorial_mount.png", "mount_buttons.png", "mount_buttons_narrow.png", "booster_frame.png", "mount_up.png",
+      "ls_tutorial_mount.png", "booster_balloon.png", "mount_buttons.png", "mount_buttons_narrow.png",
+      "booster_frame.png", "mount_up.png",
       "mount_down.png", "mount_up_v.png", "mount_down_v.png", "res_mount.png", "mount_down_coins.png",
       "ingame_mount.png", "booster_mount.png", "tp_mount.png", "tp_mount_time.png", "tp_green.png", "tp_yellow.png",
       "tp_red.png", "tp_edge1.png", "scp_mount.png", "scp_green.png", "scp_edge1.png", "scp_stick1.png",
-      "goal_target.png", "bp.png", "bp_edge1.png", "bp_glow1.png", "bp_bomb.png", "bp_bomb_edge1.png",
-      "bp_bomb_glow1.png", "loading_mount.png", "loading.png", "loading_edge1.png", "game_logo.png",
-      "game_logo_de.png", "ls_avatar.png", "gold.png", "money_gold.png", "coins.png", "energy.png", "star_small.png",
+      "goal_target.png", "bp_track.png", "bp.png", "bp_edge1.png", "bp_glow1.png", "bp_bomb.png",
+      "bp_bomb_edge1.png", "bp_bomb_glow1.png", "loading_mount.png", "loading.png", "loading_edge1.png",
+      "game_logo.png", "game_logo_de.png", "ls_avatar.png", "gold.png", "money_gold.png", "coins.png", "energy.png", "star_small.png",
       "star_small_empty.png", "star_large.png", "star_mount.png", "star1.png", "star2.png", "star3.png", "tick.png",
       "lock.png", "lvl_mount_opened.png", "lvl_mount_closed.png", "avatar_mount.png", "avatar.png",
       "goal_tile1.png", "goal_tile2.png", "goal_tile3.png", "goal_chipc.png", "goal_chipb.png", "goal_tick.png",

@@ -1,5 +1,6 @@
-// Pictures of the settings, credits, quit and rate scenes in a real window at each screen shape
-// the layouts are made for, kept for a person to judge: panel, texts and buttons in their places.
+// Pictures of the title's splash and the settings, credits, quit and rate scenes in a real window
+// at each screen shape the layouts are made for, kept for a person to judge: panel, texts and
+// buttons in their places.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "engine/gui/ButtonWithText.h"
 #include "game/GameServices.h"
 #include "meta/MetaServices.h"
+#include "meta/menus/TitleScreen.h"
 #include "tests/meta/window/SceneWindowTest.h"
 
 namespace {
@@ -20,6 +22,18 @@ class MenuScenesWindowTest : public SceneWindowTest {
     scene.SwitchTo();
     RunFrames(4);
     ASSERT_EQ(CurrentScene, &scene);
+  }
+
+  // Pixels of the last frame in the box as bright as the splash's letters.
+  int BrightPixels(int left, int top, int right, int bottom) const {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        std::size_t at = (static_cast<std::size_t>(y) * Width + x) * 4;
+        if (Frame[at] + Frame[at + 1] + Frame[at + 2] > 420) ++count;
+      }
+    }
+    return count;
   }
 
   // The button is drawn where it is: its centre is lit.
@@ -60,6 +74,30 @@ TEST_F(MenuScenesWindowTest, SettingsCreditsQuitAndRateAtEveryScreenShape) {
     ExpectLit(RateGameSceneInstance.RateButton, "rate");
     ExpectLit(RateGameSceneInstance.LaterButton, "later");
   }
+}
+
+TEST_F(MenuScenesWindowTest, TheSplashAtEveryScreenShape) {
+  for (const ScreenShape& shape : Shapes) {
+    SCOPED_TRACE(shape.Name);
+    Resize(shape);
+    LeaveCurrentScene();
+    TitleScreenInstance.SplashIndex = 1;
+    TitleScreenInstance.SplashTimeLeft = TitleScreen::SplashShowMs;
+    ASSERT_NE(TitleScreenInstance.SplashTexture(), nullptr);
+    CurrentScene = &TitleScreenInstance;
+    Keep(std::string("splash-") + shape.Name);
+    CurrentScene = nullptr;
+    // What the splash says stands on its dark ground well inside every edge: the picture's outer
+    // strips hold none of its bright letters.
+    int strip = shape.Height / 14;
+    EXPECT_EQ(BrightPixels(0, 0, shape.Width, strip), 0) << "the top strip";
+    EXPECT_EQ(BrightPixels(0, shape.Height - strip, shape.Width, shape.Height), 0) << "the bottom strip";
+    EXPECT_EQ(BrightPixels(0, 0, shape.Width / 14, shape.Height), 0) << "the left strip";
+    EXPECT_EQ(BrightPixels(shape.Width - shape.Width / 14, 0, shape.Width, shape.Height), 0) << "the right strip";
+    EXPECT_GT(BrightPixels(0, 0, shape.Width, shape.Height), shape.Width * shape.Height / 200) << "the words";
+  }
+  TitleScreenInstance.SplashIndex = 0;
+  TitleScreenInstance.SplashTimeLeft = TitleScreen::NoSplash;
 }
 
 }  // namespace
