@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -23,3 +24,24 @@ inline bool GetInt64(const DescDocument& document, const std::string& key, std::
   out = std::strtoll(value.c_str(), nullptr, 10);
   return true;
 }
+
+// The last second of the year 9999: no save of this game holds a later time, and periods of up to
+// millions of years can be added to it without leaving the 64-bit range.
+constexpr std::int64_t LatestTimeStamp = INT64_C(253402300799);
+
+// A Unix second as GetInt64 reads it, held to 0 .. LatestTimeStamp (a time before 1970 is none).
+inline bool GetTimeStamp(const DescDocument& document, const std::string& key, std::int64_t& out) {
+  std::int64_t seconds = 0;
+  if (!GetInt64(document, key, seconds)) return false;
+  out = std::clamp<std::int64_t>(seconds, 0, LatestTimeStamp);
+  return true;
+}
+
+// An int as GetInt reads it, held to the range its use can take.
+inline bool GetIntInRange(const DescDocument& document, const std::string& key, int lowest, int highest, int& out) {
+  int value = 0;
+  if (!document.GetInt(key, value)) return false;
+  out = std::clamp(value, lowest, highest);
+  return true;
+}
+

@@ -11,7 +11,7 @@ TimeValue UnixTimeNow() { return GameClock->Now(); }
 
 void GameTimer::Load(const DescDocument& block) {
   Time = 0;
-  GetInt64(block, "Time", Time);
+  GetTimeStamp(block, "Time", Time);
   StartMicroseconds = 0;
 }
 

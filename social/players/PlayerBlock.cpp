@@ -41,7 +41,7 @@ void ReadTimer(const std::u16string& body, Player& player) {
   GameRequestTimer timer;
   block.GetInt("Type", timer.Type);
   std::int64_t seconds = 0;
-  GetInt64(block, "Time", seconds);
+  GetTimeStamp(block, "Time", seconds);
   timer.Time.Seconds = seconds;
   if (!player.FindRequestTimer(timer.Type)) player.RequestTimers.push_back(timer);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
@@ -9,6 +10,7 @@
 #include "game/state/AnalyticsHub.h"
 #include "game/state/DescGetters.h"
 #include "game/state/GameTimer.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 #include "social/SocialServices.h"
 
@@ -29,10 +31,10 @@ int ValueAt(const std::vector<int>& values, std::size_t i) { return i < values.s
 void Offers::Read(const DescDocument& block) {
   block.GetInt("OfferIdx", OfferIdx);
   block.GetInt("Level", Level);
-  block.GetInt("CurrentAttemptsNum", CurrentAttemptsNum);
+  GetIntInRange(block, "CurrentAttemptsNum", 0, std::numeric_limits<int>::max(), CurrentAttemptsNum);
   block.GetInt("CurrentOffer", CurrentOffer);
-  GetInt64(block, "CurrentOfferStartTime", CurrentOfferStartTime);
-  GetInt64(block, "CooldownStartTime", CooldownStartTime);
+  GetTimeStamp(block, "CurrentOfferStartTime", CurrentOfferStartTime);
+  GetTimeStamp(block, "CooldownStartTime", CooldownStartTime);
 }
 
 void Offers::Write(DescWriter& writer) const {
@@ -57,7 +59,7 @@ const Offer* Offers::NextOffer() const {
 std::int64_t Offers::TimeLeft() const {
   const Offer* running = RunningOffer();
   if (!running) return 0;
-  return std::max<std::int64_t>(0, running->OfferTime + CurrentOfferStartTime - Now());
+  return std::max<std::int64_t>(0, SaturatedSubtract(SaturatedAdd(running->OfferTime, CurrentOfferStartTime), Now()));
 }
 
 void Offers::EndRunningOffer() {
@@ -79,7 +81,7 @@ void Offers::Update() {
   if (!IsCoolingDown()) return;
   // The pause is the one of the offer to start next.
   const Offer* next = NextOffer();
-  if (next && next->CooldownTime + CooldownStartTime - Now() > 0) return;
+  if (next && SaturatedSubtract(SaturatedAdd(next->CooldownTime, CooldownStartTime), Now()) > 0) return;
   CooldownStartTime = 0;
   SaveSettings();
 }
@@ -87,7 +89,7 @@ void Offers::Update() {
 void Offers::OnLevelAttempt(int level) {
   if (List.empty() || level < Level) return;
   Level = level;
-  if (!IsRunning() && !IsCoolingDown()) ++CurrentAttemptsNum;
+  if (!IsRunning() && !IsCoolingDown()) CurrentAttemptsNum = SaturatedInt(static_cast<std::int64_t>(CurrentAttemptsNum) + 1);
   SaveSettings();
 }
 

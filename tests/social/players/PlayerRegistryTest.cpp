@@ -8,6 +8,7 @@
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "game/state/DescGetters.h"
 #include "social/requests/RequestKindNames.h"
 #include "tests/social/players/PlayersFileTest.h"
 #include "tests/support/NoKeepingAside.h"
@@ -377,6 +378,20 @@ TEST_F(PlayerRegistryTest, NamesCannotBreakTheFileApart) {
   EXPECT_EQ(FriendIds(), (std::vector<std::string>{"17", "42"}));
   EXPECT_EQ(Players().FindFriend("17")->FirstName, u"Eve  <UserPlayer>      Id=666");
   EXPECT_EQ(Players().FindFriend("17")->LastName, u"x ") << "a value starts at its first non-blank";
+}
+
+TEST_F(PlayerRegistryTest, RequestTimesPastTheirRangeAreHeldAndTheCooldownsStillRun) {
+  WritePlayersFile(
+      u"<UserPlayer>\n{\n   Id=42\n}\n"
+      u"<Player>\n{\n   Id=17\n   <GameRequestTimer>\n   {\n      Type=0\n      Time=-9223372036854775808\n   }\n"
+      u"   <GameRequestTimer>\n   {\n      Type=2\n      Time=9223372036854775807\n   }\n}\n");
+  LoadPlayers();
+  const Player* friend17 = Players().FindFriend("17");
+  ASSERT_EQ(friend17->RequestTimers.size(), 2u);
+  EXPECT_EQ(friend17->RequestTimers[0].Time.Seconds, 0);
+  EXPECT_EQ(friend17->RequestTimers[1].Time.Seconds, LatestTimeStamp);
+  EXPECT_TRUE(Players().CanSendGameRequest("17", "sendenergy")) << "sent before 1970: long over";
+  EXPECT_FALSE(Players().CanSendGameRequest("17", "sendbooster")) << "sent in the year 9999: still running";
 }
 
 TEST_F(PlayerRegistryTest, GameStateAsksTheRegistryOnceInstalled) {
