@@ -23,25 +23,33 @@ constexpr std::int64_t SecondsPerHour = 3600;
 
 std::int64_t Now() { return UnixTimeNow().Seconds; }
 
+// Older saves wrote the indexes unsigned, "no offer" as 4294967295: an index that is no int, or
+// is negative, names no offer and reads as NoOffer, which is saved as -1 from then on.
+void ReadOfferIndex(const DescDocument& block, const std::string& key, int& index) {
+  std::int64_t read = 0;
+  if (!GetInt64(block, key, read)) return;
+  index = read >= 0 && read <= std::numeric_limits<int>::max() ? static_cast<int>(read) : Offers::NoOffer;
+}
+
 // Element i of the list, 0 past its end.
 int ValueAt(const std::vector<int>& values, std::size_t i) { return i < values.size() ? values[i] : 0; }
 
 }  // namespace
 
 void Offers::Read(const DescDocument& block) {
-  block.GetInt("OfferIdx", OfferIdx);
+  ReadOfferIndex(block, "OfferIdx", OfferIdx);
   block.GetInt("Level", Level);
   GetIntInRange(block, "CurrentAttemptsNum", 0, std::numeric_limits<int>::max(), CurrentAttemptsNum);
-  block.GetInt("CurrentOffer", CurrentOffer);
+  ReadOfferIndex(block, "CurrentOffer", CurrentOffer);
   GetTimeStamp(block, "CurrentOfferStartTime", CurrentOfferStartTime);
   GetTimeStamp(block, "CooldownStartTime", CooldownStartTime);
 }
 
 void Offers::Write(DescWriter& writer) const {
-  writer.WriteUInt("OfferIdx", static_cast<unsigned>(OfferIdx));
+  writer.WriteInt("OfferIdx", OfferIdx);
   writer.WriteInt("Level", Level);
   writer.WriteInt("CurrentAttemptsNum", CurrentAttemptsNum);
-  writer.WriteUInt("CurrentOffer", static_cast<unsigned>(CurrentOffer));
+  writer.WriteInt("CurrentOffer", CurrentOffer);
   writer.WriteInt64("CurrentOfferStartTime", CurrentOfferStartTime);
   writer.WriteInt64("CooldownStartTime", CooldownStartTime);
 }

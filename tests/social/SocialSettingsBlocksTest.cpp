@@ -190,4 +190,20 @@ TEST_F(SocialSettingsBlocksTest, TimesAndCountsAtTheEndsOfTheirRangeAreHeldAndTh
   EXPECT_EQ(RemotePushTimersInstance.Timers[0].Id, "18");
 }
 
+TEST_F(SocialSettingsBlocksTest, NoOfferReadsBackAsMinusOneSoEveryStartWritesTheSameFile) {
+  folders.User.WriteFile(SettingsFileName, Scrambled("Money={ 10, 45, 3, 1 }\n<Offers>\n{\n   CurrentOffer=4294967295\n}\n"));
+  folders.Mount();
+  LoadSettings();
+  EXPECT_EQ(OffersInstance.CurrentOffer, Offers::NoOffer) << "as an older save wrote it";
+  SaveSettings();
+  std::string first = folders.ReadText(SettingsFileName, true);
+  EXPECT_NE(first.find("   CurrentOffer=-1\n"), std::string::npos) << first;
+  OffersInstance = Offers();
+  OffersInstance.CurrentOffer = 5;
+  LoadSettings();
+  EXPECT_EQ(OffersInstance.CurrentOffer, Offers::NoOffer);
+  SaveSettings();
+  EXPECT_EQ(folders.ReadText(SettingsFileName, true), first);
+}
+
 }  // namespace
