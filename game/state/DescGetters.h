@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescValueParsers.h"
+#include "engine/files/WritableDescValue.h"
+#include "engine/platform/DebugLog.h"
 
 // Typed getters the save files need beside the document's own. Both return false, and leave out
 // unchanged, when the key is absent or its value empty.
@@ -45,3 +48,15 @@ inline bool GetIntInRange(const DescDocument& document, const std::string& key, 
   return true;
 }
 
+// A text value that the save can write back as it is: what the writer could not keep (a brace,
+// "//", white space in front) is cleaned away, and the change is logged.
+inline bool GetWritableString(const DescDocument& document, const std::string& key, std::string& out) {
+  std::string value;
+  if (!document.GetString(key, value)) return false;
+  std::string read = value;
+  if (MakeWritableDescValue(value)) {
+    DebugLog("Saves: the %s value \"%s\" is read as \"%s\"\n", key.c_str(), read.c_str(), value.c_str());
+  }
+  out = std::move(value);
+  return true;
+}

@@ -24,7 +24,7 @@ void GameTimer::Update() { Now = UnixTimeNow(); }
 
 void GameTimerAndId::Load(const DescDocument& block) {
   GameTimer::Load(block);
-  block.GetString("Id", Id);
+  GetWritableString(block, "Id", Id);
 }
 
 void GameTimerAndId::Save(DescWriter& writer) const {

@@ -27,7 +27,7 @@ int TruncatedToInt(float value) {
 void SessionStat::Read(const DescDocument& block) {
   std::int64_t seconds = 0;
   if (GetTimeStamp(block, "TimeOfDay", seconds)) TimeOfDay = {seconds, 0};
-  block.GetString("LevelName", LevelName);
+  GetWritableString(block, "LevelName", LevelName);
   block.GetIntList("Boosters", Boosters);
   block.GetInt("Moves", Moves);
   block.GetInt("Time", Time);

@@ -76,6 +76,22 @@ void ReadMoney(const DescDocument& document) {
                  [](int amount) { return std::max(amount, 0); });
 }
 
+DescWriter SettingsWriter() {
+  DescWriter writer;
+  WriteOptionsAndCounters(writer);
+  LevelPacks.SaveLevelPackProgress(writer);
+  writer.WriteIntList(MoneyKey, std::vector<int>(Settings.Money.begin(), Settings.Money.end()));
+  WriteTimerBlock(writer, EnergyTimerTag, EnergyRefillTimerInstance);
+  WriteBoosterRefillTimers(writer, BoosterTimerTag);
+  GameSettingsBlocks->WriteRemotePushTimers(writer);
+  GameSettingsBlocks->WriteAdTimers(writer);
+  if (!Settings.JustAchievedAchievements.empty()) {
+    writer.WriteIntList("JustAchievedAchievements", Settings.JustAchievedAchievements);
+  }
+  GameSettingsBlocks->WriteOffers(writer);
+  return writer;
+}
+
 }  // namespace
 
 void LoadSettings() { ReadSettings(SettingsFileName); }
@@ -99,20 +115,6 @@ void ReadSettingsDocument(const DescDocument& document) {
   document.GetIntList("JustAchievedAchievements", Settings.JustAchievedAchievements);
 }
 
-std::string SettingsText() {
-  DescWriter writer;
-  WriteOptionsAndCounters(writer);
-  LevelPacks.SaveLevelPackProgress(writer);
-  writer.WriteIntList(MoneyKey, std::vector<int>(Settings.Money.begin(), Settings.Money.end()));
-  WriteTimerBlock(writer, EnergyTimerTag, EnergyRefillTimerInstance);
-  WriteBoosterRefillTimers(writer, BoosterTimerTag);
-  GameSettingsBlocks->WriteRemotePushTimers(writer);
-  GameSettingsBlocks->WriteAdTimers(writer);
-  if (!Settings.JustAchievedAchievements.empty()) {
-    writer.WriteIntList("JustAchievedAchievements", Settings.JustAchievedAchievements);
-  }
-  GameSettingsBlocks->WriteOffers(writer);
-  return writer.Text();
-}
+std::string SettingsText() { return SettingsWriter().Text(); }
 
-bool WriteSettings(const std::string& fileName) { return WriteSaveFile(fileName, SettingsText()); }
+bool WriteSettings(const std::string& fileName) { return WriteSaveFile(fileName, SettingsWriter()); }

@@ -51,7 +51,7 @@ void Statistics::UpdateChainsInARow() {
 
 bool Statistics::WriteSessions(const std::string& fileName) const {
   if (SessionsSavingRefused) return false;
-  return WriteSaveFile(fileName, SessionsText(SessionList));
+  return WriteSaveFile(fileName, SessionsWriter(SessionList));
 }
 
 int Statistics::LongestChain() const {

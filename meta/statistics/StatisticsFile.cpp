@@ -124,7 +124,7 @@ void ReadStatisticsDocument(const DescDocument& document, Statistics& statistics
   VisitCounters(statistics, reader);
 }
 
-std::string SessionsText(const std::vector<SessionStat>& sessions) {
+DescWriter SessionsWriter(const std::vector<SessionStat>& sessions) {
   DescWriter writer;
   DescWriter block;
   for (const SessionStat& session : sessions) {
@@ -132,5 +132,7 @@ std::string SessionsText(const std::vector<SessionStat>& sessions) {
     session.Write(block);
     writer.EndBlock(block);
   }
-  return writer.Text();
+  return writer;
 }
+
+std::string SessionsText(const std::vector<SessionStat>& sessions) { return SessionsWriter(sessions).Text(); }

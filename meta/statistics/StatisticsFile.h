@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/DescWriter.h"
 #include "game/state/SessionStat.h"
 
 class DescDocument;
@@ -28,4 +29,5 @@ void LoadSessions(const std::string& fileName);
 std::string StatisticsText(const Statistics& statistics);
 void ReadStatisticsDocument(const DescDocument& document, Statistics& statistics);
 // One "<SessionStat>" block per record, in list order.
+DescWriter SessionsWriter(const std::vector<SessionStat>& sessions);
 std::string SessionsText(const std::vector<SessionStat>& sessions);

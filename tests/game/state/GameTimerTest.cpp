@@ -68,4 +68,13 @@ TEST(GameTimer, ATimeIsHeldBetween1970AndTheYear9999) {
   }
 }
 
+TEST(GameTimer, AnIdTheFileCouldNotGiveBackIsCleaned) {
+  GameTimerAndId timer;
+  testing::internal::CaptureStderr();
+  timer.Load(DescDocument("Time=5\nId= vk{42}//x\n"));
+  EXPECT_EQ(timer.Id, "vk42");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Saves: the Id value \"vk{42}\" is read as \"vk42\"\n")
+      << "logged once, with what the reader saw";
+}
+
 }  // namespace

@@ -376,8 +376,37 @@ TEST_F(PlayerRegistryTest, NamesCannotBreakTheFileApart) {
   LoadPlayers();
   EXPECT_EQ(Players().UserId(), "42");
   EXPECT_EQ(FriendIds(), (std::vector<std::string>{"17", "42"}));
-  EXPECT_EQ(Players().FindFriend("17")->FirstName, u"Eve  <UserPlayer>      Id=666");
-  EXPECT_EQ(Players().FindFriend("17")->LastName, u"x ") << "a value starts at its first non-blank";
+  EXPECT_EQ(Players().FindFriend("17")->FirstName, u"Eve <UserPlayer>     Id=666");
+  EXPECT_EQ(Players().FindFriend("17")->LastName, u"x");
+}
+
+// The user's level reads as "{": the file ends right at the block's brace.
+const char16_t* const OpeningBraceLevel =
+    u"<UserPlayer>\n{\n   Id=42\n   FirstName=Anna\n   LastName=Kim\n   CurrentLevel={\n}";
+
+TEST_F(PlayerRegistryTest, ALevelTheFileCannotGiveBackLosesNotTheUser) {
+  WritePlayersFile(OpeningBraceLevel);
+  testing::internal::CaptureStderr();
+  LoadPlayers();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "PlayerRegistry: the level \"{\" of 42 is kept as \"\"\n");
+  Players().AddPlayer(Record("17", "level003.lvl"), true);
+  SavePlayers();
+  Players().ClearPlayers();
+  LoadPlayers();
+  EXPECT_EQ(Players().UserId(), "42");
+  EXPECT_EQ(FriendIds(), (std::vector<std::string>{"17", "42"}));
+  EXPECT_EQ(Players().User->CurrentLevel, "");
+}
+
+TEST_F(PlayerRegistryTest, ASaveOfALevelThatWouldReadBackOtherwiseIsRefusedAndTheFileStays) {
+  WritePlayersFile(PlayedFile);
+  LoadPlayers();
+  Players().User->CurrentLevel = "level{013}.lvl";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Players().SavePlayersTo(PlayerRegistry::FileName));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Saves: players.txt is not saved: its CurrentLevel value would read back otherwise\n");
+  EXPECT_EQ(SavedPlayersText(), PlayedFile);
 }
 
 TEST_F(PlayerRegistryTest, RequestTimesPastTheirRangeAreHeldAndTheCooldownsStillRun) {
