@@ -220,6 +220,20 @@ TEST_F(StatisticsFileTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) 
   EXPECT_EQ(folders.User.ReadFile("sessions.txt"), Garbage);
 }
 
+TEST_F(StatisticsFileTest, DroppingTheLastRecordReachesTheFile) {
+  LeaveLevel("level001.lvl");
+  StatisticsInstance.DropOldestSession();
+  EXPECT_EQ(folders.ReadText("sessions.txt", true), "// No session records.\n");
+
+  StatisticsInstance = Statistics();
+  FileSystemInstance.Mount();
+  LoadStatistics();
+  EXPECT_TRUE(StatisticsInstance.SessionList.empty());
+  EXPECT_FALSE(KeptAFileAside()) << "a file of no records is whole";
+  LeaveLevel("level002.lvl");
+  EXPECT_EQ(SavedLevelNames(), (std::vector<std::string>{"<SessionStat> level002.lvl"}));
+}
+
 // A record whose level name reads as "{": the file ends right at the block's brace.
 const char* const OpeningBraceLevelName =
     "<SessionStat>\n{\n   TimeOfDay=2208988000\n   LevelName={\n   Score=10\n}";
