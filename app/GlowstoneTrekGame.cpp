@@ -10,6 +10,7 @@
 #include "game/field/Field.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/BoosterRefillTimers.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
@@ -45,7 +46,7 @@ void GlowstoneTrekGame::UpdateFrame() {
   SoundHostInstance.Update(FrameDeltaMs);
   StatisticsInstance.UpdateCountdown();
   // Counted here and saved with the next save of the settings.
-  Settings.TotalGameTime += static_cast<std::int64_t>(FrameDeltaMs);
+  Settings.TotalGameTime = SaturatedAdd(Settings.TotalGameTime, static_cast<std::int64_t>(FrameDeltaMs));
   UpdateAdProviders();
   UpdateAdTimers();
   OffersInstance.Update();

@@ -1,6 +1,9 @@
 #include "engine/files/DescWriter.h"
 
+#include <algorithm>
+
 #include "engine/files/DescValueParsers.h"
+#include "engine/files/WritableDescValue.h"
 
 void DescWriter::WriteFloat(const std::string& key, float value) {
   // std::to_string prints as "%f" does: fixed notation, six digits after the point.
@@ -14,5 +17,6 @@ void DescWriter::WriteIntList(const std::string& key, const std::vector<int>& va
 }
 
 void DescWriter::WriteStringList(const std::string& key, const std::vector<std::string>& values) {
+  if (!std::all_of(values.begin(), values.end(), IsWritableDescListItem)) NoteUnwritable(key);
   WriteLine(key, FormatStringList(values));
 }

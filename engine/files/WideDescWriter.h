@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/files/DescTextWriter.h"
@@ -7,6 +8,11 @@
 // Builds UTF-16 descriptor text in memory; keys and tags are given narrow and widened.
 class WideDescWriter : public DescTextWriter<std::u16string> {
  public:
-  // A narrow value widened one unit per byte.
-  void WriteNarrowString(const std::string& key, const std::string& value) { WriteLine(key, FromNarrow(value)); }
+  // A narrow value widened one unit per byte. A byte above 127 is noted as unwritable: it would
+  // read back as "?".
+  void WriteNarrowString(const std::string& key, const std::string& value) {
+    bool ascii = std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) <= 127; });
+    if (!ascii || !IsWritableDescValue(value)) NoteUnwritable(key);
+    WriteLine(key, FromNarrow(value));
+  }
 };

@@ -8,6 +8,7 @@
 #include "game/state/AnalyticsHub.h"
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 
 namespace {
@@ -81,7 +82,7 @@ void BookLevelEnd(const Field& field) {
   GameStatistics->RecordLevelSession(CurrentLevel.Score, ranOut);
   GameAchievements->UpdateAll();
   Settings.FirstLaunch = false;
-  if (Settings.RateCount >= 0) ++Settings.RateCount;
+  if (Settings.RateCount >= 0) Settings.RateCount = SaturatedInt(static_cast<std::int64_t>(Settings.RateCount) + 1);
   SaveLevelFiles();
   if (!won) return;
   LogAnalyticsEvent(LevelWonEvent, CurrentLevelId.Id, 0);

@@ -6,11 +6,12 @@
 #include "engine/files/DescWriter.h"
 #include "game/GameServices.h"
 #include "game/state/Resources.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 
 namespace {
 std::int64_t SecondsLeft(const GameTimer& timer) {
-  return GameplaySettings.BoosterRefillSeconds() + timer.Time - timer.Now.Seconds;
+  return SaturatedSubtract(SaturatedAdd(timer.Time, GameplaySettings.BoosterRefillSeconds()), timer.Now.Seconds);
 }
 }  // namespace
 

@@ -2,12 +2,14 @@
 
 #include "game/GameServices.h"
 #include "game/state/Resources.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 
 void EnergyRefillTimer::Update() {
   GameTimer::Update();
   const int& energy = Settings.Money[EnergyResource];
-  if (Time > 0 && (Time + GameplaySettings.EnergyRefillTime <= Now.Seconds || energy >= GameplaySettings.EnergyMaxValue)) {
+  bool periodOver = SaturatedAdd(Time, GameplaySettings.EnergyRefillTime) <= Now.Seconds;
+  if (Time > 0 && (periodOver || energy >= GameplaySettings.EnergyMaxValue)) {
     ApplyRefill();
   }
   // A period starts; nothing is due yet, so nothing is saved.
@@ -18,9 +20,9 @@ void EnergyRefillTimer::ApplyRefill() {
   const int& energy = Settings.Money[EnergyResource];
   const int period = GameplaySettings.EnergyRefillTime;
   // Each turn adds one energy, so the loop ends by the ceiling at the latest.
-  while (energy < GameplaySettings.EnergyMaxValue && Now.Seconds - Time >= period) {
+  while (energy < GameplaySettings.EnergyMaxValue && SaturatedSubtract(Now.Seconds, Time) >= period) {
     AddResource(EnergyResource, 1);
-    Time += period;
+    Time = SaturatedAdd(Time, period);
   }
   if (energy >= GameplaySettings.EnergyMaxValue) {
     Time = 0;

@@ -11,7 +11,7 @@ TimeValue UnixTimeNow() { return GameClock->Now(); }
 
 void GameTimer::Load(const DescDocument& block) {
   Time = 0;
-  GetInt64(block, "Time", Time);
+  GetTimeStamp(block, "Time", Time);
   StartMicroseconds = 0;
 }
 
@@ -24,7 +24,7 @@ void GameTimer::Update() { Now = UnixTimeNow(); }
 
 void GameTimerAndId::Load(const DescDocument& block) {
   GameTimer::Load(block);
-  block.GetString("Id", Id);
+  GetWritableString(block, "Id", Id);
 }
 
 void GameTimerAndId::Save(DescWriter& writer) const {

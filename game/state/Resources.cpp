@@ -27,8 +27,9 @@ void SpendResource(int kind, int amount) {
 }
 
 void TopUpFriendBooster() {
-  int held = static_cast<int>(BoosterFromFriendsRefillTimers.size()) + Settings.Money[FriendBoosterResource];
+  std::int64_t held =
+      static_cast<std::int64_t>(BoosterFromFriendsRefillTimers.size()) + Settings.Money[FriendBoosterResource];
   if (held >= 1) return;
-  AddResource(FriendBoosterResource, 1 - held);
+  AddResource(FriendBoosterResource, SaturatedInt(1 - held));
   SaveSettings();
 }

@@ -2,7 +2,9 @@
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
+#include "engine/files/DescWriter.h"
 #include "engine/files/WideDescDocument.h"
+#include "engine/files/WideDescWriter.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/text/StringUtilities.h"
 
@@ -44,6 +46,14 @@ bool HasUserFolder(const std::string& fileName) {
   return false;
 }
 
+template <typename Writer>
+bool ReadsBack(const std::string& fileName, const Writer& writer) {
+  if (writer.ReadsBackAsWritten()) return true;
+  DebugLog("Saves: %s is not saved: its %s value would read back otherwise\n", fileName.c_str(),
+           writer.FirstUnwritableKey().c_str());
+  return false;
+}
+
 bool HasBlock(const WideDescDocument& document, const std::string& tag) {
   for (const WideTextPair& block : document.Blocks) {
     if (block.First == tag) return true;
@@ -55,6 +65,10 @@ bool HasBlock(const WideDescDocument& document, const std::string& tag) {
 
 bool WriteSaveFile(const std::string& fileName, const std::string& text) {
   return HasUserFolder(fileName) && FileSystemInstance.UserRoot.WriteTextFile(fileName, text, true);
+}
+
+bool WriteSaveFile(const std::string& fileName, const DescWriter& writer) {
+  return ReadsBack(fileName, writer) && WriteSaveFile(fileName, writer.Text());
 }
 
 bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text) {
@@ -78,6 +92,10 @@ bool ReadSaveFile(const std::string& fileName, const std::function<bool(const De
 
 bool WriteWideSaveFile(const std::string& fileName, const std::u16string& text) {
   return HasUserFolder(fileName) && FileSystemInstance.UserRoot.WriteWideTextFile(fileName, text);
+}
+
+bool WriteWideSaveFile(const std::string& fileName, const WideDescWriter& writer) {
+  return ReadsBack(fileName, writer) && WriteWideSaveFile(fileName, writer.Text());
 }
 
 bool ReadWideSaveFile(const std::string& fileName, const std::string& requiredTag, std::u16string& text) {

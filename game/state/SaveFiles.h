@@ -4,10 +4,15 @@
 #include <string>
 
 class DescDocument;
+class DescWriter;
+class WideDescWriter;
 
 // Writes a save file scrambled into the per-user folder, replacing it whole. False when the write
 // failed or no per-user folder is mounted yet (nothing is written then).
 bool WriteSaveFile(const std::string& fileName, const std::string& text);
+// The same for the writer's text. A text holding a value that would read back otherwise is not
+// written at all: one line is logged and the file on disk stays as it was.
+bool WriteSaveFile(const std::string& fileName, const DescWriter& writer);
 
 // Reads a save file's (scrambled) text; a missing file gives an empty text. A per-user file that
 // exists but cannot be read, or lacks the key every save of it holds, is first moved to the first
@@ -23,4 +28,5 @@ bool ReadSaveFile(const std::string& fileName, const std::function<bool(const De
 // The same for a UTF-16 save (always scrambled): written behind its byte-order mark, and readable
 // when it decodes and holds a block with requiredTag, which every save of it holds.
 bool WriteWideSaveFile(const std::string& fileName, const std::u16string& text);
+bool WriteWideSaveFile(const std::string& fileName, const WideDescWriter& writer);
 bool ReadWideSaveFile(const std::string& fileName, const std::string& requiredTag, std::u16string& text);

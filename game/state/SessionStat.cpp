@@ -26,8 +26,8 @@ int TruncatedToInt(float value) {
 
 void SessionStat::Read(const DescDocument& block) {
   std::int64_t seconds = 0;
-  if (GetInt64(block, "TimeOfDay", seconds)) TimeOfDay = {seconds, 0};
-  block.GetString("LevelName", LevelName);
+  if (GetTimeStamp(block, "TimeOfDay", seconds)) TimeOfDay = {seconds, 0};
+  GetWritableString(block, "LevelName", LevelName);
   block.GetIntList("Boosters", Boosters);
   block.GetInt("Moves", Moves);
   block.GetInt("Time", Time);

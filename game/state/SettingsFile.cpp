@@ -1,6 +1,7 @@
 #include "game/state/SettingsFile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
@@ -39,7 +40,9 @@ void ReadOptionsAndCounters(const DescDocument& document) {
   GetBool(document, "FullScreen", Settings.FullScreen);
   GetBool(document, "CustomCursor", Settings.CustomCursor);
   GetBool(document, "FirstLaunch", Settings.FirstLaunch);
-  GetInt64(document, "TotalGameTime", Settings.TotalGameTime);
+  if (GetInt64(document, "TotalGameTime", Settings.TotalGameTime)) {
+    Settings.TotalGameTime = std::max<std::int64_t>(Settings.TotalGameTime, 0);
+  }
   document.GetInt("RateCount", Settings.RateCount);
   GetBool(document, "GPGLoginAtStart", Settings.GPGLoginAtStart);
   document.GetInt("LifetimeRevenue", Settings.LifetimeRevenue);
@@ -68,7 +71,25 @@ void ReadMoney(const DescDocument& document) {
   Settings.Money = {0, 0, GameplaySettings.EnergyMaxValue, 1};
   std::vector<int> money;
   if (!document.GetIntList(MoneyKey, money)) return;
-  std::copy_n(money.begin(), std::min(money.size(), Settings.Money.size()), Settings.Money.begin());
+  // Spending never takes a balance below 0, so a negative one is no balance this game saved.
+  std::transform(money.begin(), money.begin() + std::min(money.size(), Settings.Money.size()), Settings.Money.begin(),
+                 [](int amount) { return std::max(amount, 0); });
+}
+
+DescWriter SettingsWriter() {
+  DescWriter writer;
+  WriteOptionsAndCounters(writer);
+  LevelPacks.SaveLevelPackProgress(writer);
+  writer.WriteIntList(MoneyKey, std::vector<int>(Settings.Money.begin(), Settings.Money.end()));
+  WriteTimerBlock(writer, EnergyTimerTag, EnergyRefillTimerInstance);
+  WriteBoosterRefillTimers(writer, BoosterTimerTag);
+  GameSettingsBlocks->WriteRemotePushTimers(writer);
+  GameSettingsBlocks->WriteAdTimers(writer);
+  if (!Settings.JustAchievedAchievements.empty()) {
+    writer.WriteIntList("JustAchievedAchievements", Settings.JustAchievedAchievements);
+  }
+  GameSettingsBlocks->WriteOffers(writer);
+  return writer;
 }
 
 }  // namespace
@@ -94,20 +115,6 @@ void ReadSettingsDocument(const DescDocument& document) {
   document.GetIntList("JustAchievedAchievements", Settings.JustAchievedAchievements);
 }
 
-std::string SettingsText() {
-  DescWriter writer;
-  WriteOptionsAndCounters(writer);
-  LevelPacks.SaveLevelPackProgress(writer);
-  writer.WriteIntList(MoneyKey, std::vector<int>(Settings.Money.begin(), Settings.Money.end()));
-  WriteTimerBlock(writer, EnergyTimerTag, EnergyRefillTimerInstance);
-  WriteBoosterRefillTimers(writer, BoosterTimerTag);
-  GameSettingsBlocks->WriteRemotePushTimers(writer);
-  GameSettingsBlocks->WriteAdTimers(writer);
-  if (!Settings.JustAchievedAchievements.empty()) {
-    writer.WriteIntList("JustAchievedAchievements", Settings.JustAchievedAchievements);
-  }
-  GameSettingsBlocks->WriteOffers(writer);
-  return writer.Text();
-}
+std::string SettingsText() { return SettingsWriter().Text(); }
 
-bool WriteSettings(const std::string& fileName) { return WriteSaveFile(fileName, SettingsText()); }
+bool WriteSettings(const std::string& fileName) { return WriteSaveFile(fileName, SettingsWriter()); }

@@ -1,5 +1,7 @@
 #include "meta/menus/CreditsLine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/EngineServices.h"
@@ -8,10 +10,19 @@
 namespace {
 
 constexpr char16_t ScaleMark = u'%';
+// Four tiles high, half the screen: no credits line needs more, and the fonts are asked for no
+// size they cannot count in pixels.
+constexpr float LargestScale = 8;
 
 bool IsBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
 
-float ReadScale(const std::u16string& digits) { return std::strtof(NarrowString(digits).c_str(), nullptr); }
+// A per-user "credits.txt" replaces the data one, so the number may be anything, "inf" and "nan"
+// too; what does not read as a scale is 0.
+float ReadScale(const std::u16string& digits) {
+  float scale = std::strtof(NarrowString(digits).c_str(), nullptr);
+  if (std::isnan(scale)) return 0;
+  return std::clamp(scale, 0.0f, LargestScale);
+}
 
 CreditsLine ScaledText(const std::u16string& line) {
   CreditsLine read;

@@ -21,5 +21,5 @@ struct CreditsLine {
 // A line names a picture when the texture manager finds its text as a texture name. A line that
 // starts with "%" gives its text the scale written up to the first blank ("%1.5 Title"); without
 // a blank the whole line is the text and the rest after "%" the scale. A scale that does not
-// read is 0. Any other line, an empty one too, is a text at scale 1.
+// read is 0, and scales are held to 0 .. 8. Any other line, an empty one too, is a text at scale 1.
 CreditsLine ReadCreditsLine(const std::u16string& line);

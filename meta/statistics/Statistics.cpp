@@ -1,7 +1,6 @@
 #include "meta/statistics/Statistics.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "game/state/SaturatedInt.h"
@@ -19,11 +18,7 @@ void AddToCounter(int& counter, std::int64_t amount) {
   counter = SaturatedInt(static_cast<std::int64_t>(counter) + amount);
 }
 
-void AddToCounter(std::int64_t& counter, std::int64_t amount) {
-  if (__builtin_add_overflow(counter, amount, &counter)) {
-    counter = amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-}
+void AddToCounter(std::int64_t& counter, std::int64_t amount) { counter = SaturatedAdd(counter, amount); }
 
 void Statistics::DropOldestSession() {
   SessionStatHost::DropOldestSession();
@@ -56,7 +51,7 @@ void Statistics::UpdateChainsInARow() {
 
 bool Statistics::WriteSessions(const std::string& fileName) const {
   if (SessionsSavingRefused) return false;
-  return WriteSaveFile(fileName, SessionsText(SessionList));
+  return WriteSaveFile(fileName, SessionsWriter(SessionList));
 }
 
 int Statistics::LongestChain() const {

@@ -7,6 +7,7 @@
 
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
+#include "engine/text/StringUtilities.h"
 #include "game/state/DescGetters.h"
 #include "game/state/SaveFiles.h"
 #include "meta/MetaServices.h"
@@ -77,9 +78,12 @@ bool HoldsChains(const DescDocument& document) {
   return document.GetString(ChainsKey, value);
 }
 
-bool HoldsASession(const DescDocument& document) {
-  return std::any_of(document.Blocks.begin(), document.Blocks.end(),
-                     [](const TextPair& block) { return block.First == SessionTag; });
+// A file of no records holds only white space once its comments are gone; anything else without a
+// record was not read right.
+bool HoldsSessionsOrNothing(const DescDocument& document) {
+  bool holdsASession = std::any_of(document.Blocks.begin(), document.Blocks.end(),
+                                   [](const TextPair& block) { return block.First == SessionTag; });
+  return holdsASession || std::all_of(document.Text.begin(), document.Text.end(), IsSpace);
 }
 
 }  // namespace
@@ -103,7 +107,7 @@ bool WriteStatistics(const std::string& fileName) {
 
 void LoadSessions(const std::string& fileName) {
   std::string text;
-  if (!ReadSaveFile(fileName, HoldsASession, text)) StatisticsInstance.SessionsSavingRefused = true;
+  if (!ReadSaveFile(fileName, HoldsSessionsOrNothing, text)) StatisticsInstance.SessionsSavingRefused = true;
   DescDocument document(text);
   DescDocument body;
   for (const TextPair& block : document.Blocks) {
@@ -124,13 +128,17 @@ void ReadStatisticsDocument(const DescDocument& document, Statistics& statistics
   VisitCounters(statistics, reader);
 }
 
-std::string SessionsText(const std::vector<SessionStat>& sessions) {
+DescWriter SessionsWriter(const std::vector<SessionStat>& sessions) {
   DescWriter writer;
+  // An empty text is never written, and the records dropped would come back from the old file.
+  if (sessions.empty()) writer.WriteComment("No session records.");
   DescWriter block;
   for (const SessionStat& session : sessions) {
     writer.BeginBlock(block, SessionTag);
     session.Write(block);
     writer.EndBlock(block);
   }
-  return writer.Text();
+  return writer;
 }
+
+std::string SessionsText(const std::vector<SessionStat>& sessions) { return SessionsWriter(sessions).Text(); }

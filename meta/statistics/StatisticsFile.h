@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/DescWriter.h"
 #include "game/state/SessionStat.h"
 
 class DescDocument;
@@ -27,5 +28,7 @@ void LoadSessions(const std::string& fileName);
 // The counters as the file keeps them, in its order, and back.
 std::string StatisticsText(const Statistics& statistics);
 void ReadStatisticsDocument(const DescDocument& document, Statistics& statistics);
-// One "<SessionStat>" block per record, in list order.
+// One "<SessionStat>" block per record, in list order; with no record, a comment line, so that a
+// list emptied by dropping its last record still reaches the file.
+DescWriter SessionsWriter(const std::vector<SessionStat>& sessions);
 std::string SessionsText(const std::vector<SessionStat>& sessions);

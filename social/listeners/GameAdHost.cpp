@@ -1,5 +1,6 @@
 #include "social/listeners/GameAdHost.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/files/DescDocument.h"
@@ -10,6 +11,7 @@
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AnalyticsValues.h"
 #include "game/state/ResourceKind.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/Resources.h"
 #include "game/state/SettingsFile.h"
 
@@ -27,7 +29,7 @@ void LogAdEvent(int code) { SendAnalyticsEvent(code, AnalyticsLevelOrLast(), 0);
 
 void GameAdHost::ShowInterstitial() {
   std::int64_t now = InterstitialTimer.Now.Seconds;
-  if (InterstitialTimer.Time + InterstitialPauseSeconds > now || ShowInterstitialCooldownLevels > 0) return;
+  if (SaturatedAdd(InterstitialTimer.Time, InterstitialPauseSeconds) > now || ShowInterstitialCooldownLevels > 0) return;
   AdHost::ShowInterstitial();
   InterstitialTimer.Time = now;
   ShowInterstitialCooldownLevels = 1;
@@ -76,7 +78,9 @@ void GameAdHost::OnRewardedVideoFailed() {
   LogAdEvent(NoVideoEvent);
 }
 
-void GameAdHost::CountLevelStart() { --ShowInterstitialCooldownLevels; }
+void GameAdHost::CountLevelStart() {
+  ShowInterstitialCooldownLevels = SaturatedInt(static_cast<std::int64_t>(ShowInterstitialCooldownLevels) - 1);
+}
 
 void GameAdHost::UpdateTimers() {
   VideoTimer.Update();

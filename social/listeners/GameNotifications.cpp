@@ -9,6 +9,7 @@
 #include "game/state/BoosterRefillTimers.h"
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
+#include "game/state/SaturatedInt.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ std::int64_t EnergyFullDelay() {
   std::int64_t period = GameplaySettings.EnergyRefillTime;
   std::int64_t missing = std::max(0, GameplaySettings.EnergyMaxValue - GetResource(EnergyResource));
   const GameTimer& timer = EnergyRefillTimerInstance;
-  std::int64_t runningLeft = timer.Time > 0 ? period - (UnixTimeNow().Seconds - timer.Time) : 0;
-  return (missing - 1) * period + runningLeft;
+  std::int64_t runningLeft =
+      timer.Time > 0 ? SaturatedSubtract(period, SaturatedSubtract(UnixTimeNow().Seconds, timer.Time)) : 0;
+  return SaturatedAdd((missing - 1) * period, runningLeft);
 }

@@ -1,6 +1,5 @@
 #include "social/players/PlayerBlock.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "engine/files/DescDocument.h"
@@ -11,13 +10,6 @@
 namespace {
 
 const std::string TimerTag = "<GameRequestTimer>";
-
-bool BreaksBlocks(char16_t unit) { return unit < u' ' || unit == u'{' || unit == u'}'; }
-
-std::u16string SafeName(std::u16string name) {
-  std::replace_if(name.begin(), name.end(), BreaksBlocks, u' ');
-  return name;
-}
 
 void WriteTimers(WideDescWriter& writer, const Player& player) {
   for (const GameRequestTimer& timer : player.RequestTimers) {
@@ -41,7 +33,7 @@ void ReadTimer(const std::u16string& body, Player& player) {
   GameRequestTimer timer;
   block.GetInt("Type", timer.Type);
   std::int64_t seconds = 0;
-  GetInt64(block, "Time", seconds);
+  GetTimeStamp(block, "Time", seconds);
   timer.Time.Seconds = seconds;
   if (!player.FindRequestTimer(timer.Type)) player.RequestTimers.push_back(timer);
 }
@@ -52,8 +44,8 @@ void WritePlayerBlock(WideDescWriter& writer, const std::string& tag, const Play
   WideDescWriter block;
   writer.BeginBlock(block, tag);
   block.WriteNarrowString("Id", player.Id);
-  block.WriteString("FirstName", SafeName(player.FirstName));
-  block.WriteString("LastName", SafeName(player.LastName));
+  block.WriteString("FirstName", player.FirstName);
+  block.WriteString("LastName", player.LastName);
   block.WriteNarrowString("CurrentLevel", player.CurrentLevel);
   WriteTimers(block, player);
   writer.EndBlock(block);

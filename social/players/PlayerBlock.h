@@ -9,8 +9,7 @@
 // One player's block of "players.txt": "Id", "FirstName", "LastName", "CurrentLevel", then one
 // "<GameRequestTimer>" block per timer with "Type" and "Time" (Unix seconds).
 
-// Names come from outside: a line break or brace in one is written as a blank, so that no name
-// can end its block or start another.
+// Values as they are: the registry keeps only names and levels the file can give back.
 void WritePlayerBlock(WideDescWriter& writer, const std::string& tag, const Player& player);
 // A missing key leaves its field empty, a missing timer value reads 0, and a second timer of a
 // kind is dropped.

@@ -4,8 +4,10 @@
 
 #include "engine/EngineServices.h"
 #include "engine/files/WideDescDocument.h"
+#include "engine/files/WritableDescValue.h"
 #include "engine/files/WideDescWriter.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
 #include "game/state/Resources.h"
@@ -38,6 +40,24 @@ Player* Find(const PlayerList& players, const std::string& id) {
 Player* InsertSorted(PlayerList& players, std::unique_ptr<Player> player) {
   auto place = LowerBound(players, player->Id);
   return players.insert(place, std::move(player))->get();
+}
+
+// Names come from the social networks' replies and, like the level, from the file: whatever of
+// them "players.txt" could not give back is cleaned away before the record is kept.
+void CleanName(const Player& player, const char* field, std::u16string& name) {
+  std::u16string given = name;
+  if (!MakeWritableDescValue(name)) return;
+  DebugLog("PlayerRegistry: the %s \"%s\" of %s is kept as \"%s\"\n", field, WideToUtf8(given).c_str(),
+           player.Id.c_str(), WideToUtf8(name).c_str());
+}
+
+void CleanForSaving(Player& player) {
+  CleanName(player, "first name", player.FirstName);
+  CleanName(player, "last name", player.LastName);
+  std::string level = player.CurrentLevel;
+  if (!MakeWritableDescValue(player.CurrentLevel)) return;
+  DebugLog("PlayerRegistry: the level \"%s\" of %s is kept as \"%s\"\n", level.c_str(), player.Id.c_str(),
+           player.CurrentLevel.c_str());
 }
 
 std::unique_ptr<Player> NewPlayer(const std::string& id, const std::u16string& firstName,
@@ -79,16 +99,18 @@ void PlayerRegistry::MakeUser(Player* player) {
 
 bool PlayerRegistry::SavePlayersTo(const std::string& fileName) const {
   if (SavingRefused) return false;
-  return WriteWideSaveFile(fileName, PlayersText());
+  return WriteWideSaveFile(fileName, PlayersWriter());
 }
 
-std::u16string PlayerRegistry::PlayersText() const {
+std::u16string PlayerRegistry::PlayersText() const { return PlayersWriter().Text(); }
+
+WideDescWriter PlayerRegistry::PlayersWriter() const {
   WideDescWriter writer;
   if (User) WritePlayerBlock(writer, UserTag, *User);
   for (const auto& player : Friends) {
     if (player.get() != User) WritePlayerBlock(writer, PlayerTag, *player);
   }
-  return writer.Text();
+  return writer;
 }
 
 Player* PlayerRegistry::AddPlayer(std::unique_ptr<Player> record, bool playing) {
@@ -97,6 +119,7 @@ Player* PlayerRegistry::AddPlayer(std::unique_ptr<Player> record, bool playing) 
     return nullptr;
   }
   if (Player* known = FindFriend(record->Id)) return known;
+  CleanForSaving(*record);
   auto other = LowerBound(OtherPlayers, record->Id);
   bool knownOther = other != OtherPlayers.end() && (*other)->Id == record->Id;
   if (!playing) return knownOther ? other->get() : InsertSorted(OtherPlayers, std::move(record));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/WideDescWriter.h"
 #include "social/players/Player.h"
 
 // The user and the user's social-network friends, saved in "players.txt" (UTF-16 descriptor text,
@@ -19,14 +20,16 @@ class PlayerRegistry {
   // file named none. A file that cannot be read is kept aside under another name, and when that
   // fails nothing is saved in this run.
   void LoadPlayersFrom(const std::string& fileName);
-  // False when the write failed or was refused.
+  // False when the write failed or was refused; a text holding a value that would read back
+  // otherwise is refused whole, and the file stays as it was.
   bool SavePlayersTo(const std::string& fileName) const;
   std::u16string PlayersText() const;
 
   // Registers a record as a friend who plays or as a friend who does not, and returns the record
   // that stays registered: one already there with the id wins over the new one, and a playing
   // friend known as not playing moves over with its timers and level. Null, with nothing
-  // registered, for a record whose id is not a valid player id.
+  // registered, for a record whose id is not a valid player id. A new record's names and level
+  // are cleaned of what the file could not give back (logged).
   Player* AddPlayer(std::unique_ptr<Player> record, bool playing);
   // Null when there is none with exactly that id.
   Player* FindFriend(const std::string& id) const;
@@ -71,6 +74,7 @@ class PlayerRegistry {
   bool SavingRefused = false;
 
  private:
+  WideDescWriter PlayersWriter() const;
   void ReadPlayers(const std::u16string& text);
   void MakeUser(Player* player);
   void ForgetUserPicture();

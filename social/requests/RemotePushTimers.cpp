@@ -1,10 +1,13 @@
 #include "social/requests/RemotePushTimers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/files/DescWriter.h"
 #include "game/GameServices.h"
+#include "game/state/DescGetters.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 #include "social/SocialServices.h"
 
@@ -13,8 +16,13 @@ namespace {
 const std::string TimerTag = "<RemotePushTimer>";
 constexpr double SecondsPerHour = 3600.0;
 
+// The hours come from a data file: a cooldown that does not read is none, and no cooldown outlasts
+// the latest time a save can hold.
 std::int64_t CooldownSeconds() {
-  return static_cast<std::int64_t>(static_cast<double>(GameplaySettings.RemotePushCooldown) * SecondsPerHour);
+  double seconds = static_cast<double>(GameplaySettings.RemotePushCooldown) * SecondsPerHour;
+  if (std::isnan(seconds)) return 0;
+  const double longest = static_cast<double>(LatestTimeStamp);
+  return static_cast<std::int64_t>(std::clamp(seconds, -longest, longest));
 }
 
 }  // namespace
@@ -31,7 +39,7 @@ bool RemotePushTimers::ExpireOld() {
   std::int64_t cooldown = CooldownSeconds();
   for (GameTimerAndId& timer : Timers) timer.Update();
   return std::erase_if(Timers, [cooldown](const GameTimerAndId& timer) {
-           return timer.Time + cooldown - timer.Now.Seconds <= 0;
+           return SaturatedSubtract(SaturatedAdd(timer.Time, cooldown), timer.Now.Seconds) <= 0;
          }) > 0;
 }
 

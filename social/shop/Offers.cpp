@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
@@ -9,6 +10,7 @@
 #include "game/state/AnalyticsHub.h"
 #include "game/state/DescGetters.h"
 #include "game/state/GameTimer.h"
+#include "game/state/SaturatedInt.h"
 #include "game/state/SettingsFile.h"
 #include "social/SocialServices.h"
 
@@ -21,25 +23,33 @@ constexpr std::int64_t SecondsPerHour = 3600;
 
 std::int64_t Now() { return UnixTimeNow().Seconds; }
 
+// Older saves wrote the indexes unsigned, "no offer" as 4294967295: an index that is no int, or
+// is negative, names no offer and reads as NoOffer, which is saved as -1 from then on.
+void ReadOfferIndex(const DescDocument& block, const std::string& key, int& index) {
+  std::int64_t read = 0;
+  if (!GetInt64(block, key, read)) return;
+  index = read >= 0 && read <= std::numeric_limits<int>::max() ? static_cast<int>(read) : Offers::NoOffer;
+}
+
 // Element i of the list, 0 past its end.
 int ValueAt(const std::vector<int>& values, std::size_t i) { return i < values.size() ? values[i] : 0; }
 
 }  // namespace
 
 void Offers::Read(const DescDocument& block) {
-  block.GetInt("OfferIdx", OfferIdx);
+  ReadOfferIndex(block, "OfferIdx", OfferIdx);
   block.GetInt("Level", Level);
-  block.GetInt("CurrentAttemptsNum", CurrentAttemptsNum);
-  block.GetInt("CurrentOffer", CurrentOffer);
-  GetInt64(block, "CurrentOfferStartTime", CurrentOfferStartTime);
-  GetInt64(block, "CooldownStartTime", CooldownStartTime);
+  GetIntInRange(block, "CurrentAttemptsNum", 0, std::numeric_limits<int>::max(), CurrentAttemptsNum);
+  ReadOfferIndex(block, "CurrentOffer", CurrentOffer);
+  GetTimeStamp(block, "CurrentOfferStartTime", CurrentOfferStartTime);
+  GetTimeStamp(block, "CooldownStartTime", CooldownStartTime);
 }
 
 void Offers::Write(DescWriter& writer) const {
-  writer.WriteUInt("OfferIdx", static_cast<unsigned>(OfferIdx));
+  writer.WriteInt("OfferIdx", OfferIdx);
   writer.WriteInt("Level", Level);
   writer.WriteInt("CurrentAttemptsNum", CurrentAttemptsNum);
-  writer.WriteUInt("CurrentOffer", static_cast<unsigned>(CurrentOffer));
+  writer.WriteInt("CurrentOffer", CurrentOffer);
   writer.WriteInt64("CurrentOfferStartTime", CurrentOfferStartTime);
   writer.WriteInt64("CooldownStartTime", CooldownStartTime);
 }
@@ -57,7 +67,7 @@ const Offer* Offers::NextOffer() const {
 std::int64_t Offers::TimeLeft() const {
   const Offer* running = RunningOffer();
   if (!running) return 0;
-  return std::max<std::int64_t>(0, running->OfferTime + CurrentOfferStartTime - Now());
+  return std::max<std::int64_t>(0, SaturatedSubtract(SaturatedAdd(running->OfferTime, CurrentOfferStartTime), Now()));
 }
 
 void Offers::EndRunningOffer() {
@@ -79,7 +89,7 @@ void Offers::Update() {
   if (!IsCoolingDown()) return;
   // The pause is the one of the offer to start next.
   const Offer* next = NextOffer();
-  if (next && next->CooldownTime + CooldownStartTime - Now() > 0) return;
+  if (next && SaturatedSubtract(SaturatedAdd(next->CooldownTime, CooldownStartTime), Now()) > 0) return;
   CooldownStartTime = 0;
   SaveSettings();
 }
@@ -87,7 +97,7 @@ void Offers::Update() {
 void Offers::OnLevelAttempt(int level) {
   if (List.empty() || level < Level) return;
   Level = level;
-  if (!IsRunning() && !IsCoolingDown()) ++CurrentAttemptsNum;
+  if (!IsRunning() && !IsCoolingDown()) CurrentAttemptsNum = SaturatedInt(static_cast<std::int64_t>(CurrentAttemptsNum) + 1);
   SaveSettings();
 }
 

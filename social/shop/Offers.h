@@ -17,7 +17,8 @@ class Offers {
  public:
   static constexpr int NoOffer = -1;
 
-  // The keys of the block body, in their order; the two indexes are written unsigned.
+  // The keys of the block body, in their order. Times read are held to 0 .. LatestTimeStamp and
+  // the attempts to 0 and above; an index read that is no int or is negative names no offer.
   void Read(const DescDocument& block);
   void Write(DescWriter& writer) const;
 

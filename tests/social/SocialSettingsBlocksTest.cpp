@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
+#include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
+#include "engine/platform/headless/FakeClock.h"
 #include "game/GameServices.h"
+#include "game/state/DescGetters.h"
 #include "game/state/SettingsFile.h"
 #include "social/SocialServices.h"
+#include "social/services/SocialStartup.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/ScrambledText.h"
 
@@ -134,6 +141,69 @@ TEST_F(SocialSettingsBlocksTest, TheOffersBlockGoesToTheShopsOffers) {
   EXPECT_EQ(OffersInstance.OfferIdx, 2);
   EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 5);
   EXPECT_NE(SettingsText().find("<Offers>\n{\n   OfferIdx=2\n"), std::string::npos);
+}
+
+// Time stamps and a level count at the ends of their types, as a damaged or edited file may hold.
+const char* const ExtremeTimers =
+    "Money={ 10, 45, 3, 1 }\n"
+    "<RemotePushTimer>\n{\n   Time=-9223372036854775808\n   Id=17\n}\n"
+    "<RemotePushTimer>\n{\n   Time=9223372036854775807\n   Id=18\n}\n"
+    "<ShowVideoTimer>\n{\n   Time=-9223372036854775808\n}\n"
+    "<ShowInterstitialTimer>\n{\n   Time=9223372036854775807\n}\n"
+    "ShowInterstitialCooldownLevels=-2147483648\n"
+    "<Offers>\n{\n   OfferIdx=0\n   CurrentAttemptsNum=2147483647\n   CurrentOffer=0\n"
+    "   CurrentOfferStartTime=9223372036854775807\n   CooldownStartTime=-9223372036854775808\n}\n";
+
+TEST_F(SocialSettingsBlocksTest, TimesAndCountsAtTheEndsOfTheirRangeAreHeldAndTheTimersRunOn) {
+  constexpr std::int64_t Now = 2208988800;
+  FakeClock clock;
+  clock.Set(Now);
+  GameClock = &clock;
+  OffersInstance.List = {Offer{3, 1800, 86400, 25, 0, 1}};
+  folders.User.WriteFile(SettingsFileName, Scrambled(ExtremeTimers));
+  folders.Mount();
+  LoadSettings();
+  UpdateAdTimers();
+  EXPECT_EQ(GameAdHostInstance.VideoTimer.Time, 0);
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, LatestTimeStamp);
+  ASSERT_EQ(RemotePushTimersInstance.Timers.size(), 2u);
+  EXPECT_EQ(RemotePushTimersInstance.Timers[0].Time, 0);
+  EXPECT_EQ(RemotePushTimersInstance.Timers[1].Time, LatestTimeStamp);
+  EXPECT_EQ(OffersInstance.CurrentOfferStartTime, LatestTimeStamp);
+  EXPECT_EQ(OffersInstance.CooldownStartTime, 0);
+
+  GameAdHostInstance.CountLevelStart();
+  EXPECT_EQ(GameAdHostInstance.ShowInterstitialCooldownLevels, INT_MIN) << "the count stays at its floor";
+  GameAdHostInstance.ShowInterstitial();
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, LatestTimeStamp) << "the last one lies ahead: refused";
+  OffersInstance.Update();
+  EXPECT_TRUE(OffersInstance.IsRunning());
+  EXPECT_EQ(OffersInstance.TimeLeft(), 1800 + LatestTimeStamp - Now);
+  OffersInstance.OnLevelWon(0);
+  for (int attempt = 0; attempt < 2; ++attempt) OffersInstance.OnLevelAttempt(0);
+  EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 2) << "a win started the count anew";
+  OffersInstance.CurrentAttemptsNum = INT_MAX;
+  OffersInstance.OnLevelAttempt(0);
+  EXPECT_EQ(OffersInstance.CurrentAttemptsNum, INT_MAX) << "the count stays at its ceiling";
+  EXPECT_TRUE(RemotePushTimersInstance.ExpireOld());
+  ASSERT_EQ(RemotePushTimersInstance.Timers.size(), 1u) << "told before 1970: long over";
+  EXPECT_EQ(RemotePushTimersInstance.Timers[0].Id, "18");
+}
+
+TEST_F(SocialSettingsBlocksTest, NoOfferReadsBackAsMinusOneSoEveryStartWritesTheSameFile) {
+  folders.User.WriteFile(SettingsFileName, Scrambled("Money={ 10, 45, 3, 1 }\n<Offers>\n{\n   CurrentOffer=4294967295\n}\n"));
+  folders.Mount();
+  LoadSettings();
+  EXPECT_EQ(OffersInstance.CurrentOffer, Offers::NoOffer) << "as an older save wrote it";
+  SaveSettings();
+  std::string first = folders.ReadText(SettingsFileName, true);
+  EXPECT_NE(first.find("   CurrentOffer=-1\n"), std::string::npos) << first;
+  OffersInstance = Offers();
+  OffersInstance.CurrentOffer = 5;
+  LoadSettings();
+  EXPECT_EQ(OffersInstance.CurrentOffer, Offers::NoOffer);
+  SaveSettings();
+  EXPECT_EQ(folders.ReadText(SettingsFileName, true), first);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
 #include "game/GameServices.h"
+#include "game/state/Resources.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/ScrambledText.h"
 
@@ -123,12 +124,25 @@ TEST_F(SettingsFileTest, MoneyListsReplaceOnlyTheirEntries) {
       {"Money={ }\n", {0, 0, 5, 1}},
       {"Money={ 1, 2, 3, 4, 5, 6 }\n", {1, 2, 3, 4}},
       {"Sound=1\n", {0, 0, 5, 1}},
+      {"Money={ -2147483648, 2147483647, -1 }\n", {0, 2147483647, 0, 1}},
   };
   for (const Case& c : cases) {
     Settings.Money = {9, 9, 9, 9};
     ReadSettingsDocument(DescDocument(c.Line));
     EXPECT_EQ(Settings.Money, c.Money) << c.Line;
   }
+}
+
+TEST_F(SettingsFileTest, ANegativePlayTimeReadsAsNoneAndAFullBalanceStillTopsUpNothing) {
+  ReadSettingsDocument(DescDocument("TotalGameTime=-9223372036854775808\nMoney={ 0, 0, 5, 2147483647 }\n"));
+  EXPECT_EQ(Settings.TotalGameTime, 0);
+  BoosterFromFriendsRefillTimers.emplace_back();
+  TopUpFriendBooster();
+  EXPECT_EQ(Settings.Money[FriendBoosterResource], 2147483647);
+  ReadSettingsDocument(DescDocument("Money={ 0, 0, 5, 0 }\n"));
+  BoosterFromFriendsRefillTimers.clear();
+  TopUpFriendBooster();
+  EXPECT_EQ(Settings.Money[FriendBoosterResource], 1);
 }
 
 TEST_F(SettingsFileTest, OtherBlocksGoToTheirOwners) {

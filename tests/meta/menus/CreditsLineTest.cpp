@@ -42,4 +42,22 @@ TEST(CreditsLine, EachLineIsAPictureAScaledTextOrAPlainText) {
   }
 }
 
+TEST(CreditsLine, AScaleIsHeldBetweenNothingAndHalfTheScreen) {
+  MountedFolders folders;
+  StartRecordingTextures(folders);
+  struct Case {
+    const char16_t* Line;
+    float Scale;
+  };
+  const Case cases[] = {
+      {u"%1e30 Hello", 8}, {u"%inf Hello", 8}, {u"%1e17 Hello", 8}, {u"%nan Hello", 0},
+      {u"%-nan Hello", 0}, {u"%-3 Hello", 0},  {u"%-inf Hello", 0}, {u"%8 Hello", 8},
+  };
+  for (const Case& c : cases) {
+    CreditsLine line = ReadCreditsLine(c.Line);
+    EXPECT_FLOAT_EQ(line.Scale, c.Scale) << WideToUtf8(c.Line);
+    EXPECT_EQ(line.Text, u"Hello") << WideToUtf8(c.Line);
+  }
+}
+
 }  // namespace

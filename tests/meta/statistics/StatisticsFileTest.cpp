@@ -48,6 +48,13 @@ class StatisticsFileTest : public ProgressionTest {
     return names;
   }
 
+  bool KeptAFileAside() const {
+    for (const std::string& name : folders.User.EntryNames()) {
+      if (name.find("-unreadable-") != std::string::npos) return true;
+    }
+    return false;
+  }
+
   static void LeaveLevel(const std::string& name) {
     CurrentLevel.Session.LevelName = name;
     RecordLevelSession(100, true);
@@ -211,6 +218,54 @@ TEST_F(StatisticsFileTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) 
   EXPECT_FALSE(WriteStatistics(StatisticsFileName));
   EXPECT_EQ(folders.User.ReadFile("statistics.txt"), Garbage);
   EXPECT_EQ(folders.User.ReadFile("sessions.txt"), Garbage);
+}
+
+TEST_F(StatisticsFileTest, DroppingTheLastRecordReachesTheFile) {
+  LeaveLevel("level001.lvl");
+  StatisticsInstance.DropOldestSession();
+  EXPECT_EQ(folders.ReadText("sessions.txt", true), "// No session records.\n");
+
+  StatisticsInstance = Statistics();
+  FileSystemInstance.Mount();
+  LoadStatistics();
+  EXPECT_TRUE(StatisticsInstance.SessionList.empty());
+  EXPECT_FALSE(KeptAFileAside()) << "a file of no records is whole";
+  LeaveLevel("level002.lvl");
+  EXPECT_EQ(SavedLevelNames(), (std::vector<std::string>{"<SessionStat> level002.lvl"}));
+}
+
+// A record whose level name reads as "{": the file ends right at the block's brace.
+const char* const OpeningBraceLevelName =
+    "<SessionStat>\n{\n   TimeOfDay=2208988000\n   LevelName={\n   Score=10\n}";
+
+TEST_F(StatisticsFileTest, ALevelNameTheFileCannotGiveBackIsCleanedAndTheRecordsStay) {
+  folders.User.WriteFile("sessions.txt", Scrambled(OpeningBraceLevelName));
+  folders.Mount();
+  testing::internal::CaptureStderr();
+  LoadStatistics();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Saves: the LevelName value \"{\" is read as \"\"\n");
+  LeaveLevel("level002.lvl");
+
+  StatisticsInstance = Statistics();
+  FileSystemInstance.Mount();
+  LoadStatistics();
+  EXPECT_FALSE(KeptAFileAside());
+  ASSERT_EQ(StatisticsInstance.SessionList.size(), 2u);
+  EXPECT_EQ(StatisticsInstance.SessionList[0].LevelName, "");
+  EXPECT_EQ(StatisticsInstance.SessionList[0].Score, 10);
+  EXPECT_EQ(StatisticsInstance.SessionList[1].LevelName, "level002.lvl");
+}
+
+TEST_F(StatisticsFileTest, ASaveOfAValueThatWouldReadBackOtherwiseIsRefusedAndTheFileStays) {
+  LeaveLevel("level001.lvl");
+  std::string saved = folders.ReadText("sessions.txt", true);
+  CurrentLevel.Session.LevelName = "level//002.lvl";
+  RecordLevelSession(100, true);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(StatisticsInstance.WriteSessions(SessionsFileName));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Saves: sessions.txt is not saved: its LevelName value would read back otherwise\n");
+  EXPECT_EQ(folders.ReadText("sessions.txt", true), saved);
 }
 
 TEST(StatisticsFile, NothingIsWrittenBeforeThePerUserFolderIsMounted) {

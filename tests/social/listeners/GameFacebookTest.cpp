@@ -52,6 +52,27 @@ TEST_F(GameFacebookTest, FriendsPlayAndEveryoneIsAskedForAPicture) {
   EXPECT_EQ(services.Log, (CallLog{"fb picture 17 200", "fb picture 42 200", "fb picture 9 200"}));
 }
 
+TEST_F(GameFacebookTest, NamesFromTheRepliesAreCleanedOnceAndReadBackFromThePlayersFile) {
+  testing::internal::CaptureStderr();
+  GameFacebookInstance.OnProfile(R"({"id": "42", "first_name": " Ann", "last_name": "}"})");
+  GameFacebookInstance.OnFriends(R"({"data": [{"id": "17", "first_name": "Tom//x", "last_name": "Lee"},
+      {"id": "Tom//x", "first_name": "Eve"}]})");
+  SavePlayers();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "PlayerRegistry: the first name \" Ann\" of 42 is kept as \"Ann\"\n"
+            "PlayerRegistry: the last name \"}\" of 42 is kept as \"\"\n"
+            "PlayerRegistry: the first name \"Tom//x\" of 17 is kept as \"Tom/x\"\n"
+            "PlayerRegistry: a player without a valid id is not registered\n");
+  PlayerRegistryInstance.ClearPlayers();
+  LoadPlayers();
+  EXPECT_EQ(PlayerRegistryInstance.UserId(), "42");
+  EXPECT_EQ(FriendIds(), (std::vector<std::string>{"17", "42"}));
+  EXPECT_EQ(PlayerRegistryInstance.User->FirstName, u"Ann");
+  EXPECT_EQ(PlayerRegistryInstance.User->LastName, u"");
+  EXPECT_EQ(PlayerRegistryInstance.FindFriend("17")->FirstName, u"Tom/x");
+  EXPECT_EQ(PlayerRegistryInstance.FindFriend("17")->LastName, u"Lee");
+}
+
 TEST_F(GameFacebookTest, AFriendsReplyThatDoesNotParseStillAsksForThePictures) {
   GameFacebookInstance.OnFriends("[{");
   EXPECT_EQ(FriendIds(), (std::vector<std::string>{"OfflinePlayerId"}));

@@ -8,6 +8,7 @@
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "game/state/DescGetters.h"
 #include "social/requests/RequestKindNames.h"
 #include "tests/social/players/PlayersFileTest.h"
 #include "tests/support/NoKeepingAside.h"
@@ -375,8 +376,51 @@ TEST_F(PlayerRegistryTest, NamesCannotBreakTheFileApart) {
   LoadPlayers();
   EXPECT_EQ(Players().UserId(), "42");
   EXPECT_EQ(FriendIds(), (std::vector<std::string>{"17", "42"}));
-  EXPECT_EQ(Players().FindFriend("17")->FirstName, u"Eve  <UserPlayer>      Id=666");
-  EXPECT_EQ(Players().FindFriend("17")->LastName, u"x ") << "a value starts at its first non-blank";
+  EXPECT_EQ(Players().FindFriend("17")->FirstName, u"Eve <UserPlayer>     Id=666");
+  EXPECT_EQ(Players().FindFriend("17")->LastName, u"x");
+}
+
+// The user's level reads as "{": the file ends right at the block's brace.
+const char16_t* const OpeningBraceLevel =
+    u"<UserPlayer>\n{\n   Id=42\n   FirstName=Anna\n   LastName=Kim\n   CurrentLevel={\n}";
+
+TEST_F(PlayerRegistryTest, ALevelTheFileCannotGiveBackLosesNotTheUser) {
+  WritePlayersFile(OpeningBraceLevel);
+  testing::internal::CaptureStderr();
+  LoadPlayers();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "PlayerRegistry: the level \"{\" of 42 is kept as \"\"\n");
+  Players().AddPlayer(Record("17", "level003.lvl"), true);
+  SavePlayers();
+  Players().ClearPlayers();
+  LoadPlayers();
+  EXPECT_EQ(Players().UserId(), "42");
+  EXPECT_EQ(FriendIds(), (std::vector<std::string>{"17", "42"}));
+  EXPECT_EQ(Players().User->CurrentLevel, "");
+}
+
+TEST_F(PlayerRegistryTest, ASaveOfALevelThatWouldReadBackOtherwiseIsRefusedAndTheFileStays) {
+  WritePlayersFile(PlayedFile);
+  LoadPlayers();
+  Players().User->CurrentLevel = "level{013}.lvl";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Players().SavePlayersTo(PlayerRegistry::FileName));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Saves: players.txt is not saved: its CurrentLevel value would read back otherwise\n");
+  EXPECT_EQ(SavedPlayersText(), PlayedFile);
+}
+
+TEST_F(PlayerRegistryTest, RequestTimesPastTheirRangeAreHeldAndTheCooldownsStillRun) {
+  WritePlayersFile(
+      u"<UserPlayer>\n{\n   Id=42\n}\n"
+      u"<Player>\n{\n   Id=17\n   <GameRequestTimer>\n   {\n      Type=0\n      Time=-9223372036854775808\n   }\n"
+      u"   <GameRequestTimer>\n   {\n      Type=2\n      Time=9223372036854775807\n   }\n}\n");
+  LoadPlayers();
+  const Player* friend17 = Players().FindFriend("17");
+  ASSERT_EQ(friend17->RequestTimers.size(), 2u);
+  EXPECT_EQ(friend17->RequestTimers[0].Time.Seconds, 0);
+  EXPECT_EQ(friend17->RequestTimers[1].Time.Seconds, LatestTimeStamp);
+  EXPECT_TRUE(Players().CanSendGameRequest("17", "sendenergy")) << "sent before 1970: long over";
+  EXPECT_FALSE(Players().CanSendGameRequest("17", "sendbooster")) << "sent in the year 9999: still running";
 }
 
 TEST_F(PlayerRegistryTest, GameStateAsksTheRegistryOnceInstalled) {

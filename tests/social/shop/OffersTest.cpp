@@ -128,9 +128,9 @@ TEST_F(OffersTest, ThreeAttemptsThenALossStartTheOfferForHalfAnHourThenADayOfPau
   EXPECT_FALSE(OffersInstance.IsRunning());
   EXPECT_TRUE(OffersInstance.IsCoolingDown());
   EXPECT_EQ(SavedOffersBlock(),
-            "\n   OfferIdx=0\n   Level=4\n   CurrentAttemptsNum=0\n   CurrentOffer=4294967295\n"
+            "\n   OfferIdx=0\n   Level=4\n   CurrentAttemptsNum=0\n   CurrentOffer=-1\n"
             "   CurrentOfferStartTime=0\n   CooldownStartTime=2208990600\n")
-      << "the unsigned -1 means no offer";
+      << "-1 means no offer";
 
   OffersInstance.OnLevelAttempt(4);
   OffersInstance.OnLevelAttempt(5);
@@ -195,12 +195,12 @@ TEST_F(OffersTest, ThePricePointOfTheLastOfferAlsoMatchesEveryLaterItem) {
   }
 }
 
-TEST_F(OffersTest, TheSavedBlockReadsBackAndAnUnsignedMinusOneStillMeansNone) {
+TEST_F(OffersTest, TheSavedBlockReadsBackAndAnOlderUnsignedMinusOneIsNoOffer) {
   LoadFrom(OneOffer);
   OffersInstance.Read(DescDocument(
       "OfferIdx=0\nLevel=12\nCurrentAttemptsNum=2\nCurrentOffer=4294967295\nCurrentOfferStartTime=2208988000\n"
       "CooldownStartTime=3000000000\n"));
-  EXPECT_EQ(OffersInstance.CurrentOffer, 2147483647);
+  EXPECT_EQ(OffersInstance.CurrentOffer, Offers::NoOffer);
   EXPECT_FALSE(OffersInstance.IsRunning());
   EXPECT_EQ(OffersInstance.Level, 12);
   EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 2);
