@@ -47,11 +47,14 @@ run_target() {
   local name="$1"
   local corpus="$fuzz/fuzz-corpus/$name"
   mkdir -p "$corpus" "$findings/$name"
+  # New inputs go to the first folder; libFuzzer refuses a folder that does not exist.
+  local folders=("$corpus")
+  for folder in "$fuzz/fuzz/seeds/$name" "$root/fuzz/corpus/$name" "$root/fuzz/regressions/$name"; do
+    if [ -d "$folder" ]; then folders+=("$folder"); fi
+  done
   "$fuzz/fuzz/fuzz_$name" -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 \
     -max_total_time="$seconds" -timeout=25 -malloc_limit_mb=128 -rss_limit_mb=2048 \
-    -artifact_prefix="$findings/$name/" \
-    "$corpus" "$fuzz/fuzz/seeds/$name" "$root/fuzz/corpus/$name" "$root/fuzz/regressions/$name" \
-    >"$findings/$name.log" 2>&1 || true
+    -artifact_prefix="$findings/$name/" "${folders[@]}" >"$findings/$name.log" 2>&1 || true
 }
 export -f run_target
 export fuzz root findings seconds
