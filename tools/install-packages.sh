@@ -15,6 +15,8 @@ packages=(
   libvorbis-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev
+  # the fuzz build
+  clang libclang-rt-14-dev
 )
 
 missing=()

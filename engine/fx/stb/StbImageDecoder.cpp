@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/graphics/decoders/PictureLimits.h"
+
 namespace {
 
 constexpr int RgbaChannels = 4;
@@ -15,6 +17,8 @@ bool DecodeImageStb(const std::uint8_t* bytes, std::size_t size, ParticleImage& 
   int width = 0;
   int height = 0;
   int channels = 0;
+  if (!stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels)) return false;
+  if (!IsAcceptedPictureSize("DecodeImageStb", width, height, size)) return false;
   stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, RgbaChannels);
   if (!pixels) return false;
   out.Width = width;

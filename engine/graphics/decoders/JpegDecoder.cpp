@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/decoders/ImageDecoders.h"
+#include "engine/graphics/decoders/PictureLimits.h"
 #include "engine/platform/DebugLog.h"
 
 namespace {
@@ -130,7 +131,7 @@ bool DecodeJpeg(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, 
   StartMemorySource(source, bytes, size);
   info.src = &source.Manager;
 
-  bool ok = ReadHeader(info, errors);
+  bool ok = ReadHeader(info, errors) && IsAcceptedPictureSize("DecodeJpeg", info.image_width, info.image_height, size);
   if (ok && !image.SetSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height), supportsNpot)) {
     DebugLog("DecodeJpeg: image of %u x %u is too large\n", info.image_width, info.image_height);
     ok = false;

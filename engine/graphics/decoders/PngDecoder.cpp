@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/decoders/ImageDecoders.h"
+#include "engine/graphics/decoders/PictureLimits.h"
 #include "engine/platform/DebugLog.h"
 
 namespace {
@@ -65,7 +66,8 @@ bool DecodePng(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, D
   png_uint_32 width = 0;
   png_uint_32 height = 0;
   int channels = 0;
-  bool ok = info && ReadHeader(png, info, width, height, channels);
+  bool ok = info && ReadHeader(png, info, width, height, channels) &&
+            IsAcceptedPictureSize("DecodePng", width, height, size);
   if (ok && !image.SetSize(static_cast<int>(width), static_cast<int>(height), supportsNpot)) {
     DebugLog("DecodePng: image of %u x %u is too large\n", width, height);
     ok = false;

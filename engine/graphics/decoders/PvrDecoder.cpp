@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/graphics/decoders/ImageDecoders.h"
+#include "engine/graphics/decoders/PictureLimits.h"
 #include "engine/platform/DebugLog.h"
 
 namespace {
@@ -133,9 +134,8 @@ bool DecodeWithHeader(const char* decoder, HeaderReader readHeader, const std::u
   }
   PvrHeader header;
   if (!readHeader(bytes, size, header)) return false;
-  constexpr std::uint32_t LargestSide = 1u << 30;
-  if (header.Width > LargestSide || header.Height > LargestSide ||
-      !image.SetSize(static_cast<int>(header.Width), static_cast<int>(header.Height), supportsNpot)) {
+  if (!IsAcceptedPictureSize(decoder, header.Width, header.Height, size)) return false;
+  if (!image.SetSize(static_cast<int>(header.Width), static_cast<int>(header.Height), supportsNpot)) {
     DebugLog("%s: image of %u x %u is too large\n", decoder, header.Width, header.Height);
     return false;
   }

@@ -1,6 +1,7 @@
 #include <webp/decode.h>
 
 #include "engine/graphics/decoders/ImageDecoders.h"
+#include "engine/graphics/decoders/PictureLimits.h"
 #include "engine/platform/DebugLog.h"
 
 namespace {
@@ -13,6 +14,7 @@ bool DecodeWebp(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, 
     DebugLog("DecodeWebp: not a WebP image\n");
     return false;
   }
+  if (!IsAcceptedPictureSize("DecodeWebp", features.width, features.height, size)) return false;
   if (!image.SetSize(features.width, features.height, supportsNpot)) {
     DebugLog("DecodeWebp: image of %d x %d is too large\n", features.width, features.height);
     return false;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/fx/stb/StbImageDecoder.h"
+#include "engine/graphics/decoders/PictureLimits.h"
+#include "tests/engine/graphics/OversizedPictureHeaders.h"
 #include "tests/support/ImageEncoders.h"
 
 namespace {
@@ -267,6 +271,72 @@ TEST(ImageDecoders, ImagesAboveTheLargestTextureKeepTheirSizeButNoPixels) {
     EXPECT_EQ(image.Width, 9000);
     EXPECT_EQ(image.TextureWidth, 0);
     EXPECT_TRUE(image.Pixels.empty());
+  }
+}
+
+TEST(ImageDecoders, HeadersClaimingMoreThanTheirFileHoldsAreRefusedBeforeAnyPixel) {
+  struct Case {
+    std::string label;
+    Decoder decode;
+    Bytes file;
+    std::string log;
+  };
+  const std::vector<Case> cases = {
+      {"webp", DecodeWebp, WebpClaiming8192, "DecodeWebp: a file of 26 bytes can't hold a picture of 8192 x 8192\n"},
+      {"png", DecodePng, PngClaiming8192, "DecodePng: a file of 41 bytes can't hold a picture of 8192 x 8192\n"},
+      {"jpeg", DecodeJpeg, JpegClaiming8192, "DecodeJpeg: a file of 25 bytes can't hold a picture of 8192 x 8192\n"},
+      {"pvr3 compressed", DecodePvr3, Pvr3File(0, 8192, 8192, 0, Bytes(64)),
+       "DecodePvr3: a file of 116 bytes can't hold a picture of 8192 x 8192\n"},
+      {"legacy pvr compressed", DecodePvr, LegacyPvrFile(24, 8192, 8192, 64, Bytes(64)),
+       "DecodePvr: a file of 116 bytes can't hold a picture of 8192 x 8192\n"},
+  };
+  for (const Case& c : cases) {
+    for (bool npot : {false, true}) {
+      SCOPED_TRACE(c.label + (npot ? ", any texture size" : ", padded"));
+      DecodedImage image;
+      image.Width = 5;
+      image.Height = 3;
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(c.decode(c.file.data(), c.file.size(), npot, image));
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), c.log);
+      EXPECT_TRUE(image.Pixels.empty());
+      EXPECT_EQ(image.Width, 5) << "the claim is not taken, so no texture of that size is made either";
+      EXPECT_EQ(image.Height, 3);
+    }
+  }
+  ParticleImage particle;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(DecodeImageStb(PngClaiming8192.data(), PngClaiming8192.size(), particle));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "DecodeImageStb: a file of 41 bytes can't hold a picture of 8192 x 8192\n");
+  EXPECT_TRUE(particle.Pixels.empty());
+}
+
+TEST(ImageDecoders, PicturesUpToTheLargestWeTakeAreAccepted) {
+  struct Case {
+    std::uint64_t width, height;
+    std::size_t fileSize;
+    bool accepted;
+  };
+  const std::uint64_t side = 4096;
+  const std::size_t smallestFileOfLargest = (side * side) / MostPixelsPerFileByte;
+  for (const Case& c : std::vector<Case>{
+           {side, side, smallestFileOfLargest, true},
+           {side, side, smallestFileOfLargest - 1, false},
+           {side, side + 1, 1u << 30, false},
+           {LargestPicturePixels, 1, 1u << 30, true},
+           {LargestPicturePixels + 1, 1, 1u << 30, false},
+           {UINT64_MAX, UINT64_MAX, SIZE_MAX, false},
+           {1, UINT64_MAX, SIZE_MAX, false},
+           {1u << 31, 1u << 31, SIZE_MAX, false},
+           {0, 0, 0, true},
+           {1, 1, 0, false},
+       }) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " in " + std::to_string(c.fileSize));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(IsAcceptedPictureSize("Test", c.width, c.height, c.fileSize), c.accepted);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.accepted ? 0 : 1) << log;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/EngineServices.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/engine/graphics/OversizedPictureHeaders.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/ResetAllGlobals.h"
@@ -134,6 +135,19 @@ TEST_F(TextureManagerTest, UnloadableTexturesNeverUploadGarbage) {
   ASSERT_EQ(recording.Created.size(), 1u) << "a damaged file is decoded once";
   for (std::uint8_t byte : recording.Created[0].Pixels) ASSERT_EQ(byte, 0) << "and shows nothing";
   EXPECT_NE(log.find("TextureManager: can't decode damaged.png"), std::string::npos) << log;
+}
+
+TEST_F(TextureManagerTest, AHeaderClaimingMoreThanItsFileHoldsGivesOnlyASmallEmptyTexture) {
+  Folders.Data.WriteFile("huge.webp", AsText(WebpClaiming8192));
+  RecordingRenderer& recording = Start();
+  Texture* huge = Find("huge.webp");
+  testing::internal::CaptureStderr();
+  Graphics.BindTexture(huge);
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(recording.Created.size(), 1u);
+  EXPECT_EQ(recording.Created[0].Width, 8);
+  EXPECT_EQ(recording.Created[0].Height, 8);
+  EXPECT_EQ(huge->ImageWidth, 0) << "the header's claim is not taken";
 }
 
 TEST_F(TextureManagerTest, PreloadBindsEachFoundTextureOnce) {

@@ -1,0 +1,15 @@
+# Fills OUTPUT with the files that match PATTERNS (globs, ";"-separated) and are no larger than
+# MAX_SIZE bytes, leaving out names in EXCLUDE. Run at build time: cmake -DOUTPUT=... -P CopySeeds.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${OUTPUT})
+file(MAKE_DIRECTORY ${OUTPUT})
+foreach(pattern ${PATTERNS})
+  file(GLOB matches LIST_DIRECTORIES false ${pattern})
+  foreach(match ${matches})
+    get_filename_component(name ${match} NAME)
+    file(SIZE ${match} size)
+    if(NOT name IN_LIST EXCLUDE AND size LESS_EQUAL MAX_SIZE)
+      file(COPY ${match} DESTINATION ${OUTPUT})
+    endif()
+  endforeach()
+endforeach()
