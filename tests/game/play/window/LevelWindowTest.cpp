@@ -132,6 +132,11 @@ class ScriptedPlatform : public Platform {
   bool WaitEvent(WindowEvent& event) override { return Real.WaitEvent(event); }
   void PostQuit() override { Events.push_back({WindowEvent::Kind::Quit}); }
   bool SetSwapInterval(int interval) override { return Real.SetSwapInterval(interval); }
+  bool SwapWaitsForDisplay() override { return Real.SwapWaitsForDisplay(); }
+  int DisplayRefreshRate() override { return Real.DisplayRefreshRate(); }
+  std::int64_t SteadyMicroseconds() override { return Real.SteadyMicroseconds(); }
+  // The test's frames come as fast as they are drawn, whatever the display's pace.
+  void SleepMicroseconds(std::int64_t) override {}
   void SwapBuffers() override {
     if (OnFrame) OnFrame();
     Real.SwapBuffers();
@@ -370,6 +375,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   }
 
   std::string Name() const { return "level" + std::to_string(GetParam()); }
+
 
   void Tap(Point at) {
     Script->Events.push_back({WindowEvent::Kind::LeftDown, at.x, at.y});
