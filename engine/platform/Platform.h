@@ -39,7 +39,7 @@ class Platform {
   virtual std::vector<DisplayMode> DisplayModes() = 0;
 
   // Creates the hidden window with an OpenGL-capable surface (double-buffered, 32-bit colour,
-  // 16-bit depth) at an outer rectangle. False when no window could be made.
+  // no depth buffer) at an outer rectangle. False when no window could be made.
   virtual bool CreateMainWindow(const IntRect& outerRect) = 0;
   virtual void DestroyMainWindow() = 0;
   virtual void ShowMainWindow(WindowShow how) = 0;
