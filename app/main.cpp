@@ -70,11 +70,13 @@ int main() {
   }
   Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
   GlowstoneTrekGame game;
+  // On the fixed frame clock a run's time is its own, so its frames come as fast as they can.
+  bool paceFrames = !fixedClock;
   if (long drawEvery = PositiveSetting(DrawEveryVariable)) {
     PacedGame paced(game, drawEvery);
-    RunGame(platform, paced);
+    RunGame(platform, paced, paceFrames);
   } else {
-    RunGame(platform, game);
+    RunGame(platform, game, paceFrames);
   }
   return game.ExitCode();
 }

@@ -1,14 +1,12 @@
-// The map while it scrolls, on the shipped data in a real window on Mesa's OpenGL (needs a display,
-// e.g. xvfb-run), beside an empty frame (clear and swap) in the same run. The map frame is the
-// game's own frame update and draw with all six pages, scrolled on by a steady drag every frame
-// from the first page's bottom to the last page's top and back, so the page pictures load as they
-// come into view and go as they leave. Goal: a map frame costs at most 4 empty frames. For
-// reference, a frame of one picture over the whole screen (the title's background), the least any
-// scene with a background draws. Besides the
-// wall clock, each row counts the processor time of the whole process a frame (process_cpu_ms),
-// Mesa's drawing threads included, which other work on a busy machine does not inflate.
+// The map while it scrolls, on the shipped data in a real 1280 x 720 window on Mesa's OpenGL (run
+// under xvfb-run -s '-screen 0 1280x1024x24'). The map frame is the game's own frame update and draw
+// with all six pages, scrolled on by a steady drag every frame from the first page's bottom to the
+// last page's top and back, so the page pictures load as they come into view and go as they leave.
+// It runs interleaved in batches with the floor: the same frames recorded headless and drawn again
+// with plain OpenGL 1.x calls and no game code (PlainFrames). The ratio counters are the map's frame
+// over the floor's, in wall time and in processor time of the whole process (Mesa's drawing threads
+// included, which other work on a busy machine does not inflate); goal: at most 0.8.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cstdlib>
 #include <memory>
@@ -16,11 +14,14 @@
 
 #include "app/GameComposition.h"
 #include "app/GlowstoneTrekGame.h"
+#include "bench/BatchTimes.h"
+#include "bench/PlainFrames.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
+#include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/platform/Window.h"
-#include "engine/platform/sdl/PlatformSDL2.h"
+#include "bench/BenchmarkPlatform.h"
 #include "game/GameServices.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
@@ -37,39 +38,49 @@ constexpr float ScrollStep = 40;
 // A start-up that has not ended after this many calls is stuck.
 constexpr int MaxStartupCalls = 1000;
 constexpr int HandOverFrames = 4;
+// The recorded window, as the window of a 1280 x 1024 screen has it.
+constexpr int RecordedWidth = 1280;
+constexpr int RecordedHeight = 720;
+// Frames recorded for the floor, a few trips along the strip, drawn again in turn.
+constexpr int RecordedFrames = 400;
 
-class MapInWindow {
+class MapSession {
  public:
-  bool Open() {
-    // Frames are to be counted as fast as they come, not at the display's refresh.
-    setenv("vblank_mode", "0", 1);
+  // The map current, in a window or on the recording renderer; else what went wrong.
+  std::string Open(bool window) {
     ResetAllGlobals();
     InstallGameServices();
-    if (!std::getenv("DISPLAY") || !Host.Init()) return false;
-    GameWindow = std::make_unique<Window>(Host);
-    if (!GameWindow->Handle) return false;
-    MainWindow = GameWindow.get();
-    Host.ShowMainWindow(WindowShow::Normal);
+    if (window) {
+      std::string failure = OpenWindow();
+      if (!failure.empty()) return failure;
+    } else {
+      auto renderer = std::make_unique<RecordingRenderer>();
+      renderer->Width = RecordedWidth;
+      renderer->Height = RecordedHeight;
+      // As Mesa's renderer has it, so the floor's textures have the sizes of the window's.
+      renderer->ClaimNpot = true;
+      Recording = renderer.get();
+      Graphics.UseRenderer(std::move(renderer));
+    }
     std::string settings = Settings;
     ScrambleText(settings);
     User.WriteFile("settings.txt", settings);
     DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
     UserFolderPath = User.Path();
-    auto renderer = std::make_unique<RendererGLSDL2>();
-    GL = renderer.get();
-    Graphics.UseRenderer(std::move(renderer));
     game.StartGame();
     for (int call = 0; call < MaxStartupCalls && StartupStep < StartupStepCount && StartupFailure.empty(); ++call) {
       LoadNextStartupStep();
     }
-    if (StartupStep != StartupStepCount) return false;
+    if (!StartupFailure.empty()) return "start-up failed: " + StartupFailure;
+    if (StartupStep != StartupStepCount) return "start-up did not end within " + std::to_string(MaxStartupCalls) + " steps";
     OpenEveryLevel();
     MapSceneInstance.SwitchTo();
     for (int frame = 0; frame < HandOverFrames; ++frame) Frame();
-    return CurrentScene == &MapSceneInstance;
+    if (CurrentScene != &MapSceneInstance) return "the map did not open";
+    return "";
   }
 
-  ~MapInWindow() {
+  ~MapSession() {
     game.ShutdownGame();
     MainWindow = nullptr;
   }
@@ -77,22 +88,13 @@ class MapInWindow {
   void Frame() {
     game.UpdateFrame();
     game.RenderFrame();
-    Host.SwapBuffers();
+    if (GameWindow) Host.SwapBuffers();
+    if (!Recording) return;
+    if (Floor) Floor->Record(*Recording, KeepForFloor);
+    Recording->ClearLog();
   }
 
-  void EmptyFrame() {
-    Graphics.BeginFrame();
-    Graphics.EndFrame();
-    Host.SwapBuffers();
-  }
-
-  void BackgroundFrame() {
-    Graphics.BeginFrame();
-    Graphics.BindTexture(GameTextures.Backgrounds.front());
-    Graphics.DrawFullScreen();
-    Graphics.EndFrame();
-    Host.SwapBuffers();
-  }
+  void SwapBuffers() { Host.SwapBuffers(); }
 
   // One step of the drag, turning at either end of the strip.
   void Scroll() {
@@ -102,85 +104,91 @@ class MapInWindow {
     if (map.ScrollY == before) Direction = -Direction;
   }
 
+  PlainFrames* Floor = nullptr;
+  bool KeepForFloor = false;
+
  private:
+  std::string OpenWindow() {
+    // Frames are to be counted as fast as they come, not at the display's refresh.
+    setenv("vblank_mode", "0", 1);
+    if (!std::getenv("DISPLAY")) return "no DISPLAY to open a window on (run under xvfb-run)";
+    if (!Host.Init()) return std::string("SDL can't open a display: ") + Host.Error();
+    GameWindow = std::make_unique<Window>(Host);
+    if (!GameWindow->Handle) return std::string("no window could be made: ") + Host.Error();
+    MainWindow = GameWindow.get();
+    Host.ShowMainWindow(WindowShow::Normal);
+    auto renderer = std::make_unique<RendererGLSDL2>();
+    renderer->PaceToDisplay = false;
+    Graphics.UseRenderer(std::move(renderer));
+    return "";
+  }
+
   static void OpenEveryLevel() {
     for (LevelPack& pack : LevelPacks.Packs) {
       for (LevelEntry& level : pack.Levels) level.Progress = LevelEntry::OneStar + 1;
     }
   }
 
-  PlatformSDL2 Host;
+  BenchmarkPlatform Host;
   std::unique_ptr<Window> GameWindow;
-  RendererGLSDL2* GL = nullptr;
+  RecordingRenderer* Recording = nullptr;
   TemporaryFolder User;
   GlowstoneTrekGame game;
   float Direction = 1;
 };
 
-double ProcessCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  constexpr double MsPerSecond = 1000;
-  constexpr double NsPerMs = 1e6;
-  return static_cast<double>(now.tv_sec) * MsPerSecond + static_cast<double>(now.tv_nsec) / NsPerMs;
-}
-
-void CountFrames(benchmark::State& state, double cpuStartMs) {
-  double frames = static_cast<double>(state.iterations());
-  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-  state.counters["process_cpu_ms"] = (ProcessCpuMs() - cpuStartMs) / frames;
-}
-
-// One window for every run: SDL and Mesa start once, as in the game.
-MapInWindow* SharedMap() {
-  static MapInWindow* map = nullptr;
-  static bool opened = false;
-  if (!map) {
-    map = new MapInWindow;
-    opened = map->Open();
+// The map's frames recorded headless for the floor; else what went wrong.
+std::string RecordFloor(PlainFrames& floor) {
+  MapSession session;
+  session.Floor = &floor;
+  std::string failure = session.Open(false);
+  session.KeepForFloor = true;
+  for (int frame = 0; failure.empty() && frame < RecordedFrames; ++frame) {
+    session.Scroll();
+    session.Frame();
   }
-  return opened ? map : nullptr;
+  return failure;
 }
 
-void BM_EmptyFrameOpenGL(benchmark::State& state) {
-  MapInWindow* map = SharedMap();
-  if (!map) {
-    state.SkipWithError("no display for an OpenGL window, or start-up failed (run under xvfb-run)");
+void BM_MapFrameScrollingBesidePlainOpenGL(benchmark::State& state) {
+  PlainFrames floor;
+  std::string failure = RecordFloor(floor);
+  if (!failure.empty()) {
+    state.SkipWithError(("recording the floor: " + failure).c_str());
     return;
   }
-  double cpuStart = ProcessCpuMs();
-  for (auto _ : state) map->EmptyFrame();
-  CountFrames(state, cpuStart);
-}
-BENCHMARK(BM_EmptyFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BackgroundFrameOpenGL(benchmark::State& state) {
-  MapInWindow* map = SharedMap();
-  if (!map) {
-    state.SkipWithError("no display for an OpenGL window, or start-up failed (run under xvfb-run)");
+  MapSession session;
+  failure = session.Open(true);
+  if (!failure.empty()) {
+    state.SkipWithError(failure.c_str());
     return;
   }
-  double cpuStart = ProcessCpuMs();
-  for (auto _ : state) map->BackgroundFrame();
-  CountFrames(state, cpuStart);
-}
-BENCHMARK(BM_BackgroundFrameOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_MapFrameScrollingOpenGL(benchmark::State& state) {
-  MapInWindow* map = SharedMap();
-  if (!map) {
-    state.SkipWithError("no display for an OpenGL window, or start-up failed (run under xvfb-run)");
-    return;
-  }
-  double cpuStart = ProcessCpuMs();
+  floor.Upload();
+  int width = MainWindow->ClientWidth;
+  int height = MainWindow->ClientHeight;
+  BatchTimes map;
+  BatchTimes plain;
   for (auto _ : state) {
-    map->Scroll();
-    map->Frame();
+    map.Run([&] {
+      session.Scroll();
+      session.Frame();
+    });
+    plain.Run([&] {
+      floor.DrawNext(width, height);
+      session.SwapBuffers();
+    });
+    // The floor changed the context behind the drawing layer's back.
+    Graphics.ApplyState();
+    Graphics.BindTexture(nullptr);
   }
-  CountFrames(state, cpuStart);
+  state.counters["map_ms"] = map.WallMs / map.Frames;
+  state.counters["plain_ms"] = plain.WallMs / plain.Frames;
+  state.counters["ratio"] = map.WallMs / plain.WallMs;
+  state.counters["map_cpu_ms"] = map.CpuMs / map.Frames;
+  state.counters["plain_cpu_ms"] = plain.CpuMs / plain.Frames;
+  state.counters["cpu_ratio"] = map.CpuMs / plain.CpuMs;
+  state.counters["plain_screens"] = floor.CoverageInScreens(width, height);
 }
-BENCHMARK(BM_MapFrameScrollingOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapFrameScrollingBesidePlainOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(15.0);
 
 }  // namespace
-
-BENCHMARK_MAIN();

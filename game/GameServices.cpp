@@ -3,6 +3,7 @@
 #include "engine/platform/SteadyClock.h"
 #include "engine/sound/SoundHostImpl.h"
 #include "game/field/Field.h"
+#include "game/play/ComposedBoard.h"
 #include "game/state/SoundCues.h"
 
 namespace {
@@ -75,6 +76,7 @@ FieldPresentation FieldPresentationInstance;
 HudAnchors* GameHudAnchors = &NoHudAnchors;
 
 GameScene GameSceneInstance;
+ComposedBoard LevelBoard;
 LevelHudAnchors InLevelHudAnchors;
 int LevelStartCount = 0;
 ContinueGameScene ContinueGameSceneInstance;
@@ -98,6 +100,7 @@ void ResetGameServices() {
   GameHudAnchors = &NoHudAnchors;
   GameFXHostInstance.Reset();
   LevelStartCount = 0;
+  LevelBoard = ComposedBoard();
   GameSceneInstance = GameScene();
   CurrentField.reset();
   SelectionPulseTime = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class Platform {
   virtual std::vector<DisplayMode> DisplayModes() = 0;
 
   // Creates the hidden window with an OpenGL-capable surface (double-buffered, 32-bit colour,
-  // 16-bit depth) at an outer rectangle. False when no window could be made.
+  // no depth buffer) at an outer rectangle. False when no window could be made.
   virtual bool CreateMainWindow(const IntRect& outerRect) = 0;
   virtual void DestroyMainWindow() = 0;
   virtual void ShowMainWindow(WindowShow how) = 0;
@@ -70,6 +71,15 @@ class Platform {
   // How many display refreshes the current OpenGL context's swaps wait for (-1 adaptive: one,
   // unless the frame is late). False when the driver does not offer that interval.
   virtual bool SetSwapInterval(int interval) = 0;
+  // Whether a swap waits for the display: an interval other than 0 was set.
+  virtual bool SwapWaitsForDisplay() = 0;
+  // The refresh rate of the window's display in Hz; 0 when unknown.
+  virtual int DisplayRefreshRate() = 0;
+
+  // Microseconds on a clock that never goes back; only differences mean anything.
+  virtual std::int64_t SteadyMicroseconds() = 0;
+  // Lets the processor rest: the main loop between frames.
+  virtual void SleepMicroseconds(std::int64_t microseconds) = 0;
 
   // The OpenGL context on the window, for the renderer; null on failure.
   virtual void* CreateGLContext() = 0;

@@ -3,6 +3,7 @@
 #include "engine/EngineServices.h"
 #include "engine/platform/ChooseLanguage.h"
 #include "engine/platform/FolderPaths.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/SceneInput.h"
 #include "engine/platform/Window.h"
 
@@ -64,7 +65,16 @@ void RunFrame(Platform& platform, GameFunctions& game) {
   platform.SwapBuffers();
 }
 
-void RunMessageLoop(Platform& platform, GameFunctions& game) {
+// Where the swap does not wait for the display, frames would come as fast as they can be drawn
+// and keep a core busy on a still screen: the loop sleeps to hold them at the display's refresh.
+void PaceFrame(Platform& platform, FramePacer& pacer) {
+  if (platform.SwapWaitsForDisplay()) return;
+  std::int64_t sleep = pacer.SleepAfterFrame(platform.SteadyMicroseconds(), platform.DisplayRefreshRate());
+  if (sleep > 0) platform.SleepMicroseconds(sleep);
+}
+
+void RunMessageLoop(Platform& platform, GameFunctions& game, bool paceFrames) {
+  FramePacer pacer;
   for (;;) {
     WindowEvent event;
     bool taken = platform.PollEvent(event);
@@ -75,6 +85,7 @@ void RunMessageLoop(Platform& platform, GameFunctions& game) {
     }
     if (!taken) {
       RunFrame(platform, game);
+      if (paceFrames) PaceFrame(platform, pacer);
       continue;
     }
     if (event.Type == WindowEvent::Kind::Quit) return;
@@ -84,7 +95,7 @@ void RunMessageLoop(Platform& platform, GameFunctions& game) {
 
 }  // namespace
 
-int RunGame(Platform& platform, GameFunctions& game) {
+int RunGame(Platform& platform, GameFunctions& game, bool paceFrames) {
   {
     Window window(platform);
     MainWindow = &window;
@@ -95,7 +106,7 @@ int RunGame(Platform& platform, GameFunctions& game) {
 
     game.StartGame();
     ChooseLanguage();
-    RunMessageLoop(platform, game);
+    RunMessageLoop(platform, game, paceFrames);
     game.ShutdownGame();
     MainWindow = nullptr;
   }

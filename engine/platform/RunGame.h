@@ -5,8 +5,10 @@
 #include "engine/platform/WindowEvent.h"
 
 // The whole life of the program: creates the window, sets the folder paths, starts the game, runs
-// the message loop until the quit event and shuts the game down. Returns the exit code, 0.
-int RunGame(Platform& platform, GameFunctions& game);
+// the message loop until the quit event and shuts the game down. Returns the exit code, 0. Where
+// the swap does not wait for the display the loop holds the frames at its refresh, unless told not
+// to pace them (a run on a fixed frame clock, whose time is not the display's).
+int RunGame(Platform& platform, GameFunctions& game, bool paceFrames = true);
 
 // Turns one window event into the current scene's touch operations and the window's own state.
 void WindowProc(const WindowEvent& event, GameFunctions& game);

@@ -8,7 +8,7 @@ SwapInterval ChooseSwapInterval(Platform& platform, bool paceToDisplay) {
     for (SwapInterval paced : {SwapInterval::Adaptive, SwapInterval::VerticalSync}) {
       if (platform.SetSwapInterval(static_cast<int>(paced))) return paced;
     }
-    DebugLog("Window: the driver offers no vertical sync; frames are drawn as fast as they come\n");
+    DebugLog("Window: the driver offers no vertical sync; the main loop paces the frames itself\n");
   }
   platform.SetSwapInterval(static_cast<int>(SwapInterval::Immediate));
   return SwapInterval::Immediate;

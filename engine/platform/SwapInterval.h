@@ -11,6 +11,6 @@ enum class SwapInterval {
 };
 
 // Sets the swap interval of the current OpenGL context. With pacing wanted it takes adaptive sync
-// where the driver offers it, else vertical sync, else swaps at once and logs one line; without,
+// where the driver offers it, else vertical sync, else swaps at once and logs one line (the main loop then paces the frames); without,
 // swaps at once (the benchmarks count frames as fast as they come). Returns the interval set.
 SwapInterval ChooseSwapInterval(Platform& platform, bool paceToDisplay);

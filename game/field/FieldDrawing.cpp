@@ -48,9 +48,32 @@ void DrawRectList(Texture* texture, std::span<const TexturedRect> rects, bool re
   Graphics.DrawRects(rects, scale);
 }
 
-void DrawBackgrounds(const Field& field, float progress) {
+Texture* BackgroundTexture(const Field& field, const Tile& tile, bool lightSelection) {
+  bool lit = lightSelection && IsLitCell(field, tile);
+  int entry = lit ? GameTextureRecord::SelectedCellTexture : tile.TileLayers;
+  const std::vector<Texture*>& textures = GameTextures.FieldTextures;
+  return entry >= 0 && entry < static_cast<int>(textures.size()) ? textures[entry] : nullptr;
+}
+
+void DrawTileBackgroundOf(const Field& field, const Tile& tile, float size, float progress, bool lightSelection,
+                          std::vector<TexturedRect>& batch) {
+  if (!tile.IsCell()) return;
+  Texture* texture = BackgroundTexture(field, tile, lightSelection);
+  if (!texture) return;
+  Rect square = CellSquare(tile.Position, size);
+  if (CellsTurn(field)) {
+    Graphics.BindTexture(texture);
+    Graphics.DrawQuadRotated(square, (1.0f - progress) * FullTurnDegrees, WholeImage, Color::White);
+    return;
+  }
+  // The batch is drawn with the chip atlas bound: the background's own place in it.
+  Rect uv{texture->UOffset, texture->VOffset, texture->UOffset + texture->UScale, texture->VOffset + texture->VScale};
+  batch.push_back({square, uv});
+}
+
+void DrawBackgrounds(const Field& field, float progress, bool lightSelection) {
   std::vector<TexturedRect> batch;
-  for (const Tile& tile : field.Grid) DrawTileBackground(field, tile, TileSize, progress, batch);
+  for (const Tile& tile : field.Grid) DrawTileBackgroundOf(field, tile, TileSize, progress, lightSelection, batch);
   DrawRectList(GameTextures.ChipAtlasTexture, batch, false);
 }
 
@@ -102,13 +125,6 @@ void DrawTutorialLock(const Field& field) {
   DrawRectList(GameTextures.TileLocked, locked, true);
 }
 
-Texture* BackgroundTexture(const Field& field, const Tile& tile) {
-  bool lit = tile.IsMarked() && (field.State == Play || field.State == Tutorial);
-  int entry = lit ? GameTextureRecord::SelectedCellTexture : tile.TileLayers;
-  const std::vector<Texture*>& textures = GameTextures.FieldTextures;
-  return entry >= 0 && entry < static_cast<int>(textures.size()) ? textures[entry] : nullptr;
-}
-
 Point ObstaclePosition(const Obstacle& obstacle, const Tile& tile) {
   if (!obstacle.Owner) return tile.Position;
   const Point& from = obstacle.Owner->Position;
@@ -145,9 +161,17 @@ bool ObstacleShown(FieldState state) {
 }  // namespace
 
 void DrawField(const Field& field) {
+  DrawFieldBoard(field, true);
+  DrawFieldPieces(field);
+}
+
+void DrawFieldBoard(const Field& field, bool lightSelection) {
   DrawRectList(GameTextures.Border, field.BorderQuads, true);
+  DrawBackgrounds(field, StateProgress(field), lightSelection);
+}
+
+void DrawFieldPieces(const Field& field) {
   float progress = StateProgress(field);
-  DrawBackgrounds(field, progress);
   // The memory goal covers its chips again once its tutorial has shown them in the first step.
   bool covered = CurrentLevel.Mode == MemoryGoal && field.TutorialStep > 0 && field.HasTutorialStep();
   DrawChipPass(field, progress, ChipPass::Chip, covered);
@@ -166,19 +190,14 @@ float StateProgress(const Field& field) {
 
 void DrawTileBackground(const Field& field, const Tile& tile, float size, float progress,
                         std::vector<TexturedRect>& batch) {
-  if (!tile.IsCell()) return;
-  Texture* texture = BackgroundTexture(field, tile);
-  if (!texture) return;
-  Rect square = CellSquare(tile.Position, size);
-  if (field.State == WinPause || field.State == FailPause) {
-    Graphics.BindTexture(texture);
-    Graphics.DrawQuadRotated(square, (1.0f - progress) * FullTurnDegrees, WholeImage, Color::White);
-    return;
-  }
-  // The batch is drawn with the chip atlas bound: the background's own place in it.
-  Rect uv{texture->UOffset, texture->VOffset, texture->UOffset + texture->UScale, texture->VOffset + texture->VScale};
-  batch.push_back({square, uv});
+  DrawTileBackgroundOf(field, tile, size, progress, true, batch);
 }
+
+bool IsLitCell(const Field& field, const Tile& tile) {
+  return tile.IsMarked() && (field.State == Play || field.State == Tutorial);
+}
+
+bool CellsTurn(const Field& field) { return field.State == WinPause || field.State == FailPause; }
 
 void DrawObstacle(const Field& field, const Tile& tile, float size) {
   if (!tile.Obstacle || !tile.IsCell() || !ObstacleShown(field.State)) return;

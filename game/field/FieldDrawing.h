@@ -11,6 +11,15 @@ class Tile;
 // backgrounds, the chips, their bonus overlays, the selection's outline, the obstacles with their
 // hit points, and the cells the tutorial's step locks.
 void DrawField(const Field& field);
+// Its still part, drawn first: the outline and the cell backgrounds, the selected cells lit or
+// (for a picture of the board that stays while a selection comes and goes) as the others.
+void DrawFieldBoard(const Field& field, bool lightSelection);
+// What stands on the board, drawn over it: the rest of DrawField.
+void DrawFieldPieces(const Field& field);
+// Whether a cell's background is drawn lit for the selection.
+bool IsLitCell(const Field& field, const Tile& tile);
+// Whether the cell backgrounds turn (the level's end).
+bool CellsTurn(const Field& field);
 
 // How far the field's state has come, as the drawing animates it: 1 in Play; otherwise the time
 // left as a share of the state's time, running down to 0; a waiting state grows slowly from 0.

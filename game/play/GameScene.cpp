@@ -12,6 +12,7 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/field/FieldDrawing.h"
+#include "game/play/ComposedBoard.h"
 #include "game/field/FieldMarks.h"
 #include "game/field/InGameActions.h"
 #include "game/field/TutorialSteps.h"
@@ -136,6 +137,7 @@ void GameScene::StartBirds() {
 
 void GameScene::Close(bool returning) {
   BaseScene::Close(returning);
+  LevelBoard.Release();
   if (CurrentField) BookLevelEnd(*CurrentField);
   TutorialArrowAllowed = false;
   TutorialPanelSliding = false;
@@ -216,10 +218,8 @@ void GameScene::HandOverAtLevelEnd(const Field& field) {
 
 void GameScene::DrawBackground() {
   if (!CurrentField) return;
-  DrawLevelBackground(*CurrentField);
-  DrawFXLayer(0);
-  DrawFXLayer(1);
-  DrawField(*CurrentField);
+  LevelBoard.Draw(*CurrentField, Birds);
+  DrawFieldPieces(*CurrentField);
 }
 
 void GameScene::Draw() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/graphics/OpaqueDrawing.h"
 #include "engine/graphics/ScissorBox.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureAtlas.h"
@@ -92,7 +93,8 @@ bool RendererOpenGL::HasExtension(const char* name) const { return Extensions.fi
 
 void RendererOpenGL::Clear(const Color& color) {
   glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The window has no depth buffer: nothing draws with a depth test.
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void RendererOpenGL::BindTextureStage(Texture* texture, int) { BindTexture(texture); }
@@ -100,7 +102,18 @@ void RendererOpenGL::BindTextureStage(Texture* texture, int) { BindTexture(textu
 void RendererOpenGL::BindTexture(Texture* texture) {
   // Name 0 holds no image here, so binding it leaves drawing untextured.
   int id = texture ? texture->BoundRendererId() : Texture::NotUploaded;
-  glBindTexture(GL_TEXTURE_2D, id == Texture::NotUploaded ? 0 : TextureName(id));
+  BoundName = id == Texture::NotUploaded ? 0 : TextureName(id);
+  glBindTexture(GL_TEXTURE_2D, BoundName);
+}
+
+void RendererOpenGL::SetBoundOpaque(bool opaque) {
+  // Name 0 is no texture: untextured draws keep their blending.
+  if (BoundName == 0) return;
+  if (opaque) {
+    OpaqueTextures.insert(BoundName);
+  } else {
+    OpaqueTextures.erase(BoundName);
+  }
 }
 
 int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format,
@@ -108,7 +121,9 @@ int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pix
   GLuint name = 0;
   glGenTextures(1, &name);
   if (name == 0) return Texture::NotUploaded;
+  BoundName = name;
   glBindTexture(GL_TEXTURE_2D, name);
+  SetBoundOpaque(IsOpaqueImage(pixels, format, width, height));
   glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmaps > 0 ? GL_TRUE : GL_FALSE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -129,6 +144,7 @@ void RendererOpenGL::DeleteTexture(Texture* texture) {
   if (texture->RendererId != Texture::NotUploaded) {
     GLuint name = TextureName(texture->RendererId);
     glDeleteTextures(1, &name);
+    OpaqueTextures.erase(name);
   }
   ForgetUpload(*texture);
 }
@@ -194,6 +210,7 @@ void RendererOpenGL::SetColorMask(ColorMask mask) {
 }
 
 void RendererOpenGL::SetBlendMode(BlendMode mode) {
+  if (mode >= BlendAlpha && mode <= BlendAlphaToo) Blend = mode;
   switch (mode) {
     case BlendAlpha:
     case BlendAlphaToo:
@@ -238,6 +255,7 @@ void RendererOpenGL::SetState(RenderState state, bool on) {
       return;
     case StateBlending:
       capability = GL_BLEND;
+      Blending = on;
       break;
     case StateAlphaTest:
       capability = GL_ALPHA_TEST;
@@ -270,9 +288,16 @@ void RendererOpenGL::PointArraysAt(const Vertex* vertices) {
   glDisableClientState(GL_NORMAL_ARRAY);
 }
 
-void RendererOpenGL::DrawTriangleStrip(const Vertex* vertices, int vertexCount) {
+void RendererOpenGL::DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount) {
   PointArraysAt(vertices);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
+  bool unblended = Blending && DrawsOpaque(Blend, OpaqueTextures.count(BoundName) > 0, vertices, vertexCount);
+  if (unblended) glDisable(GL_BLEND);
+  glDrawArrays(primitive, 0, vertexCount);
+  if (unblended) glEnable(GL_BLEND);
+}
+
+void RendererOpenGL::DrawTriangleStrip(const Vertex* vertices, int vertexCount) {
+  DrawArrays(GL_TRIANGLE_STRIP, vertices, vertexCount);
 }
 
 void RendererOpenGL::DrawIndexedTriangles(const Vertex* vertices, const std::uint16_t* indices, int triangleCount) {
@@ -281,8 +306,7 @@ void RendererOpenGL::DrawIndexedTriangles(const Vertex* vertices, const std::uin
 }
 
 void RendererOpenGL::DrawTriangles(const Vertex* vertices, int vertexCount) {
-  PointArraysAt(vertices);
-  glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+  DrawArrays(GL_TRIANGLES, vertices, vertexCount);
 }
 
 std::vector<std::uint8_t> RendererOpenGL::ReadRowsTopFirst(int width, int height) {
@@ -304,6 +328,7 @@ void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
   std::vector<std::uint8_t> pixels = ReadRowsTopFirst(width, height);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  SetBoundOpaque(IsOpaqueImage(pixels.data(), PixelRgba, width, height));
 }
 
 void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,16 @@ class RendererOpenGL : public Renderer {
  private:
   void LoadModelView();
   void PointArraysAt(const Vertex* vertices);
+  // Draws the arrays, unblended where that gives the same pixels.
+  void DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount);
+  void SetBoundOpaque(bool opaque);
   // Width x height RGBA bytes of the frame from its bottom-left corner, top row first.
   static std::vector<std::uint8_t> ReadRowsTopFirst(int width, int height);
+
+  // What the draws need to know to leave blending out: the textures whose pixels are all opaque,
+  // the one bound, and the blend state last set.
+  std::set<unsigned> OpaqueTextures;
+  unsigned BoundName = 0;
+  BlendMode Blend = BlendAlpha;
+  bool Blending = false;
 };

@@ -72,6 +72,7 @@ void HeadlessPlatform::PostQuit() {
 }
 
 void HeadlessPlatform::SwapBuffers() {
+  ClockMicroseconds += SwapMicroseconds;
   ++SwapCount;
   ++FramesSinceLastEvent;
   if (SwapCount == FrameLimit) {
@@ -88,6 +89,11 @@ bool HeadlessPlatform::SetSwapInterval(int interval) {
   }
   SwapIntervalInEffect = interval;
   return true;
+}
+
+void HeadlessPlatform::SleepMicroseconds(std::int64_t microseconds) {
+  Sleeps.push_back(microseconds);
+  ClockMicroseconds += microseconds;
 }
 
 void HeadlessPlatform::ShowMessageBox(const std::string& title, const std::string& text) {

@@ -22,6 +22,9 @@ class HeadlessPlatform : public Platform {
   bool FailWindowCreation = false;
   // The swap intervals the pretended driver offers.
   std::vector<int> OfferedSwapIntervals = {0, 1};
+  // The display's refresh rate, 0 unknown; the microseconds each swap takes on the clock.
+  int RefreshRate = 0;
+  std::int64_t SwapMicroseconds = 0;
   // A test whose script forgot to close the window still ends: after this many frames it is closed.
   int FrameLimit = 100000;
   // Delivers the event once afterFrames frames have been swapped since the previous scripted one.
@@ -46,6 +49,9 @@ class HeadlessPlatform : public Platform {
   std::vector<int> SwapIntervalRequests;
   int SwapIntervalInEffect = 0;
   int WaitCount = 0;
+  // The pretended steady clock, moved on by swaps and sleeps, and every sleep asked for.
+  std::int64_t ClockMicroseconds = 0;
+  std::vector<std::int64_t> Sleeps;
   std::vector<std::string> MessageBoxes;
 
   void ScreenSize(int& width, int& height) override;
@@ -69,6 +75,10 @@ class HeadlessPlatform : public Platform {
   void PostQuit() override;
   void SwapBuffers() override;
   bool SetSwapInterval(int interval) override;
+  bool SwapWaitsForDisplay() override { return SwapIntervalInEffect != 0; }
+  int DisplayRefreshRate() override { return RefreshRate; }
+  std::int64_t SteadyMicroseconds() override { return ClockMicroseconds; }
+  void SleepMicroseconds(std::int64_t microseconds) override;
 
   void* CreateGLContext() override { return nullptr; }
   bool MakeGLContextCurrent(void*) override { return false; }

@@ -1,5 +1,8 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/CursorFile.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/text/StringUtilities.h"
@@ -16,7 +19,9 @@ void SetPixelFormatAttributes() {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  // Every quad lies at one depth and nothing tests it: a depth buffer would only be cleared and
+  // carried along, which on a software rasterizer costs a screen of writes a frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
@@ -310,7 +315,27 @@ void PlatformSDL2::SwapBuffers() {
   if (SdlWindow) SDL_GL_SwapWindow(SdlWindow);
 }
 
-bool PlatformSDL2::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+bool PlatformSDL2::SetSwapInterval(int interval) {
+  if (SDL_GL_SetSwapInterval(interval) != 0) return false;
+  SwapIntervalSet = interval;
+  return true;
+}
+
+int PlatformSDL2::DisplayRefreshRate() {
+  SDL_DisplayMode mode;
+  int display = SdlWindow ? SDL_GetWindowDisplayIndex(SdlWindow) : 0;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+std::int64_t PlatformSDL2::SteadyMicroseconds() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void PlatformSDL2::SleepMicroseconds(std::int64_t microseconds) {
+  std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+}
 
 void* PlatformSDL2::CreateGLContext() {
   if (!SdlWindow) return nullptr;

@@ -40,6 +40,10 @@ class PlatformSDL2 : public Platform {
   void PostQuit() override;
   void SwapBuffers() override;
   bool SetSwapInterval(int interval) override;
+  bool SwapWaitsForDisplay() override { return SwapIntervalSet != 0; }
+  int DisplayRefreshRate() override;
+  std::int64_t SteadyMicroseconds() override;
+  void SleepMicroseconds(std::int64_t microseconds) override;
 
   void* CreateGLContext() override;
   bool MakeGLContextCurrent(void* context) override;
@@ -62,6 +66,8 @@ class PlatformSDL2 : public Platform {
 
   bool Started = false;
   SDL_Window* SdlWindow = nullptr;
+  // The interval last set; 0 until one is.
+  int SwapIntervalSet = 0;
   Uint32 QuitEventType = 0;
   std::map<CursorHandle, SDL_Cursor*> Cursors;
   CursorHandle NextCursor = 1;

@@ -39,6 +39,42 @@ TEST(RunGame, RunsFramesUntilTheWindowIsClosed) {
   EXPECT_EQ(platform.Shows.front(), WindowShow::Normal);
 }
 
+TEST(RunGame, WithoutVerticalSyncTheLoopSleepsToHoldTheDisplaysRefresh) {
+  struct Case {
+    const char* Label;
+    std::vector<int> Offered;
+    int RefreshHz;
+    std::int64_t SwapMicroseconds;
+    std::vector<std::int64_t> Sleeps;
+  };
+  const Case cases[] = {
+      {"no vertical sync, refresh unknown: 60 Hz", {0}, 0, 5000, {11666, 11666, 11666}},
+      {"no vertical sync at 100 Hz", {0}, 100, 5000, {5000, 5000, 5000}},
+      {"frames slower than the refresh", {0}, 60, 20000, {}},
+      {"the swap waits for the display", {0, 1}, 0, 5000, {}},
+  };
+  auto run = [](HeadlessPlatform& platform, bool pace) {
+    RecordingGame game;
+    platform.Script(EventOf(Kind::Close), 4);
+    RunGame(platform, game, pace);
+    EXPECT_EQ(game.Frames, 4);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    HeadlessPlatform platform;
+    platform.OfferedSwapIntervals = c.Offered;
+    platform.SetSwapInterval(c.Offered.back());
+    platform.RefreshRate = c.RefreshHz;
+    platform.SwapMicroseconds = c.SwapMicroseconds;
+    run(platform, true);
+    EXPECT_EQ(platform.Sleeps, c.Sleeps);
+  }
+  HeadlessPlatform unpaced;
+  unpaced.OfferedSwapIntervals = {0};
+  run(unpaced, false);
+  EXPECT_TRUE(unpaced.Sleeps.empty()) << "a run told not to pace its frames never sleeps";
+}
+
 TEST(RunGame, SetsTheFolderPaths) {
   HeadlessPlatform platform;
   RecordingGame game;

@@ -28,6 +28,7 @@
 #include "game/field/TutorialSteps.h"
 #include "game/level/LevelNames.h"
 #include "game/play/BonusFX.h"
+#include "game/play/ComposedBoard.h"
 #include "game/play/FieldPresentation.h"
 #include "game/play/GameDialogScene.h"
 #include "game/play/HudLayout.h"
@@ -86,6 +87,14 @@ struct Frame {
     return all ? static_cast<float>(changed) / static_cast<float>(all) : 0.0f;
   }
 
+  int DifferingPixels(const Frame& other) const {
+    int differing = 0;
+    for (std::size_t i = 0; i + 3 < Pixels.size() && i + 3 < other.Pixels.size(); i += 4) {
+      if (!std::equal(&Pixels[i], &Pixels[i] + 3, &other.Pixels[i])) ++differing;
+    }
+    return differing;
+  }
+
   void Save(const std::string& name) const {
     std::vector<std::uint8_t> png = EncodePng(Width, Height, 4, Pixels);
     std::ofstream(std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/" + name, std::ios::binary)
@@ -132,6 +141,11 @@ class ScriptedPlatform : public Platform {
   bool WaitEvent(WindowEvent& event) override { return Real.WaitEvent(event); }
   void PostQuit() override { Events.push_back({WindowEvent::Kind::Quit}); }
   bool SetSwapInterval(int interval) override { return Real.SetSwapInterval(interval); }
+  bool SwapWaitsForDisplay() override { return Real.SwapWaitsForDisplay(); }
+  int DisplayRefreshRate() override { return Real.DisplayRefreshRate(); }
+  std::int64_t SteadyMicroseconds() override { return Real.SteadyMicroseconds(); }
+  // The test's frames come as fast as they are drawn, whatever the display's pace.
+  void SleepMicroseconds(std::int64_t) override {}
   void SwapBuffers() override {
     if (OnFrame) OnFrame();
     Real.SwapBuffers();
@@ -196,7 +210,9 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     InstallGameServices();
     Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
     GlowstoneTrekGame game;
+    Game = &game;
     RunGame(platform, game);
+    Game = nullptr;
   }
 
   void OnFrame() {
@@ -354,12 +370,23 @@ class LevelWindowTest : public testing::TestWithParam<int> {
       Frame held = Read();
       held.Save(Name() + "-chain.png");
       ExpectChainSelected(held);
+      ExpectComposedAsDrawnWhole(held);
       // Before the press no chip is dimmed by the selection.
       if (CurrentLevel.Mode != MemoryGoal) ExpectChipsDrawn(Before);
       ExpectHudDrawn(held);
     }
     Point at = CurrentField->At(Path.back()).Position;
     Script->Events.push_back({WindowEvent::Kind::LeftUp, at.x, at.y});
+  }
+
+  // The still part of the level comes from a picture composed earlier, with the lit cells drawn
+  // again over it: the same frame drawn with the still part drawn whole shows the same pixels.
+  void ExpectComposedAsDrawnWhole(const Frame& composed) {
+    LevelBoard.Release();
+    Game->RenderFrame();
+    Frame whole = Read();
+    ASSERT_EQ(whole.Pixels.size(), composed.Pixels.size());
+    EXPECT_EQ(composed.DifferingPixels(whole), 0);
   }
 
   void EndLevel(const Field&) {
@@ -370,6 +397,8 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   }
 
   std::string Name() const { return "level" + std::to_string(GetParam()); }
+
+  GlowstoneTrekGame* Game = nullptr;
 
   void Tap(Point at) {
     Script->Events.push_back({WindowEvent::Kind::LeftDown, at.x, at.y});
