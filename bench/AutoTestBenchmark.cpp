@@ -2,8 +2,8 @@
 // run (the whole game, headless on the null renderer and sound, a frame clock of fixed steps)
 // playing every level of the default data once, in level runs per second of the main thread's
 // processor time, so per core. The game is started for each list, so the same start with an empty
-// list is measured beside it: the start's share can be taken out. Goal: 50 level runs per second
-// per core.
+// list is measured beside it: the start's share can be taken out. Goal: 100 level runs per
+// second per core, start-up included.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -4,8 +4,11 @@
 // calls run back to back, as they would with no splash image to wait for; sound is the real
 // SDL_mixer back end (run with SDL_AUDIODRIVER=dummy where there is no sound device). Each runs
 // twice: timed by the wall clock (thread_cpu:0) and by the main thread's processor time
-// (thread_cpu:1), which a machine busy with other work does not inflate. Goal: all sixteen steps
-// within 0.5 s, no frame over 100 ms.
+// (thread_cpu:1), which a machine busy with other work does not inflate. The frames rows run the
+// start-up as the main loop does, frame by frame (update, draw, swap) on a clock of 60 frames a
+// second, through the splash images and the title until it hands over, and give the longest
+// frame and the frames' total work. Goals: all sixteen steps within 250 ms headless, no call over
+// 50 ms, no frame over 33 ms.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -28,6 +31,8 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
 #include "game/state/StartupLoader.h"
+#include "meta/MetaServices.h"
+#include "tests/game/state/SteppingClock.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -42,6 +47,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 struct StartupTimes {
   std::array<double, StartupStepCount> StepMs{};
   double LongestCallMs = 0;
+  int LongestCallStep = 0;
 };
 // A start-up that has not ended after this many calls is stuck.
 constexpr int MaxCalls = 1000;
@@ -77,7 +83,10 @@ StartupTimes RunStartup(GlowstoneTrekGame& game, bool threadCpu) {
     }
     double ms = NowMs(threadCpu) - start;
     times.StepMs[step] += ms;
-    times.LongestCallMs = std::max(times.LongestCallMs, ms);
+    if (ms > times.LongestCallMs) {
+      times.LongestCallMs = ms;
+      times.LongestCallStep = step;
+    }
   }
   return times;
 }
@@ -99,7 +108,10 @@ void Measure(benchmark::State& state, const std::function<void()>& prepare, cons
     game.ShutdownGame();
     finish();
     for (int step = 0; step < StartupStepCount; ++step) sums.StepMs[step] += times.StepMs[step];
-    sums.LongestCallMs = std::max(sums.LongestCallMs, times.LongestCallMs);
+    if (times.LongestCallMs > sums.LongestCallMs) {
+      sums.LongestCallMs = times.LongestCallMs;
+      sums.LongestCallStep = times.LongestCallStep;
+    }
     state.ResumeTiming();
   }
   for (int step = 0; step < StartupStepCount; ++step) {
@@ -108,6 +120,61 @@ void Measure(benchmark::State& state, const std::function<void()>& prepare, cons
     state.counters[name] = sums.StepMs[step] / static_cast<double>(state.iterations());
   }
   state.counters["longest_call_ms"] = sums.LongestCallMs;
+  state.counters["longest_call_step"] = sums.LongestCallStep;
+  ResetAllGlobals();
+}
+
+// One frame of the main loop: update, draw, then what the caller does after the draw (the swap).
+double TimedFrame(GlowstoneTrekGame& game, const std::function<void()>& afterDraw, bool threadCpu) {
+  double start = NowMs(threadCpu);
+  game.UpdateFrame();
+  game.RenderFrame();
+  afterDraw();
+  return NowMs(threadCpu) - start;
+}
+
+// Frames from StartGame until the title has handed over to the first scene after it, on a clock of
+// 60 frames a second; the first frame includes StartGame.
+void MeasureFrames(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& swap,
+                   const TemporaryFolder& user) {
+  constexpr std::int64_t FrameMicroseconds = 16667;
+  // The splash images take 90 frames each; a title still there after this many is stuck.
+  constexpr int MostStartupFrames = 100000;
+  bool threadCpu = state.range(0) != 0;
+  double longest = 0;
+  double total = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareGame(user);
+    prepare();
+    SteppingClock clock(FrameMicroseconds);
+    GameFrameClock.Source = &clock;
+    GlowstoneTrekGame game;
+    state.ResumeTiming();
+    // StartGame runs before the first frame, so it counts to that frame.
+    double start = NowMs(threadCpu);
+    game.StartGame();
+    double frameMs = NowMs(threadCpu) - start;
+    int frame = 0;
+    do {
+      frameMs += TimedFrame(game, swap, threadCpu);
+      longest = std::max(longest, frameMs);
+      total += frameMs;
+      frameMs = 0;
+    } while (++frame < MostStartupFrames && CurrentScene == &TitleScreenInstance && StartupFailure.empty());
+    frames += frame;
+    state.PauseTiming();
+    if (CurrentScene == &TitleScreenInstance) {
+      state.SkipWithError(("the title never handed over: " + StartupFailure).c_str());
+    }
+    game.ShutdownGame();
+    state.ResumeTiming();
+  }
+  double iterations = static_cast<double>(state.iterations());
+  state.counters["frames"] = frames / iterations;
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames_total_ms"] = total / iterations;
   ResetAllGlobals();
 }
 
@@ -135,6 +202,21 @@ void BM_StartupHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void UseRecordingRenderer() {
+  auto renderer = std::make_unique<RecordingRenderer>();
+  renderer->Width = ScreenWidth;
+  renderer->Height = ScreenHeight;
+  Graphics.UseRenderer(std::move(renderer));
+}
+
+void BM_StartupFramesHeadless(benchmark::State& state) {
+  MeasureFrames(state, UseRecordingRenderer, [] {
+    // The recording renderer keeps every call; a real frame would not grow.
+    if (auto* recording = dynamic_cast<RecordingRenderer*>(Graphics.Renderer.get())) recording->ClearLog();
+  }, WindowedUserFolder());
+}
+BENCHMARK(BM_StartupFramesHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // SDL unloads Mesa's driver when its video ends, so the window stays for the whole program.
 struct RealWindow {
   PlatformSDL2 Host;
@@ -147,22 +229,44 @@ struct RealWindow {
   }
 };
 
-void BM_StartupOpenGL(benchmark::State& state) {
+// The one window of the program; null without a display.
+RealWindow* TheWindow() {
   static RealWindow* window = new RealWindow;
   static bool open = window->Open();
-  if (!open) {
+  return open ? window : nullptr;
+}
+
+void BM_StartupOpenGL(benchmark::State& state) {
+  RealWindow* window = TheWindow();
+  if (!window) {
     state.SkipWithError("no display for a window");
     return;
   }
   Measure(
       state,
-      [] {
+      [window] {
         MainWindow = window->GameWindow.get();
         Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
       },
-      [] { window->Host.SwapBuffers(); }, WindowedUserFolder());
+      [window] { window->Host.SwapBuffers(); }, WindowedUserFolder());
 }
 BENCHMARK(BM_StartupOpenGL)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_StartupFramesOpenGL(benchmark::State& state) {
+  RealWindow* window = TheWindow();
+  if (!window) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  MeasureFrames(
+      state,
+      [window] {
+        MainWindow = window->GameWindow.get();
+        Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
+      },
+      [window] { window->Host.SwapBuffers(); }, WindowedUserFolder());
+}
+BENCHMARK(BM_StartupFramesOpenGL)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

@@ -39,6 +39,9 @@ class Renderer {
   // Frees the texture's renderer copy and kept pixels and sets its id to -1; nothing for a region.
   virtual void DeleteTexture(Texture*) {}
   virtual bool SupportsNpot() { return false; }
+  // False for a renderer that never shows what it is given: textures are then made from the
+  // images' sizes alone, with no pixels.
+  virtual bool ShowsPixels() { return true; }
   virtual void Reserved11(int) = 0;
   virtual void Reserved12() = 0;
   virtual void SetModelMatrix(const Matrix4& matrix) = 0;

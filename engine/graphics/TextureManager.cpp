@@ -90,29 +90,31 @@ void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes,
   DecodedImage image;
   image.Width = source.ImageWidth;
   image.Height = source.ImageHeight;
-  if (!Decode(source.Name, bytes, size, image)) {
-    DebugLog("TextureManager: can't decode %s\n", source.Name.c_str());
-  }
+  image.SizeOnly = !Graphics.Renderer->ShowsPixels();
+  bool decoded = Decode(source.Name, bytes, size, image) && (image.SizeOnly || !image.Pixels.empty());
+  if (!decoded) DebugLog("TextureManager: can't decode %s\n", source.Name.c_str());
   source.ImageWidth = image.Width;
   source.ImageHeight = image.Height;
-  Upload(source, image);
+  Upload(source, image, decoded);
 }
 
-void TextureManager::Upload(Texture& source, DecodedImage& image) {
+void TextureManager::Upload(Texture& source, DecodedImage& image, bool decoded) {
   int width = PowerOfTwoSize(source.ImageWidth);
   int height = PowerOfTwoSize(source.ImageHeight);
-  if (image.Pixels.empty()) {
+  if (!decoded) {
     // Nothing decoded: a transparent texture, so the failure shows nothing and is reported once
     // instead of at every bind. An image too large for any texture stays without one.
     image.Format = PixelRgba;
     image.MipmapCount = 0;
     if (width == 0 && source.ImageWidth == 0) width = PowerOfTwoSize(SmallestFailedSide);
     if (height == 0 && source.ImageHeight == 0) height = PowerOfTwoSize(SmallestFailedSide);
-    image.Pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(PixelRgba), 0);
+    std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (!image.SizeOnly) image.Pixels.assign(pixelCount * BytesPerPixel(PixelRgba), 0);
   }
   int id = Texture::NotUploaded;
   if (width > 0 && height > 0) {
-    id = Graphics.Renderer->CreateTexture(width, height, image.Pixels.data(), image.Format, Graphics.Wrap,
+    const std::uint8_t* pixels = image.Pixels.empty() ? nullptr : image.Pixels.data();
+    id = Graphics.Renderer->CreateTexture(width, height, pixels, image.Format, Graphics.Wrap,
                                           image.MipmapCount);
   }
   if (id != 0) {

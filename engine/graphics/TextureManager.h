@@ -65,5 +65,5 @@ class TextureManager {
 
  private:
   bool Decode(const std::string& name, const std::uint8_t* bytes, std::size_t size, DecodedImage& image) const;
-  void Upload(Texture& source, DecodedImage& image);
+  void Upload(Texture& source, DecodedImage& image, bool decoded);
 };

@@ -66,4 +66,12 @@ std::string TileSizeSuffix() { return SuffixFor(TileSize, TileSizeSuffixes()); }
 
 std::string DefaultSizeSuffix() { return "_156"; }
 
+std::string ScreenPictureSuffix() {
+  // The plain pictures are 1024 pixels square: up to this side they are stretched by a quarter at
+  // most, which does not show, and they take a quarter of the large form's memory.
+  constexpr float LargestSideForPlainPictures = 1280;
+  bool large = std::max(Graphics.ScreenWidth, Graphics.ScreenHeight) > LargestSideForPlainPictures;
+  return large ? DefaultSizeSuffix() : std::string();
+}
+
 std::string BorderSizeSuffix() { return SuffixFor(TileBorderWidth, BorderSizeSuffixes()); }

@@ -11,6 +11,10 @@ void ChooseTileSize();
 std::string TileSizeSuffix();
 // The variant every size falls back to.
 std::string DefaultSizeSuffix();
+// The variant of the square pictures drawn to cover the screen (backgrounds, splash images, the
+// map's clouds) for the current screen size: DefaultSizeSuffix on screens with a side above 1280
+// pixels, the plain pictures on smaller ones.
+std::string ScreenPictureSuffix();
 // "_4", "_8" or "_16" for the current border width; empty otherwise.
 std::string BorderSizeSuffix();
 

@@ -13,6 +13,10 @@ namespace {
 constexpr int FullVolume = 100;
 constexpr int MusicExtra = 1;
 constexpr const char* ModuleExtension = "mo3";
+// The handle kept for a sound or music whose file the back end could not load: the file is not
+// read and offered again at every play (the null back end loads nothing, and a level plays
+// hundreds of sounds).
+constexpr int FailedLoad = 0;
 
 bool IsModuleName(const std::string& name) {
   std::string stem;
@@ -47,8 +51,7 @@ void SoundHost::LoadSound(const std::string& name) {
   // The back end keeps a copy of what it needs, of a stream too, so the file is not cached.
   std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(name);
   if (bytes.empty()) return;
-  int handle = Impl->LoadSample(bytes.data(), bytes.size());
-  if (handle != 0) Samples[name] = handle;
+  Samples[name] = Impl->LoadSample(bytes.data(), bytes.size());
 }
 
 int SoundHost::PlaySound(const std::string& name) {
@@ -56,7 +59,7 @@ int SoundHost::PlaySound(const std::string& name) {
   auto lastStart = LastStarts.find(name);
   bool guarded = lastStart != LastStarts.end() && Clock - lastStart->second < RepeatGuardMs;
   auto sample = Samples.find(name);
-  if (!Impl || sample == Samples.end() || guarded) return SoundHostImpl::NoHandle;
+  if (!Impl || sample == Samples.end() || sample->second == FailedLoad || guarded) return SoundHostImpl::NoHandle;
   int channel = Impl->PlaySample(sample->second, false);
   if (channel == SoundHostImpl::NoHandle) return SoundHostImpl::NoHandle;
   Channels.push_back(channel);
@@ -83,7 +86,9 @@ void SoundHost::StopAllSounds() {
 void SoundHost::UnloadAllSounds() {
   StopAllSounds();
   if (Impl) {
-    for (const auto& [name, sample] : Samples) Impl->FreeSample(sample);
+    for (const auto& [name, sample] : Samples) {
+      if (sample != FailedLoad) Impl->FreeSample(sample);
+    }
   }
   Samples.clear();
 }
@@ -92,13 +97,12 @@ void SoundHost::LoadMusic(const std::string& name) {
   if (!Impl || Musics.count(name)) return;
   std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(name);
   if (bytes.empty()) return;
-  int handle = Impl->LoadMusic(bytes.data(), bytes.size(), IsModuleName(name));
-  if (handle != 0) Musics[name] = handle;
+  Musics[name] = Impl->LoadMusic(bytes.data(), bytes.size(), IsModuleName(name));
 }
 
 int SoundHost::MusicHandle(const std::string& name) const {
   auto music = Musics.find(name);
-  return music == Musics.end() ? SoundHostImpl::NoHandle : music->second;
+  return music == Musics.end() || music->second == FailedLoad ? SoundHostImpl::NoHandle : music->second;
 }
 
 void SoundHost::PlayMusic(int handle, bool force, int extra) {
@@ -129,7 +133,9 @@ void SoundHost::SetMusicEnabled(bool on) {
 void SoundHost::UnloadAllMusic() {
   if (Impl) {
     Impl->StopMusic(CurrentMusic);
-    for (const auto& [name, music] : Musics) Impl->FreeMusic(music);
+    for (const auto& [name, music] : Musics) {
+      if (music != FailedLoad) Impl->FreeMusic(music);
+    }
   }
   CurrentMusic = SoundHostImpl::NoHandle;
   Musics.clear();

@@ -32,21 +32,17 @@ void ConfigureBuffer(hb_buffer_t* buffer) {
 
 }  // namespace
 
-Font::Font(FT_LibraryRec_* library, const std::string& fileName) {
-  // The face reads from these bytes for its whole life, so the font owns them rather than
-  // relying on the file system's cache.
-  FileBytes = FileSystemInstance.TakeFileBytes(fileName);
-  if (FileBytes.empty() || !library) {
+Font::Font(FT_LibraryRec_* library, FontFile file, const std::string& fileName) {
+  if (!file || file->empty() || !library) {
     DebugLog("Font: can't read the font file %s\n", fileName.c_str());
-    FileBytes.clear();
     return;
   }
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(library, FileBytes.data(), static_cast<FT_Long>(FileBytes.size()), 0, &face) != 0) {
+  if (FT_New_Memory_Face(library, file->data(), static_cast<FT_Long>(file->size()), 0, &face) != 0) {
     DebugLog("Font: %s is not a font FreeType can read\n", fileName.c_str());
-    FileBytes.clear();
     return;
   }
+  FileBytes = std::move(file);
   Face = face;
   FT_Set_Char_Size(Face, NominalSize26Dot6, NominalSize26Dot6, Dpi, Dpi);
   Shaper = hb_ft_font_create_referenced(Face);

@@ -17,7 +17,10 @@ struct FT_FaceRec_;
 struct FT_LibraryRec_;
 struct hb_font_t;
 
-// One font: a FreeType face over its own copy of the font file, lines shaped by HarfBuzz and
+// The bytes of a font file, shared by every font made from it.
+using FontFile = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// One font: a FreeType face over the bytes of its font file, lines shaped by HarfBuzz and
 // glyphs rendered into one-byte alpha textures. Sizes are in pixels; a font without a face (file
 // missing or unreadable) draws nothing and measures 0.
 class Font {
@@ -42,7 +45,8 @@ class Font {
     std::vector<Placement> Placements;
   };
 
-  Font(FT_LibraryRec_* library, const std::string& fileName);
+  // The file's name is only for the log; an empty or null file gives a font without a face.
+  Font(FT_LibraryRec_* library, FontFile file, const std::string& fileName);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -85,7 +89,8 @@ class Font {
   void SetSize26Dot6(long size);
   static std::u16string CacheKey(const std::u16string& line, int pixelSize);
 
-  std::vector<std::uint8_t> FileBytes;
+  // The face reads from these bytes for its whole life.
+  FontFile FileBytes;
   // The pixel size before SetScaledSize, which RestoreSize returns to.
   int UnscaledPixelSize = 0;
   FT_FaceRec_* Face = nullptr;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "engine/EngineServices.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/text/SplitTextLines.h"
 
@@ -37,8 +38,16 @@ FT_LibraryRec_* FontManager::Library() {
 }
 
 void FontManager::LoadFonts(const std::vector<std::string>& fileNames) {
-  for (const std::string& name : fileNames) Fonts.push_back(std::make_unique<Font>(Library(), name));
+  for (const std::string& name : fileNames) {
+    Fonts.push_back(std::make_unique<Font>(Library(), ReadFontFile(name), name));
+  }
   Current = 0;
+}
+
+FontFile FontManager::ReadFontFile(const std::string& fileName) {
+  FontFile& file = FontFiles[fileName];
+  if (!file) file = std::make_shared<const std::vector<std::uint8_t>>(FileSystemInstance.TakeFileBytes(fileName));
+  return file;
 }
 
 Font* FontManager::CurrentFont() const {
@@ -97,6 +106,7 @@ float FontManager::ScaleToPixelHeight(float height) {
 
 void FontManager::ReleaseAll() {
   Fonts.clear();
+  FontFiles.clear();
   Current = -1;
   if (FreeType) FT_Done_FreeType(FreeType);
   FreeType = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ class FontManager {
   FontManager(const FontManager&) = delete;
   FontManager& operator=(const FontManager&) = delete;
 
-  // Appends one font per file name and makes the first current (colours untouched).
+  // Appends one font per file name and makes the first current (colours untouched). Fonts of one
+  // file name share its bytes.
   void LoadFonts(const std::vector<std::string>& fileNames);
   // Indexes 0 to 5 also set their preset colour: black, green, white, grey, yellow, yellow.
   void SelectFont(int index);
@@ -47,6 +49,8 @@ class FontManager {
 
  private:
   FT_LibraryRec_* Library();
+  FontFile ReadFontFile(const std::string& fileName);
 
   FT_LibraryRec_* FreeType = nullptr;
+  std::map<std::string, FontFile> FontFiles;
 };

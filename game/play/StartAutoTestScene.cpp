@@ -43,8 +43,11 @@ bool StartAutoTestScene::LoadTestLevel(AutoTest& test) {
     return false;
   }
   CurrentLevelId = {test.Level, 0};
-  UnloadLevelTextures();
-  LoadLevelTextures(test.Level);
+  // The runs of one test play one level: its textures stay from one run to the next.
+  if (!HasLevelTextures(test.Level)) {
+    UnloadLevelTextures();
+    LoadLevelTextures(test.Level);
+  }
   CurrentLevel.Session.Boosters = test.Boosters;
   return true;
 }

@@ -1,5 +1,6 @@
 #include "game/state/GameTextures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/EngineServices.h"
@@ -54,20 +55,32 @@ void DeleteUploads(const std::vector<Texture*>& textures) {
 }  // namespace
 
 void LoadMapTextures() {
-  LoadMapBackgrounds();
+  ChooseScreenPictures();
   GameTextures.Border = FindUploaded("border" + BorderSizeSuffix() + Png);
   GameTextures.BorderHighlight = FindUploaded("border" + BorderSizeSuffix() + HighlightPng);
   GameTextures.TileLocked = Find("tilelocked.png");
   GameTextures.Avatar = Find("avatar.png");
-  GameTextures.MapClouds = TextureManagerInstance.FindTextureVariant("map_clouds.jpg", DefaultSizeSuffix());
   LoadEnergyButtonTextures();
+}
+
+void ChooseScreenPictures() {
+  std::vector<Texture*> before = GameTextures.Backgrounds;
+  before.push_back(GameTextures.MapClouds);
+  LoadMapBackgrounds();
+  GameTextures.MapClouds = TextureManagerInstance.FindTextureVariant("map_clouds.jpg", ScreenPictureSuffix());
+  for (Texture* picture : before) {
+    bool kept = picture == GameTextures.MapClouds ||
+                std::find(GameTextures.Backgrounds.begin(), GameTextures.Backgrounds.end(), picture) !=
+                    GameTextures.Backgrounds.end();
+    if (!kept) TextureManagerInstance.DeleteTextureIfUploaded(picture);
+  }
 }
 
 void LoadMapBackgrounds() {
   GameTextures.Backgrounds.clear();
   for (int n = 0; n < GameTextureRecord::BackgroundCount; ++n) {
     std::string name = "back" + std::to_string(n) + ".jpg";
-    GameTextures.Backgrounds.push_back(TextureManagerInstance.FindTextureVariant(name, DefaultSizeSuffix()));
+    GameTextures.Backgrounds.push_back(TextureManagerInstance.FindTextureVariant(name, ScreenPictureSuffix()));
   }
 }
 
@@ -82,6 +95,10 @@ void LoadLevelTextures(int levelNumber) {
   LoadFieldTextures();
   LoadBoosterTextures();
   GameTextures.LevelIndex = levelNumber - 1;
+}
+
+bool HasLevelTextures(int levelNumber) {
+  return GameTextures.LevelIndex == levelNumber - 1 && !GameTextures.FieldTextures.empty();
 }
 
 void LoadChipAndObstacleAtlases() {
@@ -115,6 +132,11 @@ ActionTextures LoadInGameActionTextures(int action, int variant) {
 }
 
 void UnloadLevelTextures() {
+  // No level is shown while its textures change: the level backgrounds go as well (the first
+  // picture of the list is the menus' background, not a level's).
+  for (std::size_t n = 1; n < GameTextures.Backgrounds.size(); ++n) {
+    TextureManagerInstance.DeleteTextureIfUploaded(GameTextures.Backgrounds[n]);
+  }
   GameTextures.FieldTextures.clear();
   DeleteUploads(GameTextures.BoosterTextures);
   DeleteUploads(GameTextures.BoosterHighlightTextures);

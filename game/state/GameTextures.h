@@ -45,12 +45,18 @@ struct ActionTextures {
 
 // Start-up: the backgrounds, border, dimmer, avatar, clouds and energy buttons.
 void LoadMapTextures();
+// The backgrounds and the map's clouds in the variant of the current screen size; the uploads of
+// the pictures they replace are freed. Loading the map textures chooses them; a change of screen
+// mode chooses again.
+void ChooseScreenPictures();
 void LoadMapBackgrounds();
 void LoadEnergyButtonTextures();
 
 // The textures of a level (numbered from 1) with the current level's SetName. Callers free the
 // previous level's with UnloadLevelTextures first.
 void LoadLevelTextures(int levelNumber);
+// True while the textures loaded last are those of this level and have not been unloaded since.
+bool HasLevelTextures(int levelNumber);
 // The chip atlas of the set (for the tile size, else plain) and the obstacle atlas, uploaded.
 void LoadChipAndObstacleAtlases();
 void LoadFieldTextures();
@@ -58,8 +64,8 @@ void LoadBoosterTextures();
 // The images of an action; the gravity change (1) has one per gravity direction (variant).
 ActionTextures LoadInGameActionTextures(int action, int variant);
 
-// The level's field textures and atlases forgotten, its booster images and the energy buttons freed
-// on the renderer.
+// The level's field textures and atlases forgotten, its booster images, the level backgrounds and
+// the energy buttons freed on the renderer.
 void UnloadLevelTextures();
 // The booster and in-game action images freed on the renderer; the lists stay.
 void UnloadBoosterAndActionTextures();

@@ -8,6 +8,7 @@
 #include "engine/gui/ScreenMode.h"
 #include "engine/platform/Window.h"
 #include "game/GameServices.h"
+#include "game/state/GameTextures.h"
 #include "game/state/SettingsFile.h"
 #include "meta/shared/SceneText.h"
 
@@ -147,6 +148,7 @@ void SettingsScene::ToggleFullScreen() {
   UpdateFullScreenButton();
   Deactivate();
   ApplyScreenMode(Settings.FullScreen);
+  ChooseScreenPictures();
   if (MainWindow) MainWindow->SetCustomCursor(Settings.CustomCursor);
   // The screen-mode change lays the dialog out again and so makes its buttons; without a window
   // it changes nothing, and the buttons come back here.

@@ -97,9 +97,17 @@ void TitleScreen::LoadLayout(bool skipTextures) {
   MoveLoadingBarToBottom();
 }
 
+void TitleScreen::Close(bool returning) {
+  BaseScene::Close(returning);
+  // The title shows once, at start-up: nothing of it is seen again.
+  UnloadTextures();
+}
+
 void TitleScreen::UnloadTextures() {
   BaseScene::UnloadTextures();
   TextureManagerInstance.DeleteTextureIfUploaded(TitleBackgroundTexture());
+  TextureManagerInstance.DeleteTextureIfUploaded(LogoTexture());
+  TextureManagerInstance.DeleteTextureIfUploaded(SplashTexture());
 }
 
 void TitleScreen::AdvanceSplash() {
@@ -107,6 +115,8 @@ void TitleScreen::AdvanceSplash() {
   if (SplashTimeLeft < 0 && SplashIndex > 0) return;
   SplashTimeLeft = std::max(0.0f, SplashTimeLeft - FrameDeltaMs);
   if (SplashTimeLeft != 0) return;
+  // An image whose time is over is not shown again.
+  TextureManagerInstance.DeleteTextureIfUploaded(SplashTexture());
   ++SplashIndex;
   SplashTimeLeft = SplashTexture() ? SplashShowMs : NoSplash;
 }
@@ -114,11 +124,11 @@ void TitleScreen::AdvanceSplash() {
 Texture* TitleScreen::SplashTexture() const {
   if (SplashIndex <= 0) return nullptr;
   return TextureManagerInstance.FindTextureVariant(SplashStem + std::to_string(SplashIndex) + SplashExtension,
-                                                   DefaultSizeSuffix());
+                                                   ScreenPictureSuffix());
 }
 
 Texture* TitleScreen::TitleBackgroundTexture() {
-  return TextureManagerInstance.FindTextureVariant(BackgroundTexture, DefaultSizeSuffix());
+  return TextureManagerInstance.FindTextureVariant(BackgroundTexture, ScreenPictureSuffix());
 }
 
 void TitleScreen::DrawSplash() {
@@ -135,17 +145,20 @@ void TitleScreen::DrawLoading() {
   DrawLoadingBar();
 }
 
+Texture* TitleScreen::LogoTexture() {
+  const GUIControl* logo = FindControl(LogoControl);
+  if (!logo || !logo->Texture) return nullptr;
+  const std::string& name = logo->Texture->Name;
+  Texture* texture =
+      TextureManagerInstance.FindTextureVariant(FileSystemInstance.LocalizedFileName(name), DefaultSizeSuffix());
+  return texture ? texture : TextureManagerInstance.FindTextureVariant(name, DefaultSizeSuffix());
+}
+
 void TitleScreen::DrawLogo() {
   const GUIControl* logo = FindControl(LogoControl);
   if (!logo) return;
-  Texture* texture = nullptr;
-  if (logo->Texture) {
-    const std::string& name = logo->Texture->Name;
-    texture = TextureManagerInstance.FindTextureVariant(FileSystemInstance.LocalizedFileName(name), DefaultSizeSuffix());
-    if (!texture) texture = TextureManagerInstance.FindTextureVariant(name, DefaultSizeSuffix());
-  }
   Rect rect = logo->GetRect();
-  Graphics.BindTexture(texture);
+  Graphics.BindTexture(LogoTexture());
   Graphics.DrawQuadCentered({Graphics.ScreenWidth / 2, rect.Center().y}, {rect.Width(), rect.Height()}, WholeImage,
                             Color::White);
 }

@@ -29,6 +29,8 @@ class TitleScreen : public BaseScene {
   TitleScreen();
 
   void Resume() override;
+  // Also lets every picture of the title go.
+  void Close(bool returning) override;
   void Deactivate() override;
   void Update() override;
   void Draw() override;
@@ -55,6 +57,8 @@ class TitleScreen : public BaseScene {
   bool LoadFirstLevel();
   void MoveLoadingBarToBottom();
   void DrawLogo();
+  // The logo in the chosen language when there is one; null without a logo control.
+  Texture* LogoTexture();
   void DrawLoadingBar();
   bool HandedOver = false;
 };

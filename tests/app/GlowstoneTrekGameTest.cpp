@@ -60,7 +60,8 @@ class WatchedGame : public GameFunctions {
     if (::CurrentScene == &TitleScreenInstance) LastFrame = Renderer.Draws;
     if (::CurrentScene == &ComicsSceneInstance) ++ComicFrames;
     Steps.push_back(StartupStep);
-    if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1_156.jpg") ++SplashFrames;
+    // A screen 1280 pixels wide takes the plain pictures, not the large "_156" ones.
+    if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1.jpg") ++SplashFrames;
   }
   void ShutdownGame() override { Game.ShutdownGame(); }
   SceneInput* CurrentScene() override { return Game.CurrentScene(); }
@@ -127,7 +128,7 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   // The title's last frame: the background, the logo, the mount, the whole fill and the knob at its end.
   std::vector<std::string> textures;
   for (const RecordingRenderer::Draw& draw : game.LastFrame) textures.push_back(draw.TextureName);
-  EXPECT_EQ(textures, (std::vector<std::string>{"back0_156.jpg", "game_logo.png", "loading_mount.png", "loading.png",
+  EXPECT_EQ(textures, (std::vector<std::string>{"back0.jpg", "game_logo.png", "loading_mount.png", "loading.png",
                                                 "loading_edge1.png"}));
   ASSERT_EQ(game.LastFrame.size(), 5u);
   // On 1280 x 1024 a design unit is 2/3 of a pixel, and the bar is moved 128 px right to centre it.

@@ -26,7 +26,7 @@ ParticleAtlas::~ParticleAtlas() {
 }
 
 bool ParticleAtlas::Pack(const ParticleImage& image, Rect& out) {
-  if (image.Width > Side || image.Height > Side) return false;
+  if (Uploaded || image.Width > Side || image.Height > Side) return false;
   if (RowX + image.Width > Side) {
     RowX = 0;
     RowY += RowHeight + Gap;
@@ -42,17 +42,12 @@ bool ParticleAtlas::Pack(const ParticleImage& image, Rect& out) {
   out = {RowX / side, RowY / side, (RowX + image.Width) / side, (RowY + image.Height) / side};
   RowX += image.Width + Gap;
   RowHeight = std::max(RowHeight, image.Height);
-  Changed = true;
   return true;
 }
 
 void ParticleAtlas::Upload() {
-  if (!Changed) return;
-  if (Image->RendererId != Texture::NotUploaded) {
-    Graphics.Renderer->DeleteTexture(Image.get());
-    // The drawing layer would take a bind of the same texture as already done.
-    Graphics.ForgetTexture(Image.get());
-  }
+  if (Uploaded) return;
   Image->RendererId = Graphics.Renderer->CreateTexture(Side, Side, Pixels.data(), PixelRgba, 0, 0);
-  Changed = false;
+  Uploaded = true;
+  Pixels = {};
 }

@@ -11,7 +11,8 @@
 class Texture;
 
 // One square image into which particle textures are packed in rows, so that an emitter draws
-// from one texture in one go. Uploaded to the renderer when something new was packed.
+// from one texture in one go. Once uploaded its pixels live on the renderer only, so it takes no
+// more images: the kit starts another atlas for those.
 class ParticleAtlas {
  public:
   static constexpr int Side = 1024;
@@ -21,9 +22,10 @@ class ParticleAtlas {
   ParticleAtlas(const ParticleAtlas&) = delete;
   ParticleAtlas& operator=(const ParticleAtlas&) = delete;
 
-  // Copies the image in; false when it does not fit what is left. out is its texture rectangle.
+  // Copies the image in; false when it does not fit what is left or the atlas is uploaded. out is
+  // its texture rectangle.
   bool Pack(const ParticleImage& image, Rect& out);
-  // Sends the pixels to the renderer when they changed since the last upload.
+  // Sends the pixels to the renderer, once, and lets them go.
   void Upload();
 
   // The renderer's copy, for Graphics::BindTexture.
@@ -34,5 +36,5 @@ class ParticleAtlas {
   int RowX = 0;
   int RowY = 0;
   int RowHeight = 0;
-  bool Changed = false;
+  bool Uploaded = false;
 };

@@ -16,6 +16,9 @@ struct DecodedImage {
   PixelFormat Format = PixelRgba;
   int MipmapCount = 0;
   std::vector<std::uint8_t> Pixels;
+  // Set by the caller: the decoder reads the header only (sizes, format, mipmaps) and leaves
+  // Pixels empty, for a renderer that never shows them.
+  bool SizeOnly = false;
 
   // Sets the image and padded sizes; false when a padded side is 0 (the image is too large).
   bool SetSize(int width, int height, bool supportsNpot);

@@ -5,7 +5,6 @@
 
 #include <csetjmp>
 #include <cstring>
-#include <vector>
 
 #include "engine/graphics/decoders/ImageDecoders.h"
 #include "engine/graphics/decoders/PictureLimits.h"
@@ -15,9 +14,7 @@ namespace {
 
 constexpr std::size_t SourceBufferSize = 4096;
 constexpr JOCTET EndOfImage[2] = {0xFF, JPEG_EOI};
-constexpr int RgbBytes = 3;
 constexpr int RgbaBytes = 4;
-constexpr std::uint8_t Opaque = 255;
 
 // Feeds the library from a memory block through a buffer of its own; past the end it supplies an
 // end-of-image marker, so a truncated file ends the image instead of failing the read.
@@ -96,23 +93,18 @@ void OnJpegMessage(j_common_ptr) {}
 bool ReadHeader(jpeg_decompress_struct& info, ErrorHandler& errors) {
   if (setjmp(errors.Jump)) return false;
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
+  // Whatever the stored colour space, the library writes R, G, B and an opaque alpha byte.
+  info.out_color_space = JCS_EXT_RGBA;
   return true;
 }
 
-bool ReadScanlines(jpeg_decompress_struct& info, ErrorHandler& errors, JSAMPROW row, std::uint8_t* pixels,
-                   std::size_t stride) {
+// Each row goes straight into its place in the padded texture.
+bool ReadScanlines(jpeg_decompress_struct& info, ErrorHandler& errors, std::uint8_t* pixels, std::size_t stride) {
   if (setjmp(errors.Jump)) return false;
   jpeg_start_decompress(&info);
   while (info.output_scanline < info.output_height) {
-    std::uint8_t* out = pixels + stride * info.output_scanline;
+    JSAMPROW row = pixels + stride * info.output_scanline;
     jpeg_read_scanlines(&info, &row, 1);
-    for (JDIMENSION x = 0; x < info.output_width; ++x) {
-      out[x * RgbaBytes] = row[x * RgbBytes];
-      out[x * RgbaBytes + 1] = row[x * RgbBytes + 1];
-      out[x * RgbaBytes + 2] = row[x * RgbBytes + 2];
-      out[x * RgbaBytes + 3] = Opaque;
-    }
   }
   jpeg_finish_decompress(&info);
   return true;
@@ -136,12 +128,11 @@ bool DecodeJpeg(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, 
     DebugLog("DecodeJpeg: image of %u x %u is too large\n", info.image_width, info.image_height);
     ok = false;
   }
-  if (ok) {
-    image.Format = PixelRgba;
+  if (ok) image.Format = PixelRgba;
+  if (ok && !image.SizeOnly) {
     std::size_t stride = static_cast<std::size_t>(image.TextureWidth) * RgbaBytes;
     image.Pixels.assign(stride * static_cast<std::size_t>(image.TextureHeight), 0);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(info.image_width) * RgbBytes);
-    ok = ReadScanlines(info, errors, row.data(), image.Pixels.data(), stride);
+    ok = ReadScanlines(info, errors, image.Pixels.data(), stride);
     // The supplied end marker lets the library finish a cut-off file, with a warning; the rest
     // of such an image would be grey, so it counts as damaged.
     if (ok && source.RanOut && errors.Manager.num_warnings > 0) {

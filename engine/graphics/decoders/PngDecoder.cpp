@@ -72,8 +72,8 @@ bool DecodePng(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, D
     DebugLog("DecodePng: image of %u x %u is too large\n", width, height);
     ok = false;
   }
-  if (ok) {
-    image.Format = channels == RgbChannels ? PixelRgb : PixelRgba;
+  if (ok) image.Format = channels == RgbChannels ? PixelRgb : PixelRgba;
+  if (ok && !image.SizeOnly) {
     std::size_t stride = static_cast<std::size_t>(channels) * static_cast<std::size_t>(image.TextureWidth);
     image.Pixels.assign(stride * static_cast<std::size_t>(image.TextureHeight), 0);
     std::vector<png_bytep> rows(height);

@@ -141,6 +141,7 @@ bool DecodeWithHeader(const char* decoder, HeaderReader readHeader, const std::u
   }
   image.MipmapCount = header.MipmapCount;
   image.Format = header.Format;
+  if (image.SizeOnly) return true;
   return TakeData(decoder, bytes + header.DataAt, header.DataSize, image);
 }
 

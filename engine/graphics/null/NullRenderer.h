@@ -3,13 +3,15 @@
 #include "engine/graphics/Renderer.h"
 
 // A renderer with no window that draws nothing: for running the game headless. Init succeeds and
-// every texture gets an id of its own, so textures load once as they would on screen.
+// every texture gets an id of its own, so textures load once as they would on screen; their images
+// are read only as far as their sizes.
 class NullRenderer : public Renderer {
  public:
   bool Init() override { return true; }
   int CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format, int wrap,
                     int mipmaps) override;
   void DeleteTexture(Texture* texture) override;
+  bool ShowsPixels() override { return false; }
   void Reserved11(int) override {}
   void Reserved12() override {}
   void SetModelMatrix(const Matrix4&) override {}

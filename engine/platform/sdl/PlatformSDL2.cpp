@@ -5,6 +5,7 @@
 
 #include "engine/platform/CursorFile.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/LargeBlocks.h"
 #include "engine/text/StringUtilities.h"
 
 namespace {
@@ -34,6 +35,8 @@ PlatformSDL2::~PlatformSDL2() {
 }
 
 bool PlatformSDL2::Init() {
+  // The driver keeps every texture in this process's memory, so pictures come and go in large blocks.
+  ReturnLargeBlocksToTheSystem();
   // The window's own activation rules minimise a full-screen window; SDL must not do it as well.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "GlowstoneTrek");

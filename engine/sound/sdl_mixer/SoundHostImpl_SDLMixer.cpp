@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <deque>
 
@@ -28,20 +29,56 @@ constexpr int FullVolume = 100;
 
 int MixerVolume(int percent) { return std::clamp(percent, 0, FullVolume) * MIX_MAX_VOLUME / FullVolume; }
 
+bool FitsMemoryReader(const unsigned char* bytes, std::size_t size) {
+  return bytes && size > 0 && size <= static_cast<std::size_t>(INT_MAX);
+}
+
 SDL_RWops* ReadOnlyMemory(const unsigned char* bytes, std::size_t size) {
-  if (!bytes || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return nullptr;
+  if (!FitsMemoryReader(bytes, size)) return nullptr;
   return SDL_RWFromConstMem(bytes, static_cast<int>(size));
+}
+
+Mix_Chunk* DecodeChunk(const std::vector<unsigned char>& file) {
+  SDL_RWops* source = ReadOnlyMemory(file.data(), file.size());
+  return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+}
+
+bool StartsWith(const std::vector<unsigned char>& file, std::size_t at, const char* mark) {
+  std::size_t length = std::strlen(mark);
+  return file.size() >= at + length && std::memcmp(file.data() + at, mark, length) == 0;
+}
+
+// Ogg Vorbis, WAV, FLAC and AIFF files, by the marks at their start. Only these wait compressed for
+// their first play; anything else is decoded at once, so that a file the mixer cannot read still
+// fails its load.
+bool HasKnownSoundMark(const std::vector<unsigned char>& file) {
+  constexpr std::size_t WaveMarkAt = 8;
+  return StartsWith(file, 0, "OggS") || (StartsWith(file, 0, "RIFF") && StartsWith(file, WaveMarkAt, "WAVE")) ||
+         StartsWith(file, 0, "fLaC") || StartsWith(file, 0, "FORM");
 }
 
 }  // namespace
 
+// A sample stays as its compressed file until its first play decodes it; the decoded sound is
+// kept from then on. Decoded, a second of sound takes about 176 kB at the mixer's format, often
+// twenty times its file, and many sounds never play in a session.
 struct SoundHostImpl_SDLMixer::Sample {
-  explicit Sample(Mix_Chunk* chunk) : Chunk(chunk) {}
+  Sample() = default;
   ~Sample() { Mix_FreeChunk(Chunk); }
   Sample(const Sample&) = delete;
   Sample& operator=(const Sample&) = delete;
 
-  Mix_Chunk* Chunk;
+  // The decoded sound; null while only the file is held or when it could not be decoded.
+  Mix_Chunk* Decoded() {
+    if (!Chunk && !File.empty()) {
+      Chunk = DecodeChunk(File);
+      File = {};
+    }
+    return Chunk;
+  }
+
+  std::vector<unsigned char> File;
+  Mix_Chunk* Chunk = nullptr;
   // Channel handles in start order: the front one has played longest.
   std::deque<int> Playbacks;
 };
@@ -140,14 +177,12 @@ void SoundHostImpl_SDLMixer::Resume() {
 }
 
 int SoundHostImpl_SDLMixer::LoadSample(const unsigned char* bytes, std::size_t size) {
-  if (!DeviceOpen) return 0;
-  SDL_RWops* source = ReadOnlyMemory(bytes, size);
-  if (!source) return 0;
-  // Decoded whole into the chunk, so the bytes are not needed afterwards.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
-  if (!chunk) return 0;
+  if (!DeviceOpen || !FitsMemoryReader(bytes, size)) return 0;
+  auto sample = std::make_unique<Sample>();
+  sample->File.assign(bytes, bytes + size);
+  if (!HasKnownSoundMark(sample->File) && !sample->Decoded()) return 0;
   int handle = NextHandle++;
-  Samples[handle] = std::make_unique<Sample>(chunk);
+  Samples[handle] = std::move(sample);
   return handle;
 }
 
@@ -160,7 +195,7 @@ void SoundHostImpl_SDLMixer::FreeSample(int sample) {
 
 int SoundHostImpl_SDLMixer::PlaySample(int sample, bool loop) {
   auto found = Samples.find(sample);
-  if (found == Samples.end()) return NoHandle;
+  if (found == Samples.end() || !found->second->Decoded()) return NoHandle;
   MakeRoomForPlayback(*found->second);
   Playback playback{NotStarted, sample, false, loop};
   if (!OutputPaused) {
@@ -276,7 +311,7 @@ int SoundHostImpl_SDLMixer::StartOnFreeMixerChannel(Sample& sample, bool loop) {
   if (Mix_Playing(AllMixerChannels) >= static_cast<int>(MixerChannelOwners.size()) && !GrowMixerChannels()) {
     return -1;
   }
-  return Mix_PlayChannel(AnyFreeMixerChannel, sample.Chunk, loop ? LoopForever : PlayOnce);
+  return Mix_PlayChannel(AnyFreeMixerChannel, sample.Decoded(), loop ? LoopForever : PlayOnce);
 }
 
 bool SoundHostImpl_SDLMixer::GrowMixerChannels() {

@@ -97,6 +97,21 @@ TEST(ParticleKitTest, AtlasesTakeEveryTextureOnceAndStartANewOneWhenFull) {
   EXPECT_EQ(2u, renderer.Created.size()) << "nothing new, nothing uploaded";
 }
 
+// An uploaded atlas keeps no pixels of its own, so a texture met later goes into an atlas of its
+// own, and the emitters placed before keep theirs.
+TEST(ParticleKitTest, TexturesLoadedAfterTheUploadGoIntoANewAtlas) {
+  RecordingRenderer& renderer = InstallRecordingRenderer();
+  ParticleManager particles([](const std::string&) { return SolidImage(8, 8); });
+  ASSERT_TRUE(particles.OpenFromMemory("<Emitter>\n{\n Name = a\n Texture = one.png\n}\n"));
+  particles.RefreshAtlases();
+  ASSERT_EQ(1u, renderer.Created.size());
+  ASSERT_TRUE(particles.OpenFromMemory("<Emitter>\n{\n Name = b\n Texture = two.png\n}\n"));
+  particles.RefreshAtlases();
+  ASSERT_EQ(2u, renderer.Created.size()) << "a second atlas, the first one left as it was";
+  EXPECT_TRUE(renderer.DeletedIds.empty());
+  EXPECT_EQ(0xFF, renderer.Created[1].Pixels[3]) << "the new texture is in the new atlas";
+}
+
 TEST(ParticleKitTest, ShutdownDeletesEveryEffectAndTheKit) {
   FXHost& host = *FXHostInstance;
   host.Particles = std::make_unique<ParticleManager>();

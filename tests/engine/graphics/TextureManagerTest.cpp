@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/EngineServices.h"
+#include "engine/graphics/null/NullRenderer.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/engine/graphics/OversizedPictureHeaders.h"
 #include "tests/support/ImageEncoders.h"
@@ -148,6 +150,43 @@ TEST_F(TextureManagerTest, AHeaderClaimingMoreThanItsFileHoldsGivesOnlyASmallEmp
   EXPECT_EQ(recording.Created[0].Width, 8);
   EXPECT_EQ(recording.Created[0].Height, 8);
   EXPECT_EQ(huge->ImageWidth, 0) << "the header's claim is not taken";
+}
+
+// A renderer that shows nothing gets textures of the images' sizes: the headers are read, the
+// pixels never, so a file cut off after its header loads as if it were whole.
+TEST_F(TextureManagerTest, OnTheNullRendererOnlyTheHeadersAreRead) {
+  std::string png = PngFile(20, 10);
+  // Noise, so that the scan data runs long after the header.
+  std::vector<std::uint8_t> noise(30 * 12 * 3);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 37);
+  std::string jpeg = AsText(EncodeJpeg(30, 12, noise));
+  Folders.Data.WriteFile("whole.png", png);
+  Folders.Data.WriteFile("cut.png", png.substr(0, png.size() / 2));
+  Folders.Data.WriteFile("photo.jpg", jpeg);
+  // The scan data starts after the tables; ten bytes short, the file keeps its whole header.
+  Folders.Data.WriteFile("cut.jpg", jpeg.substr(0, jpeg.size() - 10));
+  Folders.Data.WriteFile("clip.webp", AsText(EncodeWebp(6, 5, SolidPixels(6, 5, {1, 2, 3, 4}))));
+  Graphics.UseRenderer(std::make_unique<NullRenderer>());
+  Folders.Mount();
+  ASSERT_TRUE(Graphics.Init());
+  TextureManagerInstance.RegisterAllTextures();
+  struct Case {
+    std::string name;
+    int width, height;
+  };
+  const std::vector<Case> cases = {{"whole.png", 20, 10}, {"cut.png", 20, 10}, {"photo.jpg", 30, 12},
+                                   {"cut.jpg", 30, 12},   {"clip.webp", 6, 5}};
+  testing::internal::CaptureStderr();
+  for (const Case& c : cases) Graphics.BindTexture(Find(c.name));
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("can't decode"), std::string::npos) << log;
+  for (const Case& c : cases) {
+    Texture* texture = Find(c.name);
+    EXPECT_NE(texture->RendererId, Texture::NotUploaded) << c.name;
+    EXPECT_EQ(texture->ImageWidth, c.width) << c.name;
+    EXPECT_EQ(texture->ImageHeight, c.height) << c.name;
+    EXPECT_EQ(texture->TextureWidth, TextureManagerInstance.PowerOfTwoSize(c.width)) << c.name;
+  }
 }
 
 TEST_F(TextureManagerTest, PreloadBindsEachFoundTextureOnce) {

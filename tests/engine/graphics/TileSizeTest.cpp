@@ -32,6 +32,23 @@ TEST(TileSize, ChosenFromTheScreenSides) {
   }
 }
 
+// Pictures that cover the screen come plain (1024 pixels square) up to a side of 1280 pixels, in
+// either orientation, and large above.
+TEST(TileSize, ScreenPicturesComeInTheVariantOfTheScreenSize) {
+  struct Case {
+    int width, height;
+    const char* suffix;
+  };
+  const Case cases[] = {{1280, 720, ""},  {1280, 1024, ""},      {1024, 768, ""},       {720, 1280, ""},
+                        {800, 600, ""},   {1281, 720, "_156"},   {1366, 768, "_156"},   {1920, 1080, "_156"},
+                        {1080, 1920, "_156"}, {2560, 1440, "_156"}};
+  for (const Case& c : cases) {
+    InstallRecordingRenderer(c.width, c.height);
+    Graphics.UpdateScreenSize();
+    EXPECT_EQ(ScreenPictureSuffix(), c.suffix) << c.width << " x " << c.height;
+  }
+}
+
 TEST(TileSize, StartsAt78WithSuffixesForBorders) {
   EXPECT_EQ(TileSize, 78);
   EXPECT_EQ(TileBorderWidth, 8);

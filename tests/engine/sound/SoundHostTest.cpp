@@ -136,6 +136,9 @@ TEST_F(SoundHostTest, OnlyLoadedSoundsPlayAndEachFileLoadsOnce) {
   Sound.LoadSound("boom.ogg");
   EXPECT_EQ(Sound.PlaySound("boom.ogg"), NoHandle) << "a file the back end can't read stays silent";
   Recording->FailLoads = false;
+  Sound.LoadSound("boom.ogg");
+  EXPECT_EQ(Recording->Samples.size(), 1u) << "a file the back end refused is not read and offered again";
+  EXPECT_EQ(Sound.PlaySound("boom.ogg"), NoHandle);
   Recording->FailPlays = true;
   EXPECT_EQ(Sound.PlaySound("click.ogg"), NoHandle);
   Recording->FailPlays = false;

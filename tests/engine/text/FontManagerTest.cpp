@@ -130,6 +130,21 @@ TEST_F(FontManagerTest, ColoursStayWithTheirFontAndWhiteKeepsThem) {
   EXPECT_EQ(std::vector<int>(drawn, drawn + 4), (std::vector<int>{0, 0, 255, 255})) << "glyphs in the font's colour";
 }
 
+// Six slots over two files hold two copies of the files' bytes, not six: the file is read for its
+// first slot only, so a later change on disk reaches no slot.
+TEST_F(FontManagerTest, SlotsOfOneFileShareItsBytes) {
+  Fonts().LoadFonts({"DejaVuSans.ttf"});
+  Folders.Data.WriteFile("fonts/DejaVuSans.ttf", "not a font any more");
+  Fonts().LoadFonts({"DejaVuSans.ttf", "DejaVuSans.ttf"});
+  ASSERT_EQ(Fonts().Fonts.size(), 3u);
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_TRUE(Fonts().Fonts[index]->HasFace());
+    Fonts().SelectFont(index);
+    EXPECT_GT(Width(u"text"), 0);
+  }
+}
+
 TEST_F(FontManagerTest, MissingFontsDrawNothingAndMeasureZero) {
   testing::internal::CaptureStderr();
   Fonts().LoadFonts({"missing.ttf", "broken.ttf"});

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Texture.h"
 #include "game/GameServices.h"
+#include "game/play/GameHud.h"
 #include "tests/game/play/DefaultLevelReportChecks.h"
 #include "tests/game/play/HeadlessAutoTests.h"
 #include "tests/game/play/TinyLevels.h"
@@ -24,13 +27,20 @@ std::size_t LineCount(const std::string& report) { return SplitReport(report, "\
 TEST(StartAutoTestScene, PlaysEveryTestItsRunsThenQuitsWithAReportEach) {
   TemporaryFolder home;
   std::set<int> levelsPlayed;
+  // The renderer ids the level's background had while it was played.
+  std::map<int, std::set<int>> backgroundUploads;
   HeadlessAutoTestRun run = RunAutoTestsHeadless(
       home.Path(),
       {{"level901.lvl", TinyLevel(2)},
        {"level902.lvl", TinyLevel(1)},
        {"autotests.desc", "Enabled=1\n" + AutoTestBlock("a", 901, 2) + AutoTestBlock("b", 901, 0) + AutoTestBlock("c", 902, 1)}},
-      [&levelsPlayed](GameFunctions& game) {
-        if (game.CurrentScene() == &RunAutoTestSceneInstance) levelsPlayed.insert(CurrentLevelId.Id);
+      [&levelsPlayed, &backgroundUploads](GameFunctions& game) {
+        if (game.CurrentScene() != &RunAutoTestSceneInstance) return;
+        levelsPlayed.insert(CurrentLevelId.Id);
+        Texture* background = LevelBackground(CurrentLevelId.Id);
+        if (background && background->RendererId != Texture::NotUploaded) {
+          backgroundUploads[CurrentLevelId.Id].insert(background->RendererId);
+        }
       });
   EXPECT_EQ(run.StartupFailure, "");
   EXPECT_EQ(run.ExitCode, 0);
@@ -43,6 +53,8 @@ TEST(StartAutoTestScene, PlaysEveryTestItsRunsThenQuitsWithAReportEach) {
   EXPECT_EQ(run.Reports[2].Name.rfind("autotest_c902_", 0), 0u);
   EXPECT_EQ(LineCount(run.Reports[2].Text), 2u);
   EXPECT_EQ(levelsPlayed, (std::set<int>{901, 902})) << "the level played is the level selected";
+  EXPECT_EQ(backgroundUploads[901].size(), 1u) << "the two runs of one level keep its textures";
+  EXPECT_EQ(backgroundUploads[902].size(), 1u);
   for (const auto& report : run.Reports) {
     std::vector<std::string> lines = SplitReport(report.Text, "\r\n");
     for (std::size_t row = 1; row < lines.size(); ++row) {

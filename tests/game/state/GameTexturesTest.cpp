@@ -113,10 +113,13 @@ TEST_F(GameTexturesTest, UnloadingALevelFreesItsBoostersAndEnergyButtonsAndForge
   CurrentLevel.SetName = "meadow_";
   LoadMapTextures();
   LoadLevelTextures(2);
-  for (const char* image : {"booster3.png", "booster3_hl.png", "button_ask_energy.png", "ingame0.png"}) {
+  for (const char* image :
+       {"booster3.png", "booster3_hl.png", "button_ask_energy.png", "ingame0.png", "back0.jpg", "back2.jpg"}) {
     Graphics.BindTexture(TextureNamed(image));
   }
   UnloadLevelTextures();
+  EXPECT_FALSE(IsUploaded("back2.jpg")) << "no level is shown while its textures change";
+  EXPECT_TRUE(IsUploaded("back0.jpg")) << "the menus' background stays";
   EXPECT_TRUE(GameTextures.FieldTextures.empty());
   EXPECT_TRUE(GameTextures.BoosterTextures.empty());
   EXPECT_TRUE(GameTextures.BoosterHighlightTextures.empty());
@@ -143,9 +146,23 @@ TEST_F(GameTexturesTest, BoosterAndActionUnloadKeepsTheLists) {
   EXPECT_EQ(GameTextures.BoosterTextures.size(), 17u);
 }
 
-TEST_F(GameTexturesTest, MapTexturesPreferTheirVariants) {
-  Start();
+// The pictures that cover the screen come plain on a screen of 1024 x 768 and large on 1920 x 1080;
+// when the screen mode changes, those replaced leave the renderer.
+TEST_F(GameTexturesTest, MapTexturesTakeTheVariantsOfTheScreenSize) {
+  RecordingRenderer& recording = Start();
   LoadMapTextures();
+  EXPECT_EQ(Names(GameTextures.Backgrounds),
+            (std::vector<std::string>{"back0.jpg", "back1.jpg", "back2.jpg", "back3.jpg", "back4.jpg", "back5.jpg",
+                                      "back6.jpg", "back7.jpg", "(none)"}));
+  EXPECT_EQ(NameOf(GameTextures.MapClouds), "map_clouds.jpg");
+  for (const char* shown : {"back0.jpg", "back3.jpg", "map_clouds.jpg"}) Graphics.BindTexture(TextureNamed(shown));
+  recording.Width = 1920;
+  recording.Height = 1080;
+  Graphics.UpdateScreenSize();
+  ChooseScreenPictures();
+  EXPECT_FALSE(IsUploaded("back3.jpg"));
+  EXPECT_FALSE(IsUploaded("map_clouds.jpg"));
+  EXPECT_TRUE(IsUploaded("back0.jpg")) << "a picture with one variant only stays";
   EXPECT_EQ(Names(GameTextures.Backgrounds),
             (std::vector<std::string>{"back0.jpg", "back1.jpg", "back2.jpg", "back3_156.jpg", "back4.jpg", "back5.jpg",
                                       "back6.jpg", "back7.jpg", "(none)"}));

@@ -269,6 +269,27 @@ TEST_F(TitleScreenTest, ReleasingItsTexturesAlsoLetsTheBackgroundGo) {
   EXPECT_EQ(background->BoundRendererId(), Texture::NotUploaded);
 }
 
+// The title shows once: a splash image goes from the renderer when its time is over, the rest of
+// the title's pictures when it closes.
+TEST_F(TitleScreenTest, ASplashImageGoesWhenItsTimeIsOverAndEveryOtherPictureWhenTheTitleCloses) {
+  AddImage("splash1.jpg");
+  OpenTitle();
+  FrameDeltaMs = 50;
+  TitleScreenInstance.Update();
+  ASSERT_EQ(TitleScreenInstance.SplashIndex, 1);
+  DrawnTextures();
+  Texture* splash = TextureManagerInstance.FindTextureExact("splash1.jpg");
+  ASSERT_NE(splash->BoundRendererId(), Texture::NotUploaded);
+  for (int update = 0; update < 100 && TitleScreenInstance.SplashTimeLeft > 0; ++update) TitleScreenInstance.Update();
+  EXPECT_EQ(splash->BoundRendererId(), Texture::NotUploaded);
+
+  ASSERT_EQ(DrawnTextures().size(), 5u);
+  TitleScreenInstance.Close(false);
+  for (const char* name : {"back0.jpg", "game_logo.png", "loading_mount.png", "loading.png", "loading_edge1.png"}) {
+    EXPECT_EQ(TextureManagerInstance.FindTextureExact(name)->BoundRendererId(), Texture::NotUploaded) << name;
+  }
+}
+
 TEST(TitleHandOverTargets, FirstLaunchAndBeginComicChooseTheNextSceneAndAPendingSwitchStands) {
   using enum TitleHandOverTarget;
   struct Case {

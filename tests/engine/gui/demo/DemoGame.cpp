@@ -15,7 +15,7 @@ namespace {
 constexpr int FirstFrameLayer = 2;
 constexpr int LastBackLayer = 4;
 constexpr const char* ParticleFile = "particles.ptc";
-constexpr const char* FontFile = "DejaVuSans.ttf";
+constexpr const char* DemoFontFile = "DejaVuSans.ttf";
 // Enough for every font index the effects and buttons use.
 constexpr int FontCount = 6;
 
@@ -75,7 +75,7 @@ void DemoGame::StartGame() {
   Graphics.Init();
   FileSystemInstance.Mount();
   TextureManagerInstance.RegisterAllTextures();
-  FontManagerPtr->LoadFonts(std::vector<std::string>(FontCount, FontFile));
+  FontManagerPtr->LoadFonts(std::vector<std::string>(FontCount, DemoFontFile));
   InitParticles(ParticleFile);
   Menu.SwitchTo();
 }
@@ -129,5 +129,5 @@ void WriteDemoData(const std::string& dataFolder) {
   std::filesystem::path source(GLOWSTONETREK_SOURCE_DATA_DIR);
   copy(source / ParticleFile);
   copy(std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR) / "particle_dot.png");
-  copy(std::filesystem::path(GLOWSTONETREK_DEFAULT_FONT_DIR) / FontFile);
+  copy(std::filesystem::path(GLOWSTONETREK_DEFAULT_FONT_DIR) / DemoFontFile);
 }

@@ -100,6 +100,21 @@ TEST_F(SDLMixerBackEnd, SamplesPlayOnceOrLoopUntilStopped) {
   EXPECT_EQ(BackEnd.PlaySample(shortSample, false), SoundHostImpl::NoHandle);
 }
 
+// Samples wait compressed for their first play, so a damaged file behind a sound file's mark only
+// shows there: it plays nothing, again and again, and leaves the sound that follows it alone.
+TEST_F(SDLMixerBackEnd, ADamagedSoundFileLoadsButNeverPlays) {
+  std::string wav = SoundFileBuilder::Wav(PlayedOnceSampleMs);
+  for (const std::string& damaged : {std::string("OggS and nothing of a stream"), wav.substr(0, 12)}) {
+    int sample = BackEnd.LoadSample(Bytes(damaged), damaged.size());
+    ASSERT_NE(sample, 0) << damaged.substr(0, 4);
+    EXPECT_EQ(BackEnd.PlaySample(sample, false), SoundHostImpl::NoHandle) << damaged.substr(0, 4);
+    EXPECT_EQ(BackEnd.PlaySample(sample, false), SoundHostImpl::NoHandle) << damaged.substr(0, 4);
+    BackEnd.FreeSample(sample);
+  }
+  int whole = BackEnd.LoadSample(Bytes(wav), wav.size());
+  EXPECT_TRUE(BackEnd.IsChannelActive(BackEnd.PlaySample(whole, false)));
+}
+
 TEST_F(SDLMixerBackEnd, AtMost256PlaybacksOfOneSampleAndTheLongestPlayingMakesRoom) {
   int sample = LoadWav(LongSampleMs);
   int other = BackEnd.PlaySample(LoadWav(LongSampleMs), false);

@@ -1,0 +1,191 @@
+// What the game holds in memory on its first launch: the real game in a window on Mesa's OpenGL
+// (run under xvfb-run -s '-screen 0 1600x900x24', which gives a 1280 x 720 window) with the real
+// sound back end (SDL_AUDIODRIVER=dummy where there is no sound device), from start-up through the
+// splash, the title and the opening comic (tapped through) into level 1, which a script then plays
+// for 30 seconds of game time. It prints the process's peak resident memory (VmHWM of
+// /proc/self/status) and its resident memory at the end, in megabytes. The peak is the process's
+// own, so run this program once for each figure. Goal: a peak of at most 150 MB.
+// bench/autotest_memory.sh gives the memory through a long run of autotests.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameComposition.h"
+#include "app/GlowstoneTrekGame.h"
+#include "engine/EngineServices.h"
+#include "engine/files/Scrambler.h"
+#include "engine/graphics/gl/RendererGLSDL2.h"
+#include "engine/gui/BaseScene.h"
+#include "engine/platform/RunGame.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/sdl/PlatformSDL2.h"
+#include "game/GameServices.h"
+#include "game/field/Field.h"
+#include "game/state/StartupLoader.h"
+#include "meta/MetaServices.h"
+#include "tests/game/state/SteppingClock.h"
+#include "tests/support/ResetAllGlobals.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+constexpr std::int64_t FrameMicroseconds = 16667;
+constexpr int FramesPerSecond = 60;
+constexpr int PlayedSeconds = 30;
+// The splash, the title and the comic take far fewer frames than this.
+constexpr int MostFramesBeforeTheLevel = 20000;
+// The comic turns a page at a tap once the page has been shown a while.
+constexpr int FramesBetweenTaps = 30;
+constexpr const char* WindowedSettings = "FullScreen=0\n";
+constexpr double KilobytesPerMegabyte = 1024;
+
+// A line of /proc/self/status such as "VmHWM:  123456 kB", in megabytes; 0 when it is missing.
+double StatusMegabytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word != key + ":") continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / KilobytesPerMegabyte;
+  }
+  return 0;
+}
+
+// The chain's cells in an order a drag can follow, back over taken cells where it branches.
+void Walk(Cell cell, const std::vector<Cell>& chain, std::set<int>& taken, std::vector<Cell>& path) {
+  taken.insert(cell.Index());
+  path.push_back(cell);
+  for (Cell next : chain) {
+    if (taken.count(next.Index()) || !IsAdjacent(cell, next)) continue;
+    Walk(next, chain, taken, path);
+    path.push_back(cell);
+  }
+}
+
+class FirstLaunch {
+ public:
+  // The game started in a window on a first launch; false when there is no window to open.
+  bool Start() {
+    ResetAllGlobals();
+    InstallGameServices();
+    GameFrameClock.Source = &Clock;
+    DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
+    UserFolderPath = User.Path();
+    std::string settings = WindowedSettings;
+    ScrambleText(settings);
+    std::ofstream(User.Path() + "/settings.txt", std::ios::binary) << settings;
+    if (!std::getenv("DISPLAY") || !Host().Init()) return false;
+    GameWindow = std::make_unique<Window>(Host());
+    if (!GameWindow->Handle) return false;
+    MainWindow = GameWindow.get();
+    Host().ShowMainWindow(WindowShow::Normal);
+    Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
+    Game.StartGame();
+    return true;
+  }
+
+  // Frames until level 1 is in play, tapping the comic on; false when it never came.
+  bool ReachTheLevel() {
+    for (int frame = 0; frame < MostFramesBeforeTheLevel; ++frame) {
+      if (CurrentScene == &GameSceneInstance && CurrentField) return true;
+      if (CurrentScene == &ComicsSceneInstance && frame % FramesBetweenTaps == 0) Tap();
+      Frame();
+    }
+    return false;
+  }
+
+  // The level played by chains, each dragged one cell a frame.
+  void PlayFor(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      DragChains();
+      Frame();
+    }
+  }
+
+  void Stop() {
+    Game.ShutdownGame();
+    MainWindow = nullptr;
+    GameWindow.reset();
+    ResetAllGlobals();
+  }
+
+ private:
+  static PlatformSDL2& Host() {
+    static PlatformSDL2* platform = new PlatformSDL2;
+    return *platform;
+  }
+
+  void Frame() {
+    Game.UpdateFrame();
+    Game.RenderFrame();
+    Host().SwapBuffers();
+  }
+
+  void Tap() {
+    float x = Graphics.ScreenWidth / 2;
+    float y = Graphics.ScreenHeight / 2;
+    WindowProc({WindowEvent::Kind::LeftDown, x, y}, Game);
+    WindowProc({WindowEvent::Kind::LeftUp, x, y}, Game);
+  }
+
+  void DragChains() {
+    if (CurrentScene != &GameSceneInstance || !CurrentField) return;
+    Field& field = *CurrentField;
+    if (Step < Path.size()) {
+      Point at = field.At(Path[Step++]).Position;
+      WindowProc({WindowEvent::Kind::MouseMove, at.x, at.y}, Game);
+    } else if (!Path.empty()) {
+      Point at = field.At(Path.back()).Position;
+      WindowProc({WindowEvent::Kind::LeftUp, at.x, at.y}, Game);
+      Path.clear();
+    } else if (field.State == Play && !field.Candidates.empty()) {
+      std::set<int> taken;
+      Walk(field.Candidates.front().Cells.front(), field.Candidates.front().Cells, taken, Path);
+      Point at = field.At(Path.front()).Position;
+      WindowProc({WindowEvent::Kind::LeftDown, at.x, at.y}, Game);
+      Step = 1;
+    }
+  }
+
+  TemporaryFolder User;
+  SteppingClock Clock{FrameMicroseconds};
+  GlowstoneTrekGame Game;
+  std::unique_ptr<Window> GameWindow;
+  std::vector<Cell> Path;
+  std::size_t Step = 0;
+};
+
+void BM_LevelOneOnFirstLaunch(benchmark::State& state) {
+  for (auto _ : state) {
+    FirstLaunch game;
+    if (!game.Start()) {
+      state.SkipWithError("no window to draw in (run under xvfb-run)");
+      return;
+    }
+    if (!game.ReachTheLevel()) {
+      state.SkipWithError("level 1 never came on screen");
+      game.Stop();
+      return;
+    }
+    game.PlayFor(PlayedSeconds * FramesPerSecond);
+    state.counters["peak_rss_mb"] = StatusMegabytes("VmHWM");
+    state.counters["rss_mb"] = StatusMegabytes("VmRSS");
+    // What the resident memory is made of at the end: the libraries' and the program's mapped
+    // files (code and read-only data, the driver's among them) and memory of its own.
+    state.counters["rss_file_mb"] = StatusMegabytes("RssFile");
+    state.counters["rss_anon_mb"] = StatusMegabytes("RssAnon");
+    game.Stop();
+  }
+}
+BENCHMARK(BM_LevelOneOnFirstLaunch)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
