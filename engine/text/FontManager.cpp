@@ -5,6 +5,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "engine/text/SplitTextLines.h"
+#include "engine/text/TextDrawnHook.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ class ScaledSize {
 };
 
 }  // namespace
+
+std::function<void(const std::u16string& text, int pixelSize, const Color& color)> TextDrawnHook;
 
 FontManager::~FontManager() { ReleaseAll(); }
 
@@ -61,6 +64,7 @@ void FontManager::DrawText(float scale, const std::u16string& text, const Point&
   Font* font = CurrentFont();
   if (!font) return;
   ScaledSize size(*font, scale);
+  if (TextDrawnHook) TextDrawnHook(text, font->PixelSize(), font->FontColor);
   font->DrawLines(text, point, centreX, centreY);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/TileSize.h"
 #include "engine/gui/Button.h"
 #include "engine/text/StringUtilities.h"
+#include "engine/text/TextBox.h"
 #include "game/GameServices.h"
 #include "game/field/EarnedBonuses.h"
 #include "game/field/Field.h"
@@ -45,6 +46,8 @@ constexpr float LongCountdownShare = 0.7f;
 constexpr float TutorialMarginPerTile = 0.1f;
 constexpr float TutorialDropShare = 0.1f;
 constexpr int TutorialFewestLines = 4;
+// The goal's text is sized for four lines: the goal and the condition, each often broken in two.
+constexpr int GoalFewestLines = 4;
 
 // How far the field's current state is through its time, from 0; waiting states run on past 1.
 float PanelProgress(const Field& field) {
@@ -106,9 +109,8 @@ void DrawIntroGoalPanel(HudLayout& layout, const Field& field) {
   Point avatar = layout.SizeOf(Avatar);
   layout.DrawCentredAt(Avatar, {at.x - panel.x / 2 + AvatarInsetPerWidth * avatar.x, at.y - AvatarLiftPerHeight * avatar.y});
   SelectPanelFont();
-  std::u16string text = IntroGoalText();
-  float scale = FontManagerPtr->ScaleToWidth(layout.SizeOf(GoalTextPlace).x, text);
-  FontManagerPtr->DrawText(scale, text, at + Offset(layout, Mount, GoalTextPlace), true, true);
+  Rect box = RectAround(at + Offset(layout, Mount, GoalTextPlace), layout.SizeOf(GoalTextPlace));
+  TextBox::DrawCentred(IntroGoalText(), box, TextBox::ScaleForLines(box.Height(), GoalFewestLines));
 }
 
 void DrawCountdownPanel(HudLayout& layout, const Field& field) {
@@ -146,10 +148,9 @@ void DrawTutorialPanel(GameScene& scene, HudLayout& layout, const Field& field) 
   layout.DrawCentredAt(TutorialMount, centre);
   layout.DrawCentredAt(Avatar, centre + Offset(layout, TutorialMount, Avatar));
   SelectPanelFont();
-  std::u16string text = GetTutorialText(field.TutorialStep + 1);
-  int lines = std::max(TutorialFewestLines, CountLines(text));
-  float scale = FontManagerPtr->ScaleToLineHeight(layout.SizeOf(TutorialTextPlace).y / static_cast<float>(lines));
-  FontManagerPtr->DrawText(scale, text, centre + Offset(layout, TutorialMount, TutorialTextPlace), true, true);
+  Rect box = RectAround(centre + Offset(layout, TutorialMount, TutorialTextPlace), layout.SizeOf(TutorialTextPlace));
+  TextBox::DrawCentred(GetTutorialText(field.TutorialStep + 1), box,
+                       TextBox::ScaleForLines(box.Height(), TutorialFewestLines));
   if (wasSliding && !place.Sliding) CreateTutorialArrow(scene, field, RectAround(centre, size));
 }
 
