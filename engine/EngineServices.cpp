@@ -4,6 +4,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
+#include "engine/text/TextDrawnHook.h"
 
 namespace {
 SystemClock TheSystemClock;
@@ -63,6 +64,7 @@ void ResetEngineServices() {
   FrameTimeMs = 0;
   FontManagerPtr = &TheFontManager;
   TheFontManager.ReleaseAll();
+  TextDrawnHook = nullptr;
   LocalizationInstance.Clear();
   TileBorderWidth = InitialTileBorderWidth;
   TileSize = InitialTileSize;

@@ -52,6 +52,9 @@ class Platform {
   virtual void LeaveFullscreen() = 0;
   // Places the windowed-mode window at an outer rectangle.
   virtual void MoveMainWindow(const IntRect& outerRect) = 0;
+  // The window's drawable area in pixels as the window system has it now, whatever was asked of
+  // it; 0 by 0 without a window.
+  virtual void DrawableSize(int& width, int& height) = 0;
 
   virtual CursorHandle ArrowCursor() = 0;
   // Loads a cursor file scaled to size by size pixels; 0 when the file is missing or unreadable.

@@ -1,6 +1,7 @@
 #include "engine/platform/RunGame.h"
 
 #include "engine/EngineServices.h"
+#include "engine/gui/ScreenMode.h"
 #include "engine/platform/ChooseLanguage.h"
 #include "engine/platform/FolderPaths.h"
 #include "engine/platform/FramePacer.h"
@@ -148,6 +149,10 @@ void WindowProc(const WindowEvent& event, GameFunctions& game) {
       break;
     case Kind::Character:
       OnCharacter(event.Character, game);
+      break;
+    case Kind::SizeChanged:
+      // The cursor keeps its size: a new one would show the custom cursor whatever the setting.
+      if (MainWindow && MainWindow->ReadClientSize()) ReloadForDisplayChange();
       break;
     case Kind::Quit:
       break;

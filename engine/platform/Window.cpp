@@ -21,6 +21,7 @@ Window::Window(Platform& platform) : Host(platform) {
                 FirstPosition + WindowedRect.Height()};
   Handle = Host.CreateMainWindow(first);
   if (!Handle) DebugLog("Window: Window Creation Error!\n");
+  ReadClientSize();
 }
 
 Window::~Window() {
@@ -75,6 +76,18 @@ void Window::SetFullscreen(bool fullscreen) {
     Host.MoveMainWindow(WindowedRect);
     Host.ShowMainWindow(WindowShow::Restored);
   }
+  ReadClientSize();
+}
+
+bool Window::ReadClientSize() {
+  if (!Handle) return false;
+  int width = 0;
+  int height = 0;
+  Host.DrawableSize(width, height);
+  if (width <= 0 || height <= 0 || (width == ClientWidth && height == ClientHeight)) return false;
+  ClientWidth = width;
+  ClientHeight = height;
+  return true;
 }
 
 void Window::SetCustomCursor(bool on) {

@@ -22,6 +22,9 @@ class Window {
   // Switches the display to its best mode: the most bits per pixel, then the widest, then the tallest.
   void EnterFullscreenMode();
   void SetFullscreen(bool fullscreen);
+  // Takes the client size from the drawable area the window really has: a window system may
+  // refuse a switch or resize the window by itself. True when the size changed.
+  bool ReadClientSize();
   void SetCustomCursor(bool on);
   void SetCursorSize(int size);
 
@@ -35,6 +38,7 @@ class Window {
   bool Handle = false;
   bool Fullscreen = false;
   IntRect WindowedRect;
+  // The size the game lays out and draws for: the window's drawable area.
   int ClientWidth = 0;
   int ClientHeight = 0;
   CursorHandle ArrowCursor = 0;

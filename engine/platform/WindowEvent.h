@@ -13,6 +13,7 @@ struct WindowEvent {
     RightDown,
     Wheel,        // WheelDelta: 120 per notch, positive away from the user
     Character,    // Character: one typed character
+    SizeChanged,  // the window's drawable area changed size; the platform has the new size
   };
 
   Kind Type = Kind::MouseMove;

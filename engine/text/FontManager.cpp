@@ -6,6 +6,7 @@
 #include "engine/EngineServices.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/text/SplitTextLines.h"
+#include "engine/text/TextDrawnHook.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ class ScaledSize {
 };
 
 }  // namespace
+
+std::function<void(const std::u16string& text, int pixelSize, const Color& color)> TextDrawnHook;
 
 FontManager::~FontManager() { ReleaseAll(); }
 
@@ -70,6 +73,7 @@ void FontManager::DrawText(float scale, const std::u16string& text, const Point&
   Font* font = CurrentFont();
   if (!font) return;
   ScaledSize size(*font, scale);
+  if (TextDrawnHook) TextDrawnHook(text, font->PixelSize(), font->FontColor);
   font->DrawLines(text, point, centreX, centreY);
 }
 

@@ -26,6 +26,8 @@ constexpr const char* SlotPrefix = "rect_ingame";
 constexpr const char* PricePrefix = "rect_ingame_cost";
 constexpr const char* PricePlate = "ingame_mount";
 constexpr const char* FreeKey = "price0";
+// A price the player cannot pay: the chips' ember red, lightened to read on the navy plate.
+constexpr Color UnaffordableColor{1.0f, 0.48f, 0.43f, 1.0f};
 constexpr const char* GoldPlate = "mount_down_coins";
 constexpr const char* GoldPlace = "rect_money";
 constexpr const char* Coin = "money_gold";
@@ -55,7 +57,7 @@ void DrawPrice(HudLayout& layout, const Field& field, int action, int slot, floa
   std::optional<int> listed = GameplaySettings.InGameActionPriceOf(action);
   bool free = price && *price == 0;
   bool affordable = free || (listed && Settings.Money[GoldResource] >= *listed);
-  FontManagerPtr->SetColor(affordable ? Color::Yellow : Color::Red);
+  FontManagerPtr->SetColor(affordable ? Color::Yellow : UnaffordableColor);
   std::u16string text = free ? LocalizationInstance.GetText(FreeKey) : WidenString(std::to_string(listed.value_or(0)));
   Rect place = layout.RectOf(PricePrefix + std::to_string(slot));
   FontManagerPtr->DrawText(scale, text, place.LeftCenter(), false, true);

@@ -78,8 +78,9 @@ void DrawIcon(HudLayout& layout, const std::string& icon, const Rect& rect) {
   if (const GUIControl* control = layout.Find(icon)) DrawTextureIn(control->Texture, rect);
 }
 
-void SelectCountFont() {
-  FontManagerPtr->SelectFont(CountFont);
+// Light counts on the HUD's dark panel; the row stands on a dialog's pale plate and takes dark ones.
+void SelectCountFont(GoalPanelForm form) {
+  FontManagerPtr->SelectFont(form == GoalPanelForm::Row ? TextFont : CountFont);
   FontManagerPtr->SetColor(Color::White);
 }
 
@@ -100,7 +101,7 @@ void DrawTileGoal(HudLayout& layout, const Rect& rect, GoalPanelForm form, float
     if (CurrentLevel.StartLayers[k] > 0) layers = k;
   }
   if (layers == 0 || !CurrentField) return;
-  SelectCountFont();
+  SelectCountFont(form);
   IconPlaces places{layout, rect, form, layers, "rect_tile_", "_", layout.SizeOf(WidestTileIcon).x * IconStepFactor};
   Point countOffset = Offset(layout, TileIconPlace, CountText);
   for (int k = layers, index = 0; k >= 1; --k, ++index) {
@@ -113,7 +114,7 @@ void DrawTileGoal(HudLayout& layout, const Rect& rect, GoalPanelForm form, float
 }
 
 void DrawCollectGoal(HudLayout& layout, const Rect& rect, GoalPanelForm form, float countScale) {
-  SelectCountFont();
+  SelectCountFont(form);
   IconPlaces places{layout, rect, form, CurrentLevel.CollectGoalCount(), "rect_chip", "_",
                     layout.SizeOf(FirstChipIcon).x * IconStepFactor};
   Point countOffset = Offset(layout, TileIconPlace, CountText);
@@ -127,8 +128,8 @@ void DrawCollectGoal(HudLayout& layout, const Rect& rect, GoalPanelForm form, fl
   }
 }
 
-void DrawClearGoal(HudLayout& layout, float countScale) {
-  SelectCountFont();
+void DrawClearGoal(HudLayout& layout, GoalPanelForm form, float countScale) {
+  SelectCountFont(form);
   const char* icon = CurrentLevel.Mode == MemoryGoal ? "goal_chipb" : "goal_chipc";
   Point centre = layout.CentreOf(ClearGoalPlace);
   layout.DrawCentredAt(icon, centre);
@@ -187,7 +188,7 @@ void DrawGoalPanel(HudLayout& layout, const Rect& rect, GoalPanelForm form) {
       break;
     case ClearChipsGoal:
     case MemoryGoal:
-      DrawClearGoal(layout, countScale);
+      DrawClearGoal(layout, form, countScale);
       break;
     default:
       DrawTileGoal(layout, rect, form, countScale);

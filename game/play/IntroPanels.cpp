@@ -7,6 +7,7 @@
 #include "engine/graphics/TileSize.h"
 #include "engine/gui/Button.h"
 #include "engine/text/StringUtilities.h"
+#include "engine/text/TextBox.h"
 #include "game/GameServices.h"
 #include "game/field/EarnedBonuses.h"
 #include "game/field/Field.h"
@@ -49,6 +50,8 @@ constexpr float LongCountdownShare = 0.7f;
 constexpr float TutorialMarginPerTile = 0.1f;
 constexpr float TutorialDropShare = 0.1f;
 constexpr int TutorialFewestLines = 4;
+// The goal's text is sized for four lines: the goal and the condition, each often broken in two.
+constexpr int GoalFewestLines = 4;
 
 // How far the field's current state is through its time, from 0; waiting states run on past 1.
 float PanelProgress(const Field& field) {
@@ -120,9 +123,8 @@ void DrawIntroGoalPanel(HudLayout& layout, const Field& field) {
                   GoalPanelForm::Row);
   }
   SelectPanelFont();
-  std::u16string text = IntroGoalText();
-  float scale = FontManagerPtr->ScaleToWidth(textPlace.Width(), text);
-  FontManagerPtr->DrawText(scale, text, textPlace.Center() + shift, true, true);
+  Rect box{textPlace.left + shift.x, textPlace.top + shift.y, textPlace.right + shift.x, textPlace.bottom + shift.y};
+  TextBox::DrawCentred(IntroGoalText(), box, TextBox::ScaleForLines(box.Height(), GoalFewestLines));
 }
 
 void DrawCountdownPanel(HudLayout& layout, const Field& field) {
@@ -173,10 +175,9 @@ void DrawTutorialPanel(GameScene& scene, HudLayout& layout, const Field& field) 
   layout.DrawCentredAt(TutorialMount, centre);
   layout.DrawCentredAt(Avatar, centre + Offset(layout, TutorialMount, Avatar));
   SelectPanelFont();
-  std::u16string text = GetTutorialText(field.TutorialStep + 1);
-  int lines = std::max(TutorialFewestLines, CountLines(text));
-  float scale = FontManagerPtr->ScaleToLineHeight(layout.SizeOf(TutorialTextPlace).y / static_cast<float>(lines));
-  FontManagerPtr->DrawText(scale, text, centre + Offset(layout, TutorialMount, TutorialTextPlace), true, true);
+  Rect box = RectAround(centre + Offset(layout, TutorialMount, TutorialTextPlace), layout.SizeOf(TutorialTextPlace));
+  TextBox::DrawCentred(GetTutorialText(field.TutorialStep + 1), box,
+                       TextBox::ScaleForLines(box.Height(), TutorialFewestLines));
   if (wasSliding && !place.Sliding) CreateTutorialArrow(scene, field, RectAround(centre, size));
 }
 

@@ -1,5 +1,6 @@
 #include "game/play/ScoreTextFX.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/EngineServices.h"
@@ -18,6 +19,17 @@ constexpr Color FadedScoreColor{0.95f, 0.95f, 0.0f, 0.0f};
 constexpr float StartHeight = 0.3f;
 constexpr float EndHeight = 0.6f;
 
+// Where the text starts so that its whole rise, at its largest, stays on the screen: a chain that
+// ends in the top row or at a side starts its text further in.
+Point KeptOnScreen(const std::u16string& text, Point position, float largestScale) {
+  float width = 0;
+  float height = 0;
+  FontManagerPtr->MeasureText(largestScale, text, width, height);
+  position.y = std::max(position.y, RisePixels + height / 2);
+  position.x = std::clamp(position.x, width / 2, std::max(width / 2, Graphics.ScreenWidth - width / 2));
+  return position;
+}
+
 }  // namespace
 
 void SpawnScoreTextFX(const std::u16string& text, Point position) {
@@ -26,6 +38,7 @@ void SpawnScoreTextFX(const std::u16string& text, Point position) {
   // The scale at which a line of the font is a cell high; 1 without the font, which then draws
   // nothing anyway.
   float cellScale = FontManagerPtr->ScaleToLineHeight(TileSize);
+  position = KeptOnScreen(text, position, cellScale * EndHeight);
   auto effect = std::make_unique<TextFX>();
   effect->Layer = ScoreTextLayer;
   effect->TimeLeft = effect->Duration = ScoreTextMs;

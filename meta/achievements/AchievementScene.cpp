@@ -40,7 +40,8 @@ constexpr float CompletedShare = 0.75f;
 constexpr float NameShare = 0.8f;
 constexpr float DescriptionOfName = 0.8f;
 constexpr float RewardShare = 0.85f;
-constexpr float BarTextShare = 1;
+// The count keeps clear of the bar's rim.
+constexpr float BarTextShare = 0.8f;
 // A reward's icon is centred this many of its widths right of where it starts, and its amount
 // starts as far again right of the icon's centre.
 constexpr float IconStep = 0.51f;

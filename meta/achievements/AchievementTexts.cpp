@@ -1,5 +1,6 @@
 #include "meta/achievements/AchievementTexts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/text/StringUtilities.h"
@@ -71,5 +72,6 @@ std::u16string CoinRewardText(int coins) {
 }
 
 std::u16string ProgressText(const ProgressRecord& progress) {
-  return FormatCount(progress.Current) + u"/" + FormatCount(progress.Target);
+  // Counters run on past a goal reached; the bar says the goal is met, not by how much.
+  return FormatCount(std::min(progress.Current, progress.Target)) + u"/" + FormatCount(progress.Target);
 }

@@ -9,6 +9,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
+#include "engine/text/TextBox.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
 #include "game/state/LevelTexts.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Font 0, black, writes on the pale plates.
 constexpr int TextFont = 0;
+// A page's text is sized for three lines of its box, broken where it needs.
+constexpr int PageTextLines = 3;
 constexpr int FirstPageLayout = 1;
 constexpr int LastPageLayout = 51;
 constexpr const char* PageLayoutStem = "comics";
@@ -203,9 +206,7 @@ void ComicsScene::DrawPageText(const std::u16string& text, const Point& offset) 
   if (!place) return;
   Rect rect = MovedBy(place->GetRect(), offset);
   FontManagerPtr->SelectFont(TextFont);
-  float scale = std::min(FontManagerPtr->ScaleToWidth(rect.Width(), std::u16string(ComicTextSample)),
-                         FontManagerPtr->ScaleToWidth(rect.Width(), text));
-  FontManagerPtr->DrawText(scale, text, rect.Center(), true, true);
+  TextBox::DrawCentred(text, rect, TextBox::ScaleForLines(rect.Height(), PageTextLines));
 }
 
 void ComicsScene::AdaptControls() {

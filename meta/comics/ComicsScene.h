@@ -66,10 +66,5 @@ class ComicsScene : public BaseScene {
   ControlLookup Lookup{"ComicsScene"};
 };
 
-// The width of sixty digits at scale 1 is the widest a page's text is drawn: shorter texts keep
-// that scale, longer ones shrink to the box.
-inline constexpr std::u16string_view ComicTextSample =
-    u"123456789012345678901234567890123456789012345678901234567890";
-
 // Start-up: "comics1" to "comics51", each that has a layout file, join the comic scene's layouts.
 void AddComicPageLayouts();

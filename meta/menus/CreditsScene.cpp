@@ -20,6 +20,8 @@ constexpr const char* CloseLitControl = "common_button_close_hl";
 constexpr int TextFont = 0;
 constexpr int VersionFont = 3;
 constexpr const char* Version = "1.0";
+// The art's light text colour: the version stands on the busy background, not on a plate.
+constexpr Color VersionColor{0.96f, 0.93f, 0.86f, 1.0f};
 // Sizes and places in tiles.
 constexpr float TextTiles = 0.5f;
 constexpr float VersionTiles = 0.33f;
@@ -130,7 +132,7 @@ void CreditsScene::DrawLine(const CreditsLine& line, const Rect& clip) {
 
 void CreditsScene::DrawVersion() {
   FontManagerPtr->SelectFont(VersionFont);
-  FontManagerPtr->SetColor(Color::Grey);
+  FontManagerPtr->SetColor(VersionColor);
   std::u16string text = LocalizationInstance.GetText("version") + u" " + WidenString(Version);
   Point corner{TileSize * VersionLeftTiles, Graphics.ScreenHeight - TileSize * VersionBottomTiles};
   FontManagerPtr->DrawText(FontManagerPtr->ScaleToPixelHeight(TileSize * VersionTiles), text, corner, false, false);

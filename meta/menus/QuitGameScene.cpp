@@ -7,6 +7,7 @@
 #include "engine/gui/ButtonWithText.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/RunGame.h"
+#include "engine/text/TextBox.h"
 #include "meta/shared/SceneText.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr const char* NoControl = "rect_button_ls_no";
 constexpr const char* NoLitControl = "rect_button_ls_no_hl";
 constexpr const char* ButtonTextControl = "rect_button_ls_yes_text";
 constexpr int TextFont = 0;
+// The message is sized for two lines, broken where it needs.
+constexpr int MessageLines = 2;
 
 }  // namespace
 
@@ -85,7 +88,7 @@ void QuitGameScene::Draw() {
   // Dark text, as on every plate of our panels.
   FontManagerPtr->SelectFont(TextFont);
   std::u16string header = LocalizationInstance.GetText("quit_header");
-  DrawTextCentred(header, message.Center(), FitScale(header, {message.Width(), message.Height()}));
+  TextBox::DrawCentred(header, message, TextBox::ScaleForLines(message.Height(), MessageLines));
 }
 
 void QuitGameScene::OnTouchUp(float x, float y) {

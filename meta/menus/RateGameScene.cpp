@@ -5,6 +5,7 @@
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
+#include "engine/text/TextBox.h"
 #include "game/GameServices.h"
 #include "game/state/SettingsFile.h"
 #include "meta/shared/SceneText.h"
@@ -21,6 +22,9 @@ constexpr const char* LaterTextControl = "rect_ls_later";
 constexpr int TextFont = 0;
 // RateCount once the player chose to rate.
 constexpr int Rated = -1;
+
+// The message is sized for two lines, broken where it needs.
+constexpr int MessageLines = 2;
 
 }  // namespace
 
@@ -66,9 +70,8 @@ void RateGameScene::Draw() {
 void RateGameScene::DrawTexts() {
   Rect message;
   if (ControlRect(Message, message)) {
-    std::u16string header = LocalizationInstance.GetText("rate_header");
-    float scale = std::min(WidthFitScale(header, message.Width()), LineFitScale(message.Height()));
-    DrawTextCentred(header, message.Center(), scale);
+    TextBox::DrawCentred(LocalizationInstance.GetText("rate_header"), message,
+                         TextBox::ScaleForLines(message.Height(), MessageLines));
   }
   Rect rate;
   Rect later;

@@ -7,6 +7,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/gui/StateButton.h"
 #include "engine/text/StringUtilities.h"
+#include "engine/text/TextBox.h"
 #include "game/GameServices.h"
 #include "game/level/LevelMode.h"
 #include "game/level/LevelNames.h"
@@ -20,6 +21,7 @@
 #include "meta/road/ReturnReminders.h"
 #include "meta/shared/MissingControlLog.h"
 #include "meta/shared/SceneText.h"
+#include "meta/shared/ScrollPosition.h"
 #include "meta/shared/TextureQuads.h"
 
 namespace {
@@ -467,8 +469,7 @@ void SelectBoosterScene::DrawDescription(int costLines) {
   }
   FontManagerPtr->SelectFont(TextFont);
   Rect box = ControlRect("rect_booster_description");
-  int lines = std::max(DescriptionLines, CountLines(text));
-  DrawTextCentred(text, box.Center(), FontManagerPtr->ScaleToPixelHeight(box.Height() / static_cast<float>(lines)));
+  TextBox::DrawCentred(text, box, TextBox::ScaleForLines(box.Height(), DescriptionLines));
 }
 
 void SelectBoosterScene::GetTutorialBalloon(Point& centre, Point& size) {
@@ -508,7 +509,6 @@ void SelectBoosterScene::DrawTutorialBalloon() {
   FontManagerPtr->SelectFont(TextFont);
   int index = GameplaySettings.BoosterTutorialIndex(LevelFileName(CurrentLevelId));
   std::u16string text = LocalizationInstance.GetPlatformText(TutorialTextPrefix + std::to_string(index));
-  Rect box = ControlRect("rect_ls_tutorial");
-  int lines = std::max(TutorialLines, CountLines(text));
-  DrawTextCentred(text, box.Center() + shift, FontManagerPtr->ScaleToPixelHeight(box.Height() / static_cast<float>(lines)));
+  Rect box = MovedBy(ControlRect("rect_ls_tutorial"), shift);
+  TextBox::DrawCentred(text, box, TextBox::ScaleForLines(box.Height(), TutorialLines));
 }

@@ -34,6 +34,10 @@ constexpr const char16_t* WidestAmount = u"999999";
 constexpr float PriceScaleLimit = 9999.0f;
 constexpr float TitleShare = 0.75f;
 constexpr float BonusAmountShare = 1.25f;
+// The tabs' words keep clear of their tab's rim.
+constexpr float TabLabelShare = 0.85f;
+// The art's light text colour, for the message that stands on the dark panel.
+constexpr Color LightText{0.96f, 0.93f, 0.86f, 1.0f};
 constexpr int PercentBase = 100;
 constexpr float DesignSide = 1536;
 constexpr std::array<const char*, 2> GoldMarks = {"Gold", "gold"};
@@ -252,7 +256,7 @@ void AddMoneyScene::DrawTabLabels() {
   if (!ControlRect("rect_tab1", first) || !ControlRect("rect_tab2", second)) return;
   std::u16string buy = LocalizationInstance.GetText("buy");
   std::u16string exchange = LocalizationInstance.GetText("exchange");
-  float scale = std::min(FitScale(buy, SizeOf(first)), FitScale(exchange, SizeOf(second)));
+  float scale = TabLabelShare * std::min(FitScale(buy, SizeOf(first)), FitScale(exchange, SizeOf(second)));
   DrawTextCentred(buy, first.Center(), scale);
   DrawTextCentred(exchange, second.Center(), scale);
 }
@@ -261,7 +265,9 @@ void AddMoneyScene::DrawRequestMessage() {
   Rect message;
   if (!ControlRect("rect_request_message", message)) return;
   std::u16string text = LocalizationInstance.GetText("shoprequest");
+  FontManagerPtr->SetColor(LightText);
   DrawTextCentred(text, message.Center(), FitScale(text, SizeOf(message)));
+  FontManagerPtr->SelectFont(TextFont);
 }
 
 float AddMoneyScene::PriceScale(const std::vector<const ShopItem*>& items) {

@@ -60,6 +60,7 @@ class WatchedGame : public GameFunctions {
     if (::CurrentScene == &TitleScreenInstance) LastFrame = Renderer.Draws;
     if (::CurrentScene == &ComicsSceneInstance) ++ComicFrames;
     Steps.push_back(StartupStep);
+    ScreenWidths.push_back(Graphics.ScreenWidth);
     // A screen 1280 pixels wide takes the plain pictures, not the large "_156" ones.
     if (!LastFrame.empty() && LastFrame[0].TextureName == "splash1.jpg") ++SplashFrames;
   }
@@ -73,6 +74,8 @@ class WatchedGame : public GameFunctions {
   std::vector<RecordingRenderer::Draw> LastFrame;
   int ComicFrames = 0;
   std::vector<int> Steps;
+  // The drawing layer's width at each frame drawn.
+  std::vector<float> ScreenWidths;
   int SplashFrames = 0;
 };
 
@@ -141,6 +144,40 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   EXPECT_NEAR(fill[1].u, 1, 1e-4);
   const std::vector<Vertex>& knob = game.LastFrame[4].Vertices;
   EXPECT_NEAR((knob[0].x + knob[1].x) / 2, 962.4, 0.01);
+}
+
+TEST(GlowstoneTrekGame, WhereTheFullScreenSwitchDoesNotTakeTheGameDrawsForTheWindowItHasAndFollowsItsSize) {
+  TemporaryFolder home;
+  ScopedEnvironment userData("XDG_DATA_HOME", home.Path().c_str());
+  ScopedWorkingFolder workingFolder(RunFolder());
+  InstallGameServices();
+  RecordingRenderer& renderer = InstallRecordingRenderer(ScreenWidth, ScreenHeight, true);
+  renderer.SizedByWindow = true;
+  SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Recording>(); };
+  SteppingClock clock(FrameMicroseconds);
+  GameFrameClock = FrameClock(&clock);
+  RecordingAnalytics analytics;
+  HeadlessPlatform platform;
+  platform.ScreenWidth = ScreenWidth;
+  platform.ScreenHeight = ScreenHeight;
+  platform.Modes = {{32, ScreenWidth, ScreenHeight}};
+  platform.FullscreenTakes = false;
+  constexpr int ResizeFrame = 20;
+  platform.ScriptResize(1280, 720, ResizeFrame);
+  platform.Script({WindowEvent::Kind::Close}, FramesToRun - ResizeFrame);
+  WatchedGame game(renderer);
+
+  EXPECT_EQ(RunGame(platform, game), 0);
+
+  ASSERT_EQ(game.ScreenWidths.size(), static_cast<std::size_t>(FramesToRun));
+  EXPECT_EQ(game.ScreenWidths.front(), 1024) << "full screen by default, in a window left at 80 % of the screen";
+  EXPECT_EQ(game.ScreenWidths.back(), 1280) << "and after the window system resized it";
+  // The title laid out anew for 1280 x 720: the logo centred across, the mount on the bottom edge.
+  ASSERT_EQ(game.LastFrame.size(), 5u);
+  const std::vector<Vertex>& logo = game.LastFrame[1].Vertices;
+  EXPECT_NEAR((logo[0].x + logo[1].x) / 2, 640, 0.01);
+  const std::vector<Vertex>& mount = game.LastFrame[2].Vertices;
+  EXPECT_NEAR(mount[2].y, 720, 0.01);
 }
 
 // What the frame's parts did, in order.

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/graphics/Texture.h"
+#include "engine/platform/Window.h"
 
 bool RecordingRenderer::Init() {
   Calls.push_back("Init");
   return !FailInit;
 }
+
+int RecordingRenderer::GetWidth() { return SizedByWindow && MainWindow ? MainWindow->ClientWidth : Width; }
+
+int RecordingRenderer::GetHeight() { return SizedByWindow && MainWindow ? MainWindow->ClientHeight : Height; }
 
 void RecordingRenderer::Shutdown() { Calls.push_back("Shutdown"); }
 

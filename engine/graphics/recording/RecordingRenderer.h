@@ -40,6 +40,9 @@ class RecordingRenderer : public Renderer {
   bool ClaimNpot = false;
   int Width = 1024;
   int Height = 768;
+  // True: as large as the main window's client area, as the OpenGL renderer is (Width and Height
+  // without a window).
+  bool SizedByWindow = false;
   bool FailInit = false;
 
   // What the drawing layer asked for.
@@ -93,8 +96,8 @@ class RecordingRenderer : public Renderer {
   void SetScissor(const Rect& rect) override;
   void DisableScissor() override;
   void SetViewport() override;
-  int GetWidth() override { return Width; }
-  int GetHeight() override { return Height; }
+  int GetWidth() override;
+  int GetHeight() override;
   void DrawTriangleStrip(const Vertex* vertices, int vertexCount) override;
   void DrawIndexedTriangles(const Vertex* vertices, const std::uint16_t* indices, int triangleCount) override;
   void DrawTriangles(const Vertex* vertices, int vertexCount) override;

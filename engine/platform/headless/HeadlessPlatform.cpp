@@ -8,6 +8,14 @@ void HeadlessPlatform::Script(const WindowEvent& event, int afterFrames) {
   Scripted.push_back({event, afterFrames});
 }
 
+void HeadlessPlatform::ScriptResize(int width, int height, int afterFrames) {
+  WindowEvent resize;
+  resize.Type = WindowEvent::Kind::SizeChanged;
+  resize.X = static_cast<float>(width);
+  resize.Y = static_cast<float>(height);
+  Script(resize, afterFrames);
+}
+
 void HeadlessPlatform::ScreenSize(int& width, int& height) {
   width = InFullscreen ? FullscreenMode.Width : ScreenWidth;
   height = InFullscreen ? FullscreenMode.Height : ScreenHeight;
@@ -16,8 +24,19 @@ void HeadlessPlatform::ScreenSize(int& width, int& height) {
 bool HeadlessPlatform::CreateMainWindow(const IntRect& outerRect) {
   if (FailWindowCreation) return false;
   WindowExists = true;
-  OuterRect = outerRect;
+  MoveMainWindow(outerRect);
   return true;
+}
+
+void HeadlessPlatform::MoveMainWindow(const IntRect& outerRect) {
+  OuterRect = outerRect;
+  DrawnWidth = outerRect.Width() - 2 * BorderWidth;
+  DrawnHeight = outerRect.Height() - CaptionHeight - BorderWidth;
+}
+
+void HeadlessPlatform::DrawableSize(int& width, int& height) {
+  width = WindowExists ? DrawnWidth : 0;
+  height = WindowExists ? DrawnHeight : 0;
 }
 
 IntRect HeadlessPlatform::OuterRectForClient(const IntRect& client) {
@@ -28,7 +47,10 @@ IntRect HeadlessPlatform::OuterRectForClient(const IntRect& client) {
 void HeadlessPlatform::EnterFullscreen(const DisplayMode& mode) {
   InFullscreen = true;
   FullscreenMode = mode;
+  if (!FullscreenTakes) return;
   OuterRect = {0, 0, mode.Width, mode.Height};
+  DrawnWidth = mode.Width;
+  DrawnHeight = mode.Height;
 }
 
 CursorHandle HeadlessPlatform::LoadCursorFile(const std::string& path, int size) {
@@ -53,6 +75,10 @@ bool HeadlessPlatform::PollEvent(WindowEvent& event) {
   event = Scripted.front().Event;
   Scripted.pop_front();
   FramesSinceLastEvent = 0;
+  if (event.Type == WindowEvent::Kind::SizeChanged) {
+    DrawnWidth = static_cast<int>(event.X);
+    DrawnHeight = static_cast<int>(event.Y);
+  }
   return true;
 }
 

@@ -20,6 +20,9 @@ class HeadlessPlatform : public Platform {
   int ScreenHeight = 1080;
   std::vector<DisplayMode> Modes;
   bool FailWindowCreation = false;
+  // False pretends a window system that ignores the full-screen switch, as one without a window
+  // manager does: the display mode is set, the window keeps its size and place.
+  bool FullscreenTakes = true;
   // The swap intervals the pretended driver offers.
   std::vector<int> OfferedSwapIntervals = {0, 1};
   // The display's refresh rate, 0 unknown; the microseconds each swap takes on the clock.
@@ -29,10 +32,15 @@ class HeadlessPlatform : public Platform {
   int FrameLimit = 100000;
   // Delivers the event once afterFrames frames have been swapped since the previous scripted one.
   void Script(const WindowEvent& event, int afterFrames = 0);
+  // The window system resizes the window's client area to width by height then, and says so.
+  void ScriptResize(int width, int height, int afterFrames = 0);
 
   // What the program asked for.
   bool WindowExists = false;
   IntRect OuterRect;
+  // The client area the window really has.
+  int DrawnWidth = 0;
+  int DrawnHeight = 0;
   std::vector<WindowShow> Shows;
   std::u16string Title;
   bool InFullscreen = false;
@@ -63,7 +71,8 @@ class HeadlessPlatform : public Platform {
   IntRect OuterRectForClient(const IntRect& client) override;
   void EnterFullscreen(const DisplayMode& mode) override;
   void LeaveFullscreen() override { InFullscreen = false; }
-  void MoveMainWindow(const IntRect& outerRect) override { OuterRect = outerRect; }
+  void MoveMainWindow(const IntRect& outerRect) override;
+  void DrawableSize(int& width, int& height) override;
 
   CursorHandle ArrowCursor() override { return ArrowHandle; }
   CursorHandle LoadCursorFile(const std::string& path, int size) override;

@@ -214,6 +214,11 @@ bool PlatformSDL2::TranslateWindowChange(const SDL_WindowEvent& change, WindowEv
     case SDL_WINDOWEVENT_FOCUS_LOST:
       event.Type = WindowEvent::Kind::Deactivate;
       return true;
+    // Every change of size, the game's own and the window manager's; a resize by the user is
+    // followed by this one as well.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      event.Type = WindowEvent::Kind::SizeChanged;
+      return true;
     default:
       return false;
   }

@@ -27,8 +27,7 @@ class PlatformSDL2 : public Platform {
   void EnterFullscreen(const DisplayMode& mode) override;
   void LeaveFullscreen() override;
   void MoveMainWindow(const IntRect& outerRect) override;
-  // The window's drawable area in pixels as the window system has it now; 0 by 0 without a window.
-  void DrawableSize(int& width, int& height);
+  void DrawableSize(int& width, int& height) override;
 
   CursorHandle ArrowCursor() override;
   CursorHandle LoadCursorFile(const std::string& path, int size) override;

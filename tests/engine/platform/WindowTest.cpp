@@ -76,6 +76,30 @@ TEST(Window, FullScreenTakesTheBestModeAndReturnsCentred) {
   EXPECT_EQ(platform.Shows.size(), shows) << "setting the same mode again does nothing";
 }
 
+TEST(Window, AFullScreenSwitchThatDoesNotTakeKeepsTheSizeTheWindowHas) {
+  HeadlessPlatform platform;
+  platform.ScreenWidth = 1280;
+  platform.ScreenHeight = 1024;
+  platform.Modes = {{32, 1280, 1024}};
+  platform.FullscreenTakes = false;
+  Window window(platform);
+  window.SetFullscreen(true);
+  EXPECT_TRUE(window.Fullscreen);
+  EXPECT_EQ(window.ClientWidth, 1024) << "laid out for the window, not for the screen";
+  EXPECT_EQ(window.ClientHeight, 768);
+
+  platform.DrawnWidth = 1280;
+  platform.DrawnHeight = 1024;
+  EXPECT_TRUE(window.ReadClientSize()) << "a window manager that gives in later";
+  EXPECT_EQ(window.ClientWidth, 1280);
+  EXPECT_FALSE(window.ReadClientSize()) << "the same size again is no change";
+
+  window.SetFullscreen(false);
+  ExpectRect(platform.OuterRect, OuterOf(128, 128, 1024, 768), "centred after full screen");
+  EXPECT_EQ(window.ClientWidth, 1024);
+  EXPECT_EQ(window.ClientHeight, 768);
+}
+
 TEST(Window, CursorSizeForTile) {
   struct Case {
     int TileSize;

@@ -42,7 +42,8 @@ class ActionSlotsTest : public HudFixture {
       if (quad.Texture == "ingame_mount.png") {
         afterPlate = true;
       } else if (afterPlate) {
-        colours.push_back(quad.Tint == Color::Red ? "red" : quad.Tint == Color::Yellow ? "yellow" : "other");
+        bool red = quad.Tint.r > 0.9f && quad.Tint.g < 0.6f && quad.Tint.b < 0.6f;
+        colours.push_back(red ? "red" : quad.Tint == Color::Yellow ? "yellow" : "other");
         afterPlate = false;
       }
     }

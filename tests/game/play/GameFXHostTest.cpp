@@ -164,6 +164,27 @@ TEST_F(GameFXHostTest, AScoreTextRisesAndGrowsToHalfACellWithOrWithoutFonts) {
   EXPECT_EQ(Color::Grey, FontManagerPtr->Fonts[3]->FontColor) << "font 3 is left grey";
 }
 
+TEST_F(GameFXHostTest, AScoreTextFromTheTopRowOrASideRisesWhollyOnTheScreen) {
+  LoadTestFonts();
+  struct Case {
+    const char* Label;
+    Point From;
+  } cases[] = {{"the top row", {300, 20}}, {"the left edge", {2, 400}}, {"the right edge", {Graphics.ScreenWidth - 2, 400}}};
+  for (const Case& c : cases) {
+    SpawnScoreTextFX(u"Incredible!\n4000", c.From);
+    const TextFX* text = dynamic_cast<const TextFX*>(GameFXHostInstance.ActiveFX.back().get());
+    ASSERT_TRUE(text);
+    float width = 0;
+    float height = 0;
+    FontManagerPtr->MeasureText(text->ScaleTo, text->Text, width, height);
+    for (const Point& at : text->Points) {
+      EXPECT_GE(at.y - height / 2, 0) << c.Label;
+      EXPECT_GE(at.x - width / 2, 0) << c.Label;
+      EXPECT_LE(at.x + width / 2, Graphics.ScreenWidth) << c.Label;
+    }
+  }
+}
+
 TEST_F(GameFXHostTest, AResetDropsEveryEffectBoltAndPointer) {
   SpawnBolt();
   SpawnTutorialPointerFX({{1, 1}}, false);

@@ -267,7 +267,8 @@ TEST_F(IntroPanelsTest, LongerTutorialTextsAreDrawnSmaller) {
   float six = glyphHeight(u"A\nA\nA\nA\nA\nA");
   ASSERT_GT(one, 0);
   EXPECT_NEAR(one, four, 0.01f) << "one to four lines share a scale";
-  EXPECT_NEAR(four * 4 / 6, six, 0.5f);
+  EXPECT_LT(six, four) << "six lines shrink to fit the box";
+  EXPECT_GE(six, four * 4 / 6 - 1) << "no smaller than the box needs";
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST(AchievementTexts, TheProgressBarShowsBothCountsShortened) {
     int target;
     const char16_t* text;
   };
-  const Case cases[] = {{12000, 100000, u"12K/100K"}, {3, 8, u"3/8"}, {9999, 10000, u"9999/10K"}, {0, 0, u"0/0"}};
+  const Case cases[] = {{12000, 100000, u"12K/100K"}, {3, 8, u"3/8"}, {9999, 10000, u"9999/10K"}, {0, 0, u"0/0"},
+                        {16, 8, u"8/8"}, {13, 5, u"5/5"}};
   for (const Case& c : cases) EXPECT_EQ(c.text, ProgressText({0, c.current, c.target, 0})) << c.current;
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,41 @@ TEST_F(ReadbackScene, DrawsTexturesRotationClippingAndText) {
   EXPECT_GT(BrightPixelsIn(textBox), 1000) << "shaped text drawn in white";
   EXPECT_EQ(BrightPixelsIn({100 + textWidth + 2, 480, 100 + textWidth + 60, 480 + textHeight}), 0)
       << "nothing right of the measured width";
+}
+
+// The real window on the display.
+class RealWindow : public GLWindowTest {
+ protected:
+  // Events taken in, until the window's position is the one given or a deadline for a loaded machine.
+  static bool WaitForPosition(int x, int y) {
+    auto deadline = std::chrono::steady_clock::now() + ResizeDeadline;
+    int atX = 0;
+    int atY = 0;
+    WindowEvent event;
+    do {
+      while (SharedPlatform().PollEvent(event)) {
+      }
+      SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &atX, &atY);
+      if (atX == x && atY == y) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < deadline);
+    ADD_FAILURE() << "the window stayed at " << atX << ", " << atY;
+    return false;
+  }
+};
+
+TEST_F(RealWindow, LeavingFullScreenCentresTheWindowAndTheRendererTakesItsSize) {
+  GameWindow->SetFullscreen(true);
+  GameWindow->SetFullscreen(false);
+  int screenWidth = 0;
+  int screenHeight = 0;
+  Platform.ScreenSize(screenWidth, screenHeight);
+  int width = 0;
+  int height = 0;
+  Platform.DrawableSize(width, height);
+  EXPECT_EQ(GL->GetWidth(), width);
+  EXPECT_EQ(GL->GetHeight(), height);
+  WaitForPosition((screenWidth - width) / 2, (screenHeight - height) / 2);
 }
 
 }  // namespace

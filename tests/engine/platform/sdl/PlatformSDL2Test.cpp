@@ -99,7 +99,8 @@ TEST_F(PlatformSDL2Test, TranslatesTheEventsTheWindowTakesAndDropsTheOthers) {
       {"close", WindowChange(SDL_WINDOWEVENT_CLOSE), Expected(Kind::Close, "at 0,0")},
       {"focus gained", WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED), Expected(Kind::Activate, "at 0,0")},
       {"focus lost", WindowChange(SDL_WINDOWEVENT_FOCUS_LOST), Expected(Kind::Deactivate, "at 0,0")},
-      {"resized", WindowChange(SDL_WINDOWEVENT_RESIZED), "none"},
+      {"resized by the user: its size change follows", WindowChange(SDL_WINDOWEVENT_RESIZED), "none"},
+      {"size changed", WindowChange(SDL_WINDOWEVENT_SIZE_CHANGED), Expected(Kind::SizeChanged, "at 0,0")},
   };
   for (const Case& c : cases) EXPECT_EQ(Translated(c.event), c.expected) << c.label;
   SDL_Event quit{};

@@ -118,6 +118,7 @@ class ScriptedPlatform : public Platform {
   void EnterFullscreen(const DisplayMode& mode) override { Real.EnterFullscreen(mode); }
   void LeaveFullscreen() override { Real.LeaveFullscreen(); }
   void MoveMainWindow(const IntRect& outerRect) override { Real.MoveMainWindow(outerRect); }
+  void DrawableSize(int& width, int& height) override { Real.DrawableSize(width, height); }
   CursorHandle ArrowCursor() override { return Real.ArrowCursor(); }
   CursorHandle LoadCursorFile(const std::string& path, int size) override { return Real.LoadCursorFile(path, size); }
   void DestroyCursor(CursorHandle cursor) override { Real.DestroyCursor(cursor); }

@@ -1,12 +1,13 @@
-// Pictures of the title's splash and the settings, credits, quit and rate scenes in a real window
-// at each screen shape the layouts are made for, kept for a person to judge: panel, texts and
-// buttons in their places.
+// Pictures of the title's splash, the settings, credits, quit and rate scenes and the booster
+// selection's tutorial step in a real window at each screen shape the layouts are made for, kept for
+// a person to judge: panel, texts and buttons in their places.
 
 #include <gtest/gtest.h>
 
 #include "engine/gui/Button.h"
 #include "engine/gui/ButtonWithText.h"
 #include "game/GameServices.h"
+#include "game/state/GameTextures.h"
 #include "meta/MetaServices.h"
 #include "meta/menus/TitleScreen.h"
 #include "tests/meta/window/SceneWindowTest.h"
@@ -98,6 +99,25 @@ TEST_F(MenuScenesWindowTest, TheSplashAtEveryScreenShape) {
   }
   TitleScreenInstance.SplashIndex = 0;
   TitleScreenInstance.SplashTimeLeft = TitleScreen::NoSplash;
+}
+
+TEST_F(MenuScenesWindowTest, TheBoosterSelectionsTutorialStepAtEveryScreenShape) {
+  LevelPacks.LoadLevelPacks("levelpacks.desc");
+  for (const char* table : {"tutorial.txt", "boosters.txt"}) LocalizationInstance.LoadFile(table);
+  LoadBoosterTextures();
+  for (const ScreenShape& shape : Shapes) {
+    SCOPED_TRACE(shape.Name);
+    Resize(shape);
+    LeaveCurrentScene();
+    Map.SwitchTo();
+    RunFrames(2);
+    // Level 4 explains its free booster in the guide's balloon, which has slid in after a second.
+    CurrentLevelId = {4, 0};
+    ASSERT_TRUE(GameHandOvers->OpenBoosterSelection());
+    RunFrames(70);
+    ASSERT_EQ(CurrentScene, &SelectBoosterSceneInstance);
+    Keep(std::string("booster-selection-tutorial-") + shape.Name);
+  }
 }
 
 }  // namespace
