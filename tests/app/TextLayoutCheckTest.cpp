@@ -222,26 +222,6 @@ const std::vector<SceneCase>& SceneCases() {
   return cases;
 }
 
-// Faults the check finds that are pictures out of place, not texts: the map's own mends (its
-// locked nodes and how it places its nodes), made with the art. Each names its scene and a word
-// of the fault it excuses; a fault of any other text still fails.
-struct KnownPictureFault {
-  const char* Scene;
-  const char* Mark;
-  const char* Why;
-};
-constexpr KnownPictureFault KnownPictureFaults[] = {
-    {" map,", "lvl_mount_closed", "a locked level's number is drawn over its padlock"},
-    {" map,", "leaves the screen", "the map scrolls its nodes past the screen's edge, cut"},
-};
-
-bool IsKnownPictureFault(const std::string& fault) {
-  for (const KnownPictureFault& known : KnownPictureFaults) {
-    if (fault.find(known.Scene) != std::string::npos && fault.find(known.Mark) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST_F(EverySceneText, EveryTextOfEverySceneIsReadableAndInsideItsPlateAndTheScreenAtEveryShape) {
   for (const ScreenShape& shape : Shapes) {
     Resize(shape);
@@ -254,13 +234,8 @@ TEST_F(EverySceneText, EveryTextOfEverySceneIsReadableAndInsideItsPlateAndTheScr
     }
   }
   std::string report;
-  int count = 0;
-  for (const std::string& fault : Faults) {
-    if (IsKnownPictureFault(fault)) continue;
-    report += fault + "\n";
-    ++count;
-  }
-  EXPECT_EQ(count, 0) << report;
+  for (const std::string& fault : Faults) report += fault + "\n";
+  EXPECT_TRUE(Faults.empty()) << report;
 }
 
 }  // namespace

@@ -252,6 +252,8 @@ void TextLayoutCheck::CheckText(const DrawnText& text, std::size_t end, const st
     clip = Renderer.Draws[i].ScissorRect;
   }
   if (glyphs == 0) return;
+  // A text wholly beyond the screen's edges shows nothing: a scrolled view draws its far rows there.
+  if (ink.right <= 0 || ink.bottom <= 0 || ink.left >= Graphics.ScreenWidth || ink.top >= Graphics.ScreenHeight) return;
   // A list's rows scroll through its clip: a row the clip cuts is on its way in or out.
   if (clipped && (ink.left < std::min(clip.left, clip.right) || ink.right > std::max(clip.left, clip.right) ||
                   ink.top < std::min(clip.top, clip.bottom) || ink.bottom > std::max(clip.top, clip.bottom))) {
