@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,7 @@
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/game/state/SteppingClock.h"
+#include "tests/support/ChainDrag.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -61,16 +61,6 @@ constexpr int RecordedHeight = 720;
 // Frames recorded for the floor, a few chains' worth, drawn again in turn.
 constexpr int RecordedFrames = 240;
 
-// The chain's cells in an order a drag can follow, back over taken cells where it branches.
-void Walk(Cell cell, const std::vector<Cell>& chain, std::set<int>& taken, std::vector<Cell>& path) {
-  taken.insert(cell.Index());
-  path.push_back(cell);
-  for (Cell next : chain) {
-    if (taken.count(next.Index()) || !IsAdjacent(cell, next)) continue;
-    Walk(next, chain, taken, path);
-    path.push_back(cell);
-  }
-}
 
 std::string SceneName(const BaseScene* scene) {
   if (!scene) return "none";
@@ -182,20 +172,7 @@ class LevelSession {
 
   void Drag(Field& field) {
     CurrentLevel.FullMoves = EnoughMoves;
-    if (Step < Path.size()) {
-      Point at = field.At(Path[Step++]).Position;
-      WindowProc({WindowEvent::Kind::MouseMove, at.x, at.y}, Game);
-    } else if (!Path.empty()) {
-      Point at = field.At(Path.back()).Position;
-      WindowProc({WindowEvent::Kind::LeftUp, at.x, at.y}, Game);
-      Path.clear();
-    } else if (field.State == Play && !field.Candidates.empty()) {
-      std::set<int> taken;
-      Walk(field.Candidates.front().Cells.front(), field.Candidates.front().Cells, taken, Path);
-      Point at = field.At(Path.front()).Position;
-      WindowProc({WindowEvent::Kind::LeftDown, at.x, at.y}, Game);
-      Step = 1;
-    }
+    Hand.Next(field, Game);
   }
 
   void OpenPlayedLevel() {
@@ -212,8 +189,7 @@ class LevelSession {
   GlowstoneTrekGame Game;
   std::unique_ptr<Window> GameWindow;
   bool Switched = false;
-  std::vector<Cell> Path;
-  std::size_t Step = 0;
+  ChainDrag Hand;
 };
 
 // The level's frames recorded headless for the floor, or an empty set with the failure.

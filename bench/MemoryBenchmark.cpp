@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
 #include "tests/game/state/SteppingClock.h"
+#include "tests/support/ChainDrag.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -58,16 +58,6 @@ double StatusMegabytes(const std::string& key) {
   return 0;
 }
 
-// The chain's cells in an order a drag can follow, back over taken cells where it branches.
-void Walk(Cell cell, const std::vector<Cell>& chain, std::set<int>& taken, std::vector<Cell>& path) {
-  taken.insert(cell.Index());
-  path.push_back(cell);
-  for (Cell next : chain) {
-    if (taken.count(next.Index()) || !IsAdjacent(cell, next)) continue;
-    Walk(next, chain, taken, path);
-    path.push_back(cell);
-  }
-}
 
 class FirstLaunch {
  public:
@@ -137,29 +127,14 @@ class FirstLaunch {
 
   void DragChains() {
     if (CurrentScene != &GameSceneInstance || !CurrentField) return;
-    Field& field = *CurrentField;
-    if (Step < Path.size()) {
-      Point at = field.At(Path[Step++]).Position;
-      WindowProc({WindowEvent::Kind::MouseMove, at.x, at.y}, Game);
-    } else if (!Path.empty()) {
-      Point at = field.At(Path.back()).Position;
-      WindowProc({WindowEvent::Kind::LeftUp, at.x, at.y}, Game);
-      Path.clear();
-    } else if (field.State == Play && !field.Candidates.empty()) {
-      std::set<int> taken;
-      Walk(field.Candidates.front().Cells.front(), field.Candidates.front().Cells, taken, Path);
-      Point at = field.At(Path.front()).Position;
-      WindowProc({WindowEvent::Kind::LeftDown, at.x, at.y}, Game);
-      Step = 1;
-    }
+    Hand.Next(*CurrentField, Game);
   }
 
   TemporaryFolder User;
   SteppingClock Clock{FrameMicroseconds};
   GlowstoneTrekGame Game;
   std::unique_ptr<Window> GameWindow;
-  std::vector<Cell> Path;
-  std::size_t Step = 0;
+  ChainDrag Hand;
 };
 
 void BM_LevelOneOnFirstLaunch(benchmark::State& state) {

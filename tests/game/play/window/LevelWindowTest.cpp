@@ -36,6 +36,7 @@
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/game/state/SteppingClock.h"
+#include "tests/support/ChainDrag.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/ScopedWorkingFolder.h"
 
@@ -169,17 +170,6 @@ PlatformSDL2& SharedPlatform() {
   return *platform;
 }
 
-// A chain to drag through: every cell once, returning over cells already taken where the chain
-// branches (the head moves back onto them without unselecting anything).
-void Walk(Cell cell, const std::vector<Cell>& chain, std::set<int>& taken, std::vector<Cell>& path) {
-  taken.insert(cell.Index());
-  path.push_back(cell);
-  for (Cell next : chain) {
-    if (taken.count(next.Index()) || !IsAdjacent(cell, next)) continue;
-    Walk(next, chain, taken, path);
-    path.push_back(cell);
-  }
-}
 
 // The game from its start, played by a script: the title, the first level, then the level the test
 // asks for, dragged chain by chain (the tutorial's chains first) until it is won or lost.
@@ -348,9 +338,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   void StartDrag(const Field& field) {
     std::vector<Cell> chain = NextChain(field);
     if (chain.size() < 3) return;
-    std::set<int> taken;
-    Path.clear();
-    Walk(chain.front(), chain, taken, Path);
+    Path = DragPath(chain);
     Before = Read();
     PressedInPlay = field.State == Play;
     Point at = field.At(Path.front()).Position;
