@@ -1,6 +1,7 @@
 #include "engine/graphics/TextureManager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
@@ -182,8 +183,26 @@ void TextureManager::LoadAtlasSet(const std::vector<std::string>& names, const s
     Atlases.push_back(std::make_unique<TextureAtlas>(name, set, fallback));
     RemoveAtlas(old);
   }
+  AttachAtlasRegions();
+}
+
+void TextureManager::AttachAtlasRegions() {
+  // An atlas image drawn as a region of an atlas would take its place from itself, directly or
+  // round a ring of atlases, and never finish; such a region is left out.
+  std::set<std::string> images;
+  for (const auto& atlas : Atlases) images.insert(atlas->TextureName);
+  for (const std::string& image : images) {
+    if (Texture* texture = FindTexture(image)) texture->Atlas = nullptr;
+  }
   for (const auto& atlas : Atlases) {
-    for (const AtlasRegion& region : atlas->Regions) GetOrCreateTexture(region.TextureName)->Atlas = atlas.get();
+    for (const AtlasRegion& region : atlas->Regions) {
+      if (images.count(region.TextureName) != 0) {
+        DebugLog("TextureManager: atlas %s lists the atlas image %s as a region; left out\n", atlas->Name.c_str(),
+                 region.TextureName.c_str());
+        continue;
+      }
+      GetOrCreateTexture(region.TextureName)->Atlas = atlas.get();
+    }
   }
 }
 

@@ -64,6 +64,7 @@ class TextureManager {
   std::string AtlasSetName = InitialAtlasSet;
 
  private:
+  void AttachAtlasRegions();
   bool Decode(const std::string& name, const std::uint8_t* bytes, std::size_t size, DecodedImage& image) const;
   void Upload(Texture& source, DecodedImage& image, bool decoded);
 };

@@ -132,6 +132,28 @@ TEST_F(TextureAtlasTest, FilesWithoutAnAtlasBlockGiveAnEmptyAtlas) {
   }
 }
 
+TEST_F(TextureAtlasTest, AnAtlasImageIsNeverARegionOfItsOwnAtlasNorOfAnother) {
+  auto png = EncodePng(10, 10, 4, SolidPixels(10, 10, {4, 5, 6, 255}));
+  Folders.Data.WriteFile("other.png", std::string(png.begin(), png.end()));
+  Folders.Data.WriteFile("textures.atlases", "TextureAtlases={ a.atlas, b.atlas }\n");
+  // a lists its own image and b's; b lists a's image: a ring in which finding a place never ends.
+  Folders.Data.WriteFile("a.atlas", AtlasFile("a", "chips.png",
+                                              Region("chips.png", 0, 0, 10, 10) + Region("other.png", 0, 0, 5, 5) +
+                                                  Region("chip.png", 50, 25, 50, 25)));
+  Folders.Data.WriteFile("b.atlas", AtlasFile("b", "other.png", Region("chips.png", 0, 0, 5, 5)));
+  Start();
+  TextureManagerInstance.SwitchAtlasSet("_78", "_156");
+
+  EXPECT_EQ(AtlasNameOf("chips.png"), "(none)");
+  EXPECT_EQ(AtlasNameOf("other.png"), "(none)");
+  EXPECT_EQ(AtlasNameOf("chip.png"), "a");
+  Texture* chip = TextureManagerInstance.FindTexture("chip.png");
+  ASSERT_NE(chip, nullptr);
+  Graphics.BindTexture(chip);
+  EXPECT_FLOAT_EQ(chip->UOffset, 50.0f / 128.0f);
+  EXPECT_FLOAT_EQ(chip->VOffset, 25.0f / 64.0f);
+}
+
 TEST(TextureAtlasUVs, AnAtlasWithoutImageSizeNeverDividesByZero) {
   TextureAtlas atlas("none.atlas", "", "");
   Texture image("image.png");
