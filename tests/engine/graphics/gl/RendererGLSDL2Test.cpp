@@ -130,12 +130,13 @@ class ReadbackScene : public GLWindowTest {
   int Height = 0;
 };
 
+constexpr int ColorTolerance = 8;
+
 void ExpectColor(Rgb actual, Rgb expected, const char* label) {
   SCOPED_TRACE(label);
-  constexpr int Tolerance = 8;
-  EXPECT_NEAR(actual.r, expected.r, Tolerance);
-  EXPECT_NEAR(actual.g, expected.g, Tolerance);
-  EXPECT_NEAR(actual.b, expected.b, Tolerance);
+  EXPECT_NEAR(actual.r, expected.r, ColorTolerance);
+  EXPECT_NEAR(actual.g, expected.g, ColorTolerance);
+  EXPECT_NEAR(actual.b, expected.b, ColorTolerance);
 }
 
 TEST_F(ReadbackScene, DrawsTexturesRotationClippingAndText) {
@@ -224,8 +225,9 @@ class FullScreenWithoutWindowManager : public RealWindow {
     if (XWidth == ScreenWidth && XHeight == ScreenHeight) GTEST_SKIP() << "a window manager carried the switch out";
   }
 
-  // The waiting events taken in, each size change read as the game's loop reads it. SDL ends a
-  // poll at the marker its own event pump leaves in the queue, so an empty poll is tried again.
+  // The waiting events taken in as the game's loop takes them: each size change read, each move
+  // kept. SDL ends a poll at the marker its own event pump leaves in the queue, so an empty poll
+  // is tried again.
   void TakeEvents() {
     WindowEvent event;
     for (int emptyPolls = 0; emptyPolls < 2;) {
@@ -233,17 +235,19 @@ class FullScreenWithoutWindowManager : public RealWindow {
         ++emptyPolls;
       } else if (event.Type == WindowEvent::Kind::SizeChanged) {
         GameWindow->ReadClientSize();
+      } else if (event.Type == WindowEvent::Kind::MouseMove) {
+        LastMove = {event.X, event.Y};
       }
     }
   }
 
-  // Events taken in until the window's client size is the one given or a deadline for a loaded
-  // machine passes.
-  bool WaitForClientSize(int width, int height) {
+  // Events taken in until the condition holds or a deadline for a loaded machine passes.
+  template <typename Condition>
+  bool TakeEventsUntil(Condition holds) {
     auto deadline = std::chrono::steady_clock::now() + ResizeDeadline;
     do {
       TakeEvents();
-      if (GameWindow->ClientWidth == width && GameWindow->ClientHeight == height) return true;
+      if (holds()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
@@ -290,9 +294,8 @@ class FullScreenWithoutWindowManager : public RealWindow {
   }
 
   static bool IsColor(Rgb actual, Rgb expected) {
-    constexpr int Tolerance = 8;
-    return std::abs(actual.r - expected.r) <= Tolerance && std::abs(actual.g - expected.g) <= Tolerance &&
-           std::abs(actual.b - expected.b) <= Tolerance;
+    return std::abs(actual.r - expected.r) <= ColorTolerance && std::abs(actual.g - expected.g) <= ColorTolerance &&
+           std::abs(actual.b - expected.b) <= ColorTolerance;
   }
 
   static bool CornersShow(const Shown& shown) {
@@ -315,9 +318,20 @@ class FullScreenWithoutWindowManager : public RealWindow {
                 "above the bottom-right marker: the frame is not stretched");
   }
 
+  // The pointer moved onto the bottom-right marker reaches the game at the marker's place.
+  void ExpectPointerOnTheBottomRightMarker() {
+    int x = GameWindow->ClientWidth - static_cast<int>(Marker) / 2;
+    int y = GameWindow->ClientHeight - static_cast<int>(Marker) / 2;
+    View->MovePointerTo(x, y);
+    auto onMarker = [&] { return LastMove.x == static_cast<float>(x) && LastMove.y == static_cast<float>(y); };
+    EXPECT_TRUE(TakeEventsUntil(onMarker))
+        << "the last move reached the game at " << LastMove.x << ", " << LastMove.y << ", not " << x << ", " << y;
+  }
+
   static constexpr float Marker = 16;
 
   std::unique_ptr<XWindowView> View;
+  Point LastMove;
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   int XWidth = 0;
@@ -335,29 +349,18 @@ TEST_F(FullScreenWithoutWindowManager, TheGameDrawsForTheWindowItHasAndTheMouseM
   EXPECT_EQ(shown.Height, XHeight);
   ExpectCornersShown(shown);
 
-  // The pointer on the bottom-right marker reaches the game at the marker's place.
-  int x = XWidth - static_cast<int>(Marker) / 2;
-  int y = XHeight - static_cast<int>(Marker) / 2;
-  View->MovePointerTo(x, y);
-  auto deadline = std::chrono::steady_clock::now() + ResizeDeadline;
-  WindowEvent event;
-  bool moved = false;
-  while (!moved && std::chrono::steady_clock::now() < deadline) {
-    while (!moved && Platform.PollEvent(event)) {
-      moved = event.Type == WindowEvent::Kind::MouseMove && event.X == x && event.Y == y;
-    }
-    if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_TRUE(moved) << "no move to " << x << ", " << y << " reached the game";
+  ExpectPointerOnTheBottomRightMarker();
 }
 
 TEST_F(FullScreenWithoutWindowManager, AWindowManagerThatCarriesTheSwitchOutLaterResizesTheFrame) {
   View->MoveResizeFromOutside(0, 0, ScreenWidth, ScreenHeight);
-  EXPECT_TRUE(WaitForClientSize(ScreenWidth, ScreenHeight))
+  EXPECT_TRUE(TakeEventsUntil(
+      [&] { return GameWindow->ClientWidth == ScreenWidth && GameWindow->ClientHeight == ScreenHeight; }))
       << "the client stayed at " << GameWindow->ClientWidth << " x " << GameWindow->ClientHeight;
   EXPECT_EQ(GL->GetWidth(), ScreenWidth);
   EXPECT_EQ(GL->GetHeight(), ScreenHeight);
   ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later.png"));
+  ExpectPointerOnTheBottomRightMarker();
 }
 
 }  // namespace
