@@ -208,15 +208,16 @@ struct TitlePictures {
   }
 };
 
-// Xvfb has no window manager to make a window cover the screen, and a full-screen game would draw
-// for a screen its window never grows to: the game starts windowed, from a settings file that says
-// so and is otherwise a first start's.
-bool SaveWindowedSettings(const std::string& userFolder) {
+// The game starts in full screen, as a player's first start does, from a settings file that is
+// otherwise a first start's. Xvfb has no window manager to carry the switch out, so the window
+// keeps its windowed size: the title is looked for where the game must place it in the window it
+// really has, not on the whole screen.
+bool SaveFullScreenSettings(const std::string& userFolder) {
   std::string folder = userFolder + "/Brightwerk/GlowstoneTrek";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return false;
-  std::string settings = "FullScreen=0\nMoney={ 0, 0, 5, 1 }\n";
+  std::string settings = "FullScreen=1\nMoney={ 0, 0, 5, 1 }\n";
   ScrambleText(settings);
   std::ofstream file(folder + "/settings.txt", std::ios::binary);
   file << settings;
@@ -270,7 +271,7 @@ int main(int argc, char** argv) {
   if (!pictures.Load()) return Fail("the title's layout or pictures are missing from data/", 0);
   TemporaryFolder userFolder;
   setenv("XDG_DATA_HOME", userFolder.Path().c_str(), 1);
-  if (!SaveWindowedSettings(userFolder.Path())) return Fail("can't write the settings file", 0);
+  if (!SaveFullScreenSettings(userFolder.Path())) return Fail("can't write the settings file", 0);
 
   std::string errorsFile = userFolder.Path() + "/stderr.txt";
   pid_t pid = fork();

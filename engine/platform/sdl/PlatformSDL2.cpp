@@ -86,12 +86,19 @@ bool PlatformSDL2::CreateMainWindow(const IntRect& outerRect) {
   // Before the window exists its borders are unknown, so the outer rect is taken as the client rect.
   SdlWindow = SDL_CreateWindow("", outerRect.Left, outerRect.Top, outerRect.Width(), outerRect.Height(),
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!SdlWindow) DebugLog("Window: %s\n", SDL_GetError());
-  return SdlWindow != nullptr;
+  if (!SdlWindow) {
+    DebugLog("Window: %s\n", SDL_GetError());
+    return false;
+  }
+  // The window system's own messages carry the resizes SDL does not report.
+  if (XSize.Follow(SdlWindow)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  return true;
 }
 
 void PlatformSDL2::DestroyMainWindow() {
   if (!SdlWindow) return;
+  if (XSize.Following()) SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+  XSize.Forget();
   SDL_DestroyWindow(SdlWindow);
   SdlWindow = nullptr;
 }
@@ -161,7 +168,10 @@ void PlatformSDL2::MoveMainWindow(const IntRect& outerRect) {
 
 void PlatformSDL2::DrawableSize(int& width, int& height) {
   width = height = 0;
-  if (SdlWindow) SDL_GL_GetDrawableSize(SdlWindow, &width, &height);
+  if (!SdlWindow) return;
+  if (!XSize.Read(width, height)) SDL_GL_GetDrawableSize(SdlWindow, &width, &height);
+  ReadWidth = width;
+  ReadHeight = height;
 }
 
 CursorHandle PlatformSDL2::ArrowCursor() {
@@ -247,6 +257,16 @@ bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent&
   return true;
 }
 
+// A window manager that carries out a full-screen switch later resizes a window SDL already
+// believes to have the mode's size, and SDL reports no change.
+bool PlatformSDL2::TranslateWindowSystemMessage(const SDL_SysWMmsg& message, WindowEvent& event) {
+  int width = 0;
+  int height = 0;
+  if (!XSize.ConfiguredSize(message, width, height) || (width == ReadWidth && height == ReadHeight)) return false;
+  event.Type = WindowEvent::Kind::SizeChanged;
+  return true;
+}
+
 void PlatformSDL2::QueueCharacters(const char* utf8) {
   // Only ASCII characters matter to the window; any other character counts as one that is not 'q'.
   for (const char* at = utf8; *at != '\0'; ++at) {
@@ -277,6 +297,8 @@ bool PlatformSDL2::Translate(const SDL_Event& sdlEvent, WindowEvent& event) {
       return TranslateButton(sdlEvent.button, event);
     case SDL_MOUSEWHEEL:
       return TranslateWheel(sdlEvent.wheel, event);
+    case SDL_SYSWMEVENT:
+      return sdlEvent.syswm.msg && TranslateWindowSystemMessage(*sdlEvent.syswm.msg, event);
     case SDL_TEXTINPUT:
       QueueCharacters(sdlEvent.text.text);
       return false;

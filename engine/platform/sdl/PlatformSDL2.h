@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/sdl/X11WindowSize.h"
 
 // The platform on SDL2: a real window with an OpenGL compatibility context, its input and cursors.
 class PlatformSDL2 : public Platform {
@@ -61,10 +62,16 @@ class PlatformSDL2 : public Platform {
   static bool TranslateWindowChange(const SDL_WindowEvent& change, WindowEvent& event);
   static bool TranslateButton(const SDL_MouseButtonEvent& button, WindowEvent& event);
   static bool TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event);
+  bool TranslateWindowSystemMessage(const SDL_SysWMmsg& message, WindowEvent& event);
   void QueueCharacters(const char* utf8);
 
   bool Started = false;
   SDL_Window* SdlWindow = nullptr;
+  // Where the window is an X11 one, its size is the X server's, not the one SDL believes.
+  X11WindowSize XSize;
+  // The drawable size last read, which a resize the window system reports is measured against.
+  int ReadWidth = 0;
+  int ReadHeight = 0;
   // The interval last set; 0 until one is.
   int SwapIntervalSet = 0;
   Uint32 QuitEventType = 0;

@@ -15,6 +15,7 @@
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/DefaultFont.h"
+#include "tests/engine/graphics/gl/XWindowView.h"
 
 namespace {
 
@@ -129,12 +130,13 @@ class ReadbackScene : public GLWindowTest {
   int Height = 0;
 };
 
+constexpr int ColorTolerance = 8;
+
 void ExpectColor(Rgb actual, Rgb expected, const char* label) {
   SCOPED_TRACE(label);
-  constexpr int Tolerance = 8;
-  EXPECT_NEAR(actual.r, expected.r, Tolerance);
-  EXPECT_NEAR(actual.g, expected.g, Tolerance);
-  EXPECT_NEAR(actual.b, expected.b, Tolerance);
+  EXPECT_NEAR(actual.r, expected.r, ColorTolerance);
+  EXPECT_NEAR(actual.g, expected.g, ColorTolerance);
+  EXPECT_NEAR(actual.b, expected.b, ColorTolerance);
 }
 
 TEST_F(ReadbackScene, DrawsTexturesRotationClippingAndText) {
@@ -205,6 +207,160 @@ TEST_F(RealWindow, LeavingFullScreenCentresTheWindowAndTheRendererTakesItsSize) 
   EXPECT_EQ(GL->GetWidth(), width);
   EXPECT_EQ(GL->GetHeight(), height);
   WaitForPosition((screenWidth - width) / 2, (screenHeight - height) / 2);
+}
+
+// Full screen where no window manager answers the switch (Xvfb has none): the X window keeps its
+// windowed size, while SDL believes it has the mode's.
+class FullScreenWithoutWindowManager : public RealWindow {
+ protected:
+  void SetUp() override {
+    RealWindow::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    View = std::make_unique<XWindowView>(SDL_GL_GetCurrentWindow());
+    if (!View->IsX11()) GTEST_SKIP() << "the window is no X11 one";
+    GameWindow->SetFullscreen(true);
+    TakeEvents();
+    Platform.ScreenSize(ScreenWidth, ScreenHeight);
+    View->Size(XWidth, XHeight);
+    if (XWidth == ScreenWidth && XHeight == ScreenHeight) GTEST_SKIP() << "a window manager carried the switch out";
+  }
+
+  // The waiting events taken in as the game's loop takes them: each size change read, each move
+  // kept. SDL ends a poll at the marker its own event pump leaves in the queue, so an empty poll
+  // is tried again.
+  void TakeEvents() {
+    WindowEvent event;
+    for (int emptyPolls = 0; emptyPolls < 2;) {
+      if (!Platform.PollEvent(event)) {
+        ++emptyPolls;
+      } else if (event.Type == WindowEvent::Kind::SizeChanged) {
+        GameWindow->ReadClientSize();
+      } else if (event.Type == WindowEvent::Kind::MouseMove) {
+        LastMove = {event.X, event.Y};
+      }
+    }
+  }
+
+  // Events taken in until the condition holds or a deadline for a loaded machine passes.
+  template <typename Condition>
+  bool TakeEventsUntil(Condition holds) {
+    auto deadline = std::chrono::steady_clock::now() + ResizeDeadline;
+    do {
+      TakeEvents();
+      if (holds()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  // A frame with a marker in the top-left and the bottom-right corner of the client area.
+  void DrawCornerMarkers() {
+    Graphics.UpdateScreenSize();
+    Graphics.BeginFrame();
+    Graphics.BindTexture(nullptr);
+    float width = static_cast<float>(GameWindow->ClientWidth);
+    float height = static_cast<float>(GameWindow->ClientHeight);
+    Graphics.DrawQuadCentered({0, 0}, {2 * Marker, 2 * Marker}, WholeImage, Color::Green);
+    Graphics.DrawQuadCentered({width, height}, {2 * Marker, 2 * Marker}, WholeImage, Color::Red);
+    Graphics.EndFrame();
+    Platform.SwapBuffers();
+  }
+
+  // The X window's pixels, read back whole.
+  struct Shown {
+    Bytes Pixels;
+    int Width = 0;
+    int Height = 0;
+    Rgb At(int x, int y) const {
+      std::size_t at = (static_cast<std::size_t>(y) * Width + x) * 3;
+      return {Pixels[at], Pixels[at + 1], Pixels[at + 2]};
+    }
+  };
+
+  // Frames drawn and the X window read until both markers show in its corners, or a deadline
+  // passes (Mesa takes up a new size at a buffer swap).
+  Shown DrawUntilCornersShow(const char* pictureName) {
+    auto deadline = std::chrono::steady_clock::now() + ResizeDeadline;
+    Shown shown;
+    do {
+      DrawCornerMarkers();
+      shown.Pixels = View->Pixels(shown.Width, shown.Height);
+      if (CornersShow(shown)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < deadline);
+    std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/" + pictureName;
+    EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(shown.Width, shown.Height, 3, shown.Pixels))) << artefact;
+    return shown;
+  }
+
+  static bool IsColor(Rgb actual, Rgb expected) {
+    return std::abs(actual.r - expected.r) <= ColorTolerance && std::abs(actual.g - expected.g) <= ColorTolerance &&
+           std::abs(actual.b - expected.b) <= ColorTolerance;
+  }
+
+  static bool CornersShow(const Shown& shown) {
+    if (shown.Pixels.empty()) return false;
+    constexpr int Inside = static_cast<int>(Marker) / 2;
+    return IsColor(shown.At(Inside, Inside), {0, 255, 0}) &&
+           IsColor(shown.At(shown.Width - Inside, shown.Height - Inside), {255, 0, 0});
+  }
+
+  void ExpectCornersShown(const Shown& shown) {
+    ASSERT_FALSE(shown.Pixels.empty()) << "the X window could not be read";
+    constexpr int Inside = static_cast<int>(Marker) / 2;
+    constexpr int Outside = static_cast<int>(Marker) + 4;
+    ExpectColor(shown.At(Inside, Inside), {0, 255, 0}, "the top-left marker in the window's corner");
+    ExpectColor(shown.At(shown.Width - Inside, shown.Height - Inside), {255, 0, 0},
+                "the bottom-right marker in the window's corner");
+    ExpectColor(shown.At(shown.Width - Outside, shown.Height - Inside), {0, 0, 0},
+                "left of the bottom-right marker: the frame is not stretched");
+    ExpectColor(shown.At(shown.Width - Inside, shown.Height - Outside), {0, 0, 0},
+                "above the bottom-right marker: the frame is not stretched");
+  }
+
+  // The pointer moved onto the bottom-right marker reaches the game at the marker's place.
+  void ExpectPointerOnTheBottomRightMarker() {
+    int x = GameWindow->ClientWidth - static_cast<int>(Marker) / 2;
+    int y = GameWindow->ClientHeight - static_cast<int>(Marker) / 2;
+    View->MovePointerTo(x, y);
+    auto onMarker = [&] { return LastMove.x == static_cast<float>(x) && LastMove.y == static_cast<float>(y); };
+    EXPECT_TRUE(TakeEventsUntil(onMarker))
+        << "the last move reached the game at " << LastMove.x << ", " << LastMove.y << ", not " << x << ", " << y;
+  }
+
+  static constexpr float Marker = 16;
+
+  std::unique_ptr<XWindowView> View;
+  Point LastMove;
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+  int XWidth = 0;
+  int XHeight = 0;
+};
+
+TEST_F(FullScreenWithoutWindowManager, TheGameDrawsForTheWindowItHasAndTheMouseMeetsItsPixels) {
+  EXPECT_EQ(GameWindow->ClientWidth, XWidth) << "the screen is " << ScreenWidth << " wide";
+  EXPECT_EQ(GameWindow->ClientHeight, XHeight) << "the screen is " << ScreenHeight << " high";
+  EXPECT_EQ(GL->GetWidth(), XWidth);
+  EXPECT_EQ(GL->GetHeight(), XHeight);
+
+  Shown shown = DrawUntilCornersShow("fullscreen-without-window-manager.png");
+  EXPECT_EQ(shown.Width, XWidth) << "the window was resized after all";
+  EXPECT_EQ(shown.Height, XHeight);
+  ExpectCornersShown(shown);
+
+  ExpectPointerOnTheBottomRightMarker();
+}
+
+TEST_F(FullScreenWithoutWindowManager, AWindowManagerThatCarriesTheSwitchOutLaterResizesTheFrame) {
+  View->MoveResizeFromOutside(0, 0, ScreenWidth, ScreenHeight);
+  EXPECT_TRUE(TakeEventsUntil(
+      [&] { return GameWindow->ClientWidth == ScreenWidth && GameWindow->ClientHeight == ScreenHeight; }))
+      << "the client stayed at " << GameWindow->ClientWidth << " x " << GameWindow->ClientHeight;
+  EXPECT_EQ(GL->GetWidth(), ScreenWidth);
+  EXPECT_EQ(GL->GetHeight(), ScreenHeight);
+  ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later.png"));
+  ExpectPointerOnTheBottomRightMarker();
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+// The X window behind an SDL window as the X server holds it, read with Xlib apart from SDL and
+// the platform: its real size and pixels, and a resize from a connection of its own, as a window
+// manager makes one.
+class XWindowView {
+ public:
+  explicit XWindowView(SDL_Window* window);
+
+  // False where the SDL window is no X11 one; nothing else then means anything.
+  bool IsX11() const { return XDisplay != nullptr; }
+  void Size(int& width, int& height) const;
+  // Tightly packed RGB rows, top row first, of the whole window, which must lie on the screen.
+  std::vector<std::uint8_t> Pixels(int& width, int& height) const;
+  void MoveResizeFromOutside(int x, int y, int width, int height) const;
+  // Moves the pointer to a pixel of the window, as a player's hand would.
+  void MovePointerTo(int x, int y) const;
+
+ private:
+  // SDL's own connection: what it asked of the server is done before a read on it is answered.
+  void* XDisplay = nullptr;
+  unsigned long XWindow = 0;
+};
