@@ -8,6 +8,7 @@
 #include "engine/platform/RunGame.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/play/TopEffects.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/BoosterRefillTimers.h"
 #include "game/state/SaturatedInt.h"
@@ -18,10 +19,9 @@
 
 namespace {
 constexpr int GameStartedEvent = 0;
-// Effect layers drawn between the frozen and the other GUI elements, and the one above them all.
+// Effect layers drawn between the frozen and the other GUI elements; the top one comes last.
 constexpr int FirstMiddleFXLayer = 2;
 constexpr int LastMiddleFXLayer = 4;
-constexpr int TopFXLayer = 5;
 constexpr int FailedExitCode = 1;
 }  // namespace
 
@@ -59,7 +59,8 @@ void GlowstoneTrekGame::RenderFrame() {
   for (int layer = FirstMiddleFXLayer; layer <= LastMiddleFXLayer; ++layer) FXHostInstance->DrawLayer(layer);
   if (::CurrentScene) ::CurrentScene->Draw();
   GUIRegistryInstance.DrawUnfrozen();
-  FXHostInstance->DrawLayer(TopFXLayer);
+  // A level under a dialog drew its top effects itself, beneath the dialog's veil.
+  if (!LevelDrawnBeneathDialog()) FXHostInstance->DrawLayer(TopEffectLayer);
   Graphics.EndFrame();
 }
 

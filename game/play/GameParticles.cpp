@@ -4,10 +4,10 @@
 #include "engine/fx/ParticleEffects.h"
 #include "game/GameServices.h"
 #include "game/play/HudAnchors.h"
+#include "game/play/TopEffects.h"
 
 namespace {
 
-constexpr int ParticleLayer = 5;
 constexpr float EmitterCellSize = 156.0f;
 constexpr float FireworksScale = 3.0f;
 constexpr int FirstStar = 1;
@@ -23,7 +23,7 @@ float RandomShare() {
   return static_cast<float>(GameRandom.Next()) * Percent / static_cast<float>(RandomGenerator::RandomMax) / Percent;
 }
 
-void SpawnUntilIdle(const std::string& name, Point at, float scale) { SpawnParticles(0, ParticleLayer, at, name, scale); }
+void SpawnUntilIdle(const std::string& name, Point at, float scale) { SpawnParticles(0, TopEffectLayer, at, name, scale); }
 
 }  // namespace
 

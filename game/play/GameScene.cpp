@@ -24,6 +24,7 @@
 #include "game/play/LevelStanding.h"
 #include "game/play/LevelStart.h"
 #include "game/play/ScoreControl.h"
+#include "game/play/TopEffects.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AnalyticsValues.h"
 #include "game/state/BonusTextures.h"
@@ -51,7 +52,7 @@ constexpr int FirstDroppedCode = 60;
 constexpr int ActionReasonBase = 17;
 // Tutorial pointers sit under a dialog that covers the level, over the HUD otherwise.
 constexpr int CoveredPointerLayer = 4;
-constexpr int PointerLayer = 5;
+constexpr int PointerLayer = TopEffectLayer;
 
 bool TakesChains(const Field& field) { return field.State == Play || field.State == Tutorial; }
 
@@ -238,6 +239,8 @@ void GameScene::Draw() {
     DrawLevelPanels(*this, hud, field);
   }
   StartSoundPending = false;
+  // Under a dialog the level's top effects are dimmed with the rest of it.
+  if (LevelDrawnBeneathDialog()) DrawFXLayer(TopEffectLayer);
 }
 
 // Touches.

@@ -6,10 +6,10 @@
 #include "engine/EngineServices.h"
 #include "engine/fx/TextFX.h"
 #include "game/GameServices.h"
+#include "game/play/TopEffects.h"
 
 namespace {
 
-constexpr int ScoreTextLayer = 5;
 constexpr float ScoreTextMs = 1200.0f;
 constexpr float RisePixels = 100.0f;
 constexpr int ScoreFont = 3;
@@ -40,7 +40,7 @@ void SpawnScoreTextFX(const std::u16string& text, Point position) {
   float cellScale = FontManagerPtr->ScaleToLineHeight(TileSize);
   position = KeptOnScreen(text, position, cellScale * EndHeight);
   auto effect = std::make_unique<TextFX>();
-  effect->Layer = ScoreTextLayer;
+  effect->Layer = TopEffectLayer;
   effect->TimeLeft = effect->Duration = ScoreTextMs;
   effect->Points = {position, {position.x, position.y - RisePixels}};
   effect->BuildControlPoints();

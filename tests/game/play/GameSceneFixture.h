@@ -41,10 +41,10 @@ class GameSceneFixture : public testing::Test {
   void SetUp() override { Load(1024, 768); }
 
   // Everything back to a first start, for the next case of a table: the globals and the saves.
-  void Restart() {
+  void Restart(int width = 1024, int height = 768) {
     ResetAllGlobals();
     for (const auto& entry : std::filesystem::directory_iterator(User.Path())) std::filesystem::remove_all(entry.path());
-    Load(1024, 768);
+    Load(width, height);
   }
 
   void Load(int width, int height) {

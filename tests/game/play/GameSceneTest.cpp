@@ -492,4 +492,35 @@ TEST_F(GameSceneLayoutTest, TheHudFitsBesideTheFieldOnEveryScreenShape) {
   }
 }
 
+// The HUD's goal icons: the tile goal's cell as large as the chips of a collect goal, whatever the
+// screen's shape.
+TEST_F(GameSceneTest, TheTileGoalsIconIsAsLargeAsTheCollectGoalsIconsAtEveryShape) {
+  struct Shape {
+    int Width;
+    int Height;
+  };
+  // Level 3 breaks one layer of tiles; level 4 collects chips.
+  auto iconSize = [this](int level, const std::string& prefix) {
+    StartLevel(level);
+    Renderer->Draws.clear();
+    Draw();
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+      if (draw.TextureName.rfind(prefix, 0) != 0 || draw.Vertices.size() != 4) continue;
+      return Point{draw.Vertices[3].x - draw.Vertices[0].x, draw.Vertices[3].y - draw.Vertices[0].y};
+    }
+    ADD_FAILURE() << "no " << prefix << " icon drawn on level " << level;
+    return Point{};
+  };
+  for (Shape shape : {Shape{1280, 720}, Shape{1024, 768}, Shape{768, 1024}, Shape{1024, 576}}) {
+    SCOPED_TRACE(std::to_string(shape.Width) + " x " + std::to_string(shape.Height));
+    Restart(shape.Width, shape.Height);
+    Point tile = iconSize(3, "goal_tile");
+    Restart(shape.Width, shape.Height);
+    Point chip = iconSize(4, "goal_chip");
+    EXPECT_GT(chip.x, 0);
+    EXPECT_NEAR(chip.x, tile.x, 0.5f);
+    EXPECT_NEAR(chip.y, tile.y, 0.5f);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 #include "game/play/PauseGameScene.h"
 
+#include <functional>
+
+#include "app/GlowstoneTrekGame.h"
+#include "engine/fx/TextFX.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/TextDrawnHook.h"
 #include "engine/gui/Button.h"
 #include "game/state/ResourceKind.h"
 #include "game/state/SoundCues.h"
@@ -45,8 +50,75 @@ class PauseGameSceneTest : public GameSceneFixture {
     CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
   }
 
+  // The one text effect running, the points of the chain; null when there are none or several.
+  static const TextFX* OnlyChainPoints() {
+    const TextFX* found = nullptr;
+    int count = 0;
+    for (const auto& effect : FXHostInstance->ActiveFX) {
+      if (const auto* text = dynamic_cast<const TextFX*>(effect.get())) {
+        found = text;
+        ++count;
+      }
+    }
+    return count == 1 ? found : nullptr;
+  }
+
+  // One whole frame as the game draws it: for each time the text is drawn, how many draws came
+  // before it; and the index of the last draw with the texture, or -1.
+  std::vector<std::size_t> DrawFrameFinding(const std::u16string& text, const Texture* texture, int& textureDraw) {
+    std::vector<std::size_t> drawnAfter;
+    TextDrawnHook = [&](const std::u16string& drawn, int, const Color&) {
+      if (drawn == text) drawnAfter.push_back(Renderer->Draws.size());
+    };
+    Renderer->Draws.clear();
+    GlowstoneTrekGame().RenderFrame();
+    TextDrawnHook = nullptr;
+    textureDraw = -1;
+    for (std::size_t i = 0; i < Renderer->Draws.size() && texture; ++i) {
+      if (Renderer->Draws[i].TextureName == texture->Name) textureDraw = static_cast<int>(i);
+    }
+    return drawnAfter;
+  }
+
   int Interstitials = 0;
 };
+
+// A chain's points still rising when the level is paused: drawn once in a frame, where the chain
+// ended, beneath the dialog's veil with the rest of the level; over the HUD again once it is back.
+TEST_F(PauseGameSceneTest, TheChainsPointsStayBeneathTheVeilOfThePauseDialog) {
+  FontManagerPtr->LoadFonts(std::vector<std::string>(6, "DejaVuSans-Bold.ttf"));
+  StartLevel(MovesLevel);
+  ASSERT_TRUE(RunUntil(Tutorial));
+  Drag({{6, 2}, {6, 3}, {6, 4}});
+  Frame();
+  const TextFX* points = OnlyChainPoints();
+  ASSERT_NE(points, nullptr) << "one text for the chain";
+  EXPECT_NEAR(Centre({6, 4}).x, points->Points.front().x, 1.0f) << "where the chain ended";
+  EXPECT_NEAR(Centre({6, 4}).y, points->Points.front().y, 1.0f);
+  std::u16string text = points->Text;
+  ASSERT_NE(GameTextures.TileLocked, nullptr);
+
+  Click(*GameSceneInstance.PauseButton);
+  Frames(200);
+  ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
+  ASSERT_EQ(points, OnlyChainPoints()) << "still rising";
+  int veil = -1;
+  std::vector<std::size_t> drawn = DrawFrameFinding(text, GameTextures.TileLocked, veil);
+  ASSERT_EQ(1u, drawn.size()) << "drawn once";
+  ASSERT_GE(veil, 0) << "the dialog's veil, the last of the texture's draws";
+  EXPECT_LE(drawn.front(), static_cast<std::size_t>(veil)) << "beneath the veil";
+
+  Click(*PauseGameSceneInstance.PlayButton);
+  Frames(100);
+  ASSERT_EQ(&GameSceneInstance, CurrentScene);
+  ASSERT_EQ(points, OnlyChainPoints()) << "still rising";
+  ASSERT_NE(GameSceneInstance.PauseButton, nullptr);
+  int pauseButton = -1;
+  drawn = DrawFrameFinding(text, GameSceneInstance.PauseButton->NormalTexture, pauseButton);
+  ASSERT_EQ(1u, drawn.size()) << "drawn once";
+  ASSERT_GE(pauseButton, 0);
+  EXPECT_GT(drawn.front(), static_cast<std::size_t>(pauseButton)) << "over the HUD";
+}
 
 TEST_F(PauseGameSceneTest, PlayGoesBackToTheLevelWithoutClosingIt) {
   Pause();

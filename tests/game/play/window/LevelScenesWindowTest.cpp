@@ -1,7 +1,7 @@
-// Pictures of the in-level screens in a real window at each screen shape the layouts are made for,
-// kept for a person to judge: the goal panel of a collect level, the not-enough-gold dialog over
-// it, a tile level in play with its HUD and its offer to continue, and tutorial steps over the top
-// and the lower rows.
+// Pictures of the in-level screens in a real window at each screen shape the layouts are made for
+// and at the windowed 16:9 client, kept for a person to judge: for a tile, a collect and a score
+// level the goal panel at the start, the HUD in play and the offer to continue; the not-enough-gold
+// dialog over the collect level; and tutorial steps over the top and the lower rows.
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,33 @@
 namespace {
 
 // Level 1 opens with a tutorial step; level 3 breaks tile layers; level 4 collects and sells the
-// shuffle.
+// shuffle; level 11 is played for a score.
 constexpr int TutorialLevel = 1;
 constexpr int TileLevel = 3;
 constexpr int CollectLevel = 4;
+constexpr int ScoreLevel = 11;
 // Most frames a level may take to reach the state a picture wants.
 constexpr int MostFrames = 2000;
+// The tutorial's panel has dropped in and shown its arrow this long into its step (ms).
+constexpr float TutorialPanelShownMs = 600.0f;
+
+// The shapes the layouts are made for, and the windowed client of a 16:9 screen.
+struct LevelShape {
+  int Width;
+  int Height;
+  const char* Name;
+};
+constexpr LevelShape LevelShapes[] = {
+    {1280, 720, "1280x720"}, {1024, 768, "1024x768"}, {768, 1024, "768x1024"}, {1024, 576, "1024x576"}};
+
+// A level of each goal the HUD shows in its own way, with the name its pictures go by; the collect
+// level also sells an action the player cannot pay for.
+struct GoalLevel {
+  int Number;
+  const char* Name;
+  bool SellsAction;
+};
+constexpr GoalLevel GoalLevels[] = {{TileLevel, "tiles", false}, {CollectLevel, "collect", true}, {ScoreLevel, "score", false}};
 
 class LevelScenesWindowTest : public SceneWindowTest {
  protected:
@@ -50,8 +71,10 @@ class LevelScenesWindowTest : public SceneWindowTest {
     SceneWindowTest::TearDown();
   }
 
-  // The tile size's atlases and sprites, as start-up and a display change load them.
-  static void LoadSizedArt() {
+  // The window at that shape, with the tile size's atlases and sprites as start-up and a display
+  // change load them.
+  void Resize(const LevelShape& shape) {
+    SceneWindowTest::Resize({shape.Width, shape.Height, shape.Name});
     TextureManagerInstance.SwitchAtlasSet(TileSizeSuffix(), DefaultSizeSuffix());
     std::string text;
     std::vector<std::string> lists;
@@ -66,102 +89,105 @@ class LevelScenesWindowTest : public SceneWindowTest {
   void StartLevel(int number) {
     LeaveCurrentScene();
     CurrentField.reset();
-    LoadSizedArt();
     CurrentLevelId = {number, 0};
     ASSERT_TRUE(CurrentLevel.LoadLevel(LevelFileName(number)));
     UnloadLevelTextures();
     LoadLevelTextures(number);
     Settings.Money[EnergyResource] = GameplaySettings.EnergyMaxValue;
     ASSERT_TRUE(GameHandOvers->OpenLevelScene());
-    RunFrames(2);
-    ASSERT_EQ(CurrentScene, &GameSceneInstance);
+    ASSERT_TRUE(RunUntilShown(GameSceneInstance));
   }
 
-  // Frames until the field is in the state; false when it never gets there.
-  bool RunUntil(FieldState state) {
+  // Frames until the condition holds; false when it never does.
+  template <typename Condition>
+  bool RunUntil(Condition holds) {
     for (int frame = 0; frame < MostFrames; ++frame) {
-      if (CurrentField && CurrentField->State == state) return true;
+      if (holds()) return true;
       RunFrames(1);
     }
-    return false;
+    return holds();
+  }
+
+  bool RunUntil(FieldState state) {
+    return RunUntil([state] { return CurrentField && CurrentField->State == state; });
+  }
+
+  // Frames until the scene is the one shown, done appearing.
+  bool RunUntilShown(const BaseScene& scene) {
+    return RunUntil([&scene] { return CurrentScene == &scene && scene.State == SceneShown; });
   }
 
   // Frames until the level is played; a tutorial step on the way only points at something, and the
   // player plays on past it.
   bool RunUntilPlay() {
-    for (int frame = 0; frame < MostFrames; ++frame) {
+    return RunUntil([] {
       if (CurrentField && CurrentField->State == Tutorial) CurrentField->SetState(Play);
-      if (CurrentField && CurrentField->State == Play) return true;
-      RunFrames(1);
-    }
-    return false;
+      return CurrentField && CurrentField->State == Play;
+    });
   }
 
-  std::string Suffix(const ScreenShape& shape) const { return std::string("-") + shape.Name; }
-};
-
-TEST_F(LevelScenesWindowTest, TheCollectGoalsPanelAtEveryScreenShape) {
-  for (const ScreenShape& shape : Shapes) {
-    SCOPED_TRACE(shape.Name);
-    Resize(shape);
-    StartLevel(CollectLevel);
+  // The goal panel at rest in the middle of its slide.
+  void KeepGoalPanel(const std::string& name) {
     ASSERT_TRUE(RunUntil(ShowGoal));
     CurrentField->StateTimer = 1000;
-    Keep("level-goal-collect" + Suffix(shape));
+    Keep(name);
   }
-}
 
-TEST_F(LevelScenesWindowTest, TooLittleGoldForAnActionAtEveryScreenShape) {
-  for (const ScreenShape& shape : Shapes) {
-    SCOPED_TRACE(shape.Name);
-    Resize(shape);
-    StartLevel(CollectLevel);
-    ASSERT_TRUE(RunUntilPlay());
+  // The shuffle bought with no gold: the dialog that says so, over the level's dimmed buttons.
+  void KeepTooLittleGold(const std::string& name) {
     Settings.Money[GoldResource] = 0;
     Button* shuffle = GameSceneInstance.ActionButtons[ActionShuffleField];
     ASSERT_NE(shuffle, nullptr);
     GameSceneInstance.OnTouchDown(shuffle->CenterX, shuffle->CenterY);
     GameSceneInstance.OnTouchUp(shuffle->CenterX, shuffle->CenterY);
-    RunFrames(6);
-    ASSERT_EQ(CurrentScene, &NotEnoughMoneySceneInstance);
-    Keep("level-notenoughgold" + Suffix(shape));
+    ASSERT_TRUE(RunUntilShown(NotEnoughMoneySceneInstance));
+    Keep(name);
     ASSERT_NE(GameSceneInstance.PauseButton, nullptr) << "the level's buttons stay beneath, dimmed";
     EXPECT_TRUE(GameSceneInstance.PauseButton->Frozen);
     NotEnoughMoneySceneInstance.OnBack();
-    RunFrames(6);
-    EXPECT_EQ(CurrentScene, &GameSceneInstance);
+    EXPECT_TRUE(RunUntilShown(GameSceneInstance));
   }
-}
 
-TEST_F(LevelScenesWindowTest, ATileLevelAndItsOfferToContinueAtEveryScreenShape) {
-  for (const ScreenShape& shape : Shapes) {
-    SCOPED_TRACE(shape.Name);
-    Resize(shape);
-    StartLevel(TileLevel);
-    ASSERT_TRUE(RunUntilPlay());
-    RunFrames(10);
-    Keep("level-tiles" + Suffix(shape));
-
+  // The moves run out: the offer to continue over the level.
+  void KeepOfferToContinue(const std::string& name) {
     CurrentLevel.MovesUsed = CurrentLevel.FullMoves;
     CurrentField->SetState(ContinueOffer);
-    RunFrames(8);
-    ASSERT_EQ(CurrentScene, &ContinueGameSceneInstance);
-    Keep("level-continue-tiles" + Suffix(shape));
+    ASSERT_TRUE(RunUntilShown(ContinueGameSceneInstance));
+    Keep(name);
+  }
+};
+
+// From one start of each goal's level at each shape: its goal panel, its HUD in play and its
+// offer to continue.
+TEST_F(LevelScenesWindowTest, EachGoalFromItsPanelToItsOfferToContinueAtEveryScreenShape) {
+  for (const LevelShape& shape : LevelShapes) {
+    SCOPED_TRACE(shape.Name);
+    Resize(shape);
+    for (const GoalLevel& goal : GoalLevels) {
+      SCOPED_TRACE(goal.Name);
+      std::string suffix = std::string("-") + goal.Name + "-" + shape.Name;
+      StartLevel(goal.Number);
+      KeepGoalPanel("level-goal" + suffix);
+      ASSERT_TRUE(RunUntilPlay());
+      Keep("level" + suffix);
+      if (goal.SellsAction) KeepTooLittleGold(std::string("level-notenoughgold-") + shape.Name);
+      KeepOfferToContinue("level-continue" + suffix);
+    }
   }
 }
 
 TEST_F(LevelScenesWindowTest, ATutorialStepOverTheTopRowsAtEveryScreenShape) {
-  for (const ScreenShape& shape : Shapes) {
+  for (const LevelShape& shape : LevelShapes) {
     SCOPED_TRACE(shape.Name);
     Resize(shape);
     StartLevel(TutorialLevel);
     ASSERT_TRUE(RunUntil(Tutorial));
     CurrentField->TutorialSteps[CurrentField->TutorialStep] = {{1, 2}, {1, 3}, {1, 4}};
-    RunFrames(40);
-    Keep("level-tutorial-top" + Suffix(shape));
+    ASSERT_TRUE(RunUntil([] { return CurrentField->StateTimer <= -TutorialPanelShownMs; }));
+    Keep(std::string("level-tutorial-top-") + shape.Name);
+    // The panel finds its place from the step's cells as it is drawn.
     CurrentField->TutorialSteps[CurrentField->TutorialStep] = {{5, 2}, {5, 3}, {5, 4}};
-    RunFrames(2);
-    Keep("level-tutorial-low" + Suffix(shape));
+    Keep(std::string("level-tutorial-low-") + shape.Name);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
+#include "engine/fx/TextFX.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/Button.h"
@@ -272,6 +273,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
       Frame shown = Read();
       shown.Save(Name() + "-" + picture + ".png");
       ExpectPanelDrawn(shown, *dialog);
+      ExpectPointsAtChainEnds();
     }
     EXPECT_NE(nullptr, answer);
     if (answer) Tap({answer->CenterX, answer->CenterY});
@@ -306,6 +308,23 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     ASSERT_GT(mount.Width(), 0);
     Point plate{mount.left + mount.Width() * 0.06f, mount.Center().y};
     EXPECT_GT(frame.Darkest(plate), 170) << "the plate at " << plate.x << ", " << plate.y;
+  }
+
+  // Each chain's points rise from where it ended, one text a chain: two quick chains show two.
+  void ExpectPointsAtChainEnds() const {
+    int texts = 0;
+    for (const auto& effect : GameFXHostInstance.ActiveFX) {
+      const auto* text = dynamic_cast<const TextFX*>(effect.get());
+      if (!text) continue;
+      ++texts;
+      Point start = text->Points.front();
+      // A chain ending in the top row starts its points lower, so that they stay on the screen.
+      bool atAnEnd = std::any_of(ChainEnds.begin(), ChainEnds.end(), [start](Point end) {
+        return std::abs(start.x - end.x) < 1 && start.y > end.y - 1;
+      });
+      EXPECT_TRUE(atAnEnd) << "points at " << start.x << ", " << start.y << " where no chain ended";
+    }
+    EXPECT_LE(texts, static_cast<int>(ChainEnds.size()));
   }
 
   // A first launch shows the opening comic before level 1: the player skips it.
@@ -366,6 +385,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     }
     Point at = CurrentField->At(Path.back()).Position;
     Script->Events.push_back({WindowEvent::Kind::LeftUp, at.x, at.y});
+    ChainEnds.push_back(at);
   }
 
   // The still part of the level comes from a picture composed earlier, with the lit cells drawn
@@ -453,6 +473,8 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   bool Started = false;
   bool Dragging = false;
   std::vector<Cell> Path;
+  // Where each chain let go so far ended.
+  std::vector<Point> ChainEnds;
   Frame Before;
   bool PressedInPlay = false;
   bool HeldChain = false;
