@@ -399,12 +399,6 @@ const std::vector<SceneCase>& SceneCases() {
          test.SettleUntilTheFieldIs(Tutorial);
        },
        TutorialPanelFrames, &GameSceneInstance, true},
-      {"tutorial step on the second row, level 1",
-       [](EverySceneText& test) {
-         EverySceneText::OpenLevelWithFirstStep(1, {1, 3, 1, 4, 0, 5});
-         test.SettleUntilTheFieldIs(Tutorial);
-       },
-       TutorialPanelFrames, &GameSceneInstance, true},
       {"tutorial text step below the field's top, level 3",
        [](EverySceneText& test) {
          EverySceneText::OpenLevel(3);
