@@ -1,5 +1,6 @@
 #include "game/play/RunAutoTestScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -79,10 +80,22 @@ void RunAutoTestScene::DrawCaption() {
   if (!font || font->PixelSize() <= 0) return;
   std::string caption = "Test " + std::to_string(AutoTestIndex + 1) + "/" + std::to_string(AutoTests.size()) +
                         " Run " + std::to_string(test->RunsDone + 1) + "/" + std::to_string(test->Runs);
+  std::u16string text = WidenString(caption);
   Rect field = FieldRect(*CurrentField);
-  Point at{(field.left + field.right) / 2, field.bottom - TileBorderWidth / 2};
-  float scale = CaptionHeightInTiles * TileSize / static_cast<float>(font->PixelSize());
-  fonts.DrawText(scale, WidenString(caption), at, true, true);
+  float height = CaptionHeightInTiles * TileSize;
+  float scale = height / static_cast<float>(font->PixelSize());
+  float width = 0;
+  float lineHeight = 0;
+  fonts.MeasureText(scale, text, width, lineHeight);
+  Point shade{width + CaptionShadeRoomInEm * height, lineHeight + CaptionShadeRoomInEm * height / 2};
+  // Where the field reaches the screen's bottom, the caption is lifted to stay whole on it.
+  Point at{(field.left + field.right) / 2,
+           std::min(field.bottom - TileBorderWidth / 2, Graphics.ScreenHeight - shade.y / 2)};
+  // The ground around the field is light in places and dark in others: the caption has its own.
+  Graphics.BindTexture(nullptr);
+  Graphics.DrawQuadCentered(at, shade, WholeImage, CaptionShade);
+  fonts.SetColor(CaptionColor);
+  fonts.DrawText(scale, text, at, true, true);
 }
 
 void RunAutoTestScene::OnTouchUp(float x, float y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Color.h"
 #include "game/play/GameScene.h"
 
 struct AutoTest;
@@ -14,6 +15,11 @@ class RunAutoTestScene : public GameScene {
  public:
   static constexpr int CaptionFont = 3;
   static constexpr float CaptionHeightInTiles = 0.5f;
+  static constexpr Color CaptionColor{0.96f, 0.93f, 0.86f, 1.0f};
+  static constexpr Color CaptionShade{0.08f, 0.08f, 0.16f, 0.8f};
+  // The shade behind the caption reaches this far past its ends in all, in ems (half of it above
+  // and below its line).
+  static constexpr float CaptionShadeRoomInEm = 0.6f;
 
   void Open() override;
   void Close(bool returning) override;

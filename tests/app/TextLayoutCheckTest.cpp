@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,17 +12,24 @@
 #include "app/GameComposition.h"
 #include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
+#include "engine/fx/FXHost.h"
+#include "engine/fx/TextFX.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/gui/BaseScene.h"
+#include "engine/gui/GUIControl.h"
 #include "engine/gui/ScreenMode.h"
 #include "engine/platform/FolderPaths.h"
+#include "engine/platform/RunGame.h"
+#include "engine/platform/WindowEvent.h"
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/level/LevelNames.h"
+#include "game/state/AutoTest.h"
 #include "game/state/GameTextures.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
+#include "meta/menus/TitleScreen.h"
 #include "social/SocialServices.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/game/state/SteppingClock.h"
@@ -49,7 +57,13 @@ class TextOnAPlate : public testing::Test {
     FontManagerPtr->LoadFonts({"DejaVuSans.ttf"});
   }
 
-  std::vector<std::string> FaultsOf(const Color& color, float pixels, const Point& at) {
+  // With flown, the text is the one an effect flies.
+  std::vector<std::string> FaultsOf(const Color& color, float pixels, const Point& at, bool flown) {
+    if (flown) {
+      auto effect = std::make_unique<TextFX>();
+      effect->Text = u"Level 7";
+      FXHostInstance->ActiveFX.push_back(std::move(effect));
+    }
     TextLayoutCheck check(*Renderer);
     check.BeginFrame();
     Graphics.BeginFrame();
@@ -58,6 +72,7 @@ class TextOnAPlate : public testing::Test {
     FontManagerPtr->SetColor(color);
     FontManagerPtr->DrawText(FontManagerPtr->ScaleToPixelHeight(pixels), u"Level 7", at, true, true);
     Graphics.EndFrame();
+    FXHostInstance->ActiveFX.clear();
     return check.Faults("test", nullptr);
   }
 
@@ -74,6 +89,7 @@ TEST_F(TextOnAPlate, FindsTextThatIsDarkOnDarkTooSmallOffItsPlateOrOffTheScreen)
     float Pixels;
     Point At;
     const char* Fault;
+    bool Flown = false;
   } cases[] = {
       {"pale on the plate, in its middle", pale, 30, {300, 200}, ""},
       {"dark red on navy", navyRed, 30, {300, 200}, "contrast"},
@@ -81,9 +97,12 @@ TEST_F(TextOnAPlate, FindsTextThatIsDarkOnDarkTooSmallOffItsPlateOrOffTheScreen)
       {"flush with the plate's top", pale, 30, {300, 112}, "not inside it"},
       {"too small to read", pale, 9, {300, 200}, "below the readable 12 px"},
       {"off the screen", pale, 30, {1010, 200}, "leaves the screen"},
+      {"flown by an effect past the plate's edge", pale, 30, {480, 200}, "", true},
+      {"flown by an effect off the screen", pale, 30, {1010, 200}, "leaves the screen", true},
+      {"flown by an effect, dark red on navy", navyRed, 30, {300, 200}, "contrast", true},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> faults = FaultsOf(c.TextColor, c.Pixels, c.At);
+    std::vector<std::string> faults = FaultsOf(c.TextColor, c.Pixels, c.At, c.Flown);
     std::string all;
     for (const std::string& fault : faults) all += fault + "\n";
     if (std::string(c.Fault).empty()) {
@@ -100,6 +119,16 @@ constexpr std::int64_t TourFrameMicroseconds = 16000;
 constexpr int MostStartupFrames = 400;
 // Enough for any scene's hand-over and its way in.
 constexpr int SettleFrames = 90;
+// More than a level's intro, goal panel and countdown take: the field then waits for a move.
+constexpr int LevelStartFrames = 400;
+// Enough for a tutorial panel to drop into its place with its arrow.
+constexpr int TutorialPanelFrames = 40;
+// Enough for the automatic player's first few chains.
+constexpr int AutoMovesFrames = 120;
+// Enough for the level's end sequence, the hand-over and every star of the level end lit.
+constexpr int LevelEndFrames = 360;
+// A score text flies 1200 ms; this far into it, it is near its largest.
+constexpr int PraiseFrames = 60;
 
 struct ScreenShape {
   const char* Name;
@@ -154,11 +183,105 @@ class EverySceneText : public testing::Test {
     ASSERT_TRUE(GameHandOvers->OpenLevelScene());
   }
 
+  // The level loaded as its file has it, but with its first tutorial step on the given cells.
+  static void OpenLevelWithFirstStep(int number, const std::vector<int>& cells) {
+    CurrentLevelId = {number, 0};
+    ASSERT_TRUE(CurrentLevel.LoadLevel(LevelFileName(number)));
+    ASSERT_FALSE(CurrentLevel.TutorialSteps.empty());
+    CurrentLevel.TutorialSteps[0] = cells;
+    if (!CurrentLevel.TutorialAnimations.empty()) CurrentLevel.TutorialAnimations[0] = cells;
+    UnloadLevelTextures();
+    LoadLevelTextures(number);
+    ASSERT_TRUE(GameHandOvers->OpenLevelScene());
+  }
+
+  // Level 3 sent into its end sequence with the score given; the scene then hands over as after play.
+  void EndLevel(FieldState ending, int score) {
+    OpenLevel(3);
+    Settle();
+    ASSERT_TRUE(CurrentField);
+    CurrentLevel.Score = score;
+    CurrentField->SetState(ending);
+  }
+
+  // Frames until the level opened has its field wait in the state: its intro, goal panel and
+  // countdown over. The field of a level played before stays until the level scene takes over.
+  void SettleUntilTheFieldIs(FieldState state) {
+    auto waits = [state] {
+      return dynamic_cast<GameScene*>(CurrentScene) && CurrentField && CurrentField->State == state;
+    };
+    for (int frame = 0; frame < LevelStartFrames && !waits(); ++frame) Settle(1);
+    ASSERT_TRUE(waits());
+  }
+
+  // The field that plays itself scores a chain every few hundred milliseconds; its score texts are
+  // judged where the player's own chains are.
+  void SettleWhileATextFlies() {
+    auto flying = [] {
+      return std::any_of(FXHostInstance->ActiveFX.begin(), FXHostInstance->ActiveFX.end(),
+                         [](const auto& effect) { return dynamic_cast<const TextFX*>(effect.get()) != nullptr; });
+    };
+    for (int frame = 0; frame < SettleFrames && flying(); ++frame) Settle(1);
+  }
+
+  // The whole top row made one colour and dragged by the player's hand through the window's input,
+  // column by column as listed, so that the chain ends in the top row at the last column.
+  void ChainAlongTheTopRow(const std::vector<int>& columns) {
+    SettleUntilTheFieldIs(Play);
+    Field& field = *CurrentField;
+    int kind = field.At({0, 0}).ChipKind;
+    for (int column = 0; column < FieldColumns; ++column) {
+      field.At({0, column}).ChipKind = kind;
+      field.At({0, column}).BonusKind = 0;
+    }
+    auto at = [&](int column) { return field.At({0, column}).Position; };
+    WindowProc({WindowEvent::Kind::LeftDown, at(columns.front()).x, at(columns.front()).y}, Game);
+    for (int column : columns) {
+      WindowProc({WindowEvent::Kind::MouseMove, at(column).x, at(column).y}, Game);
+      Settle(1);
+    }
+    WindowProc({WindowEvent::Kind::LeftUp, at(columns.back()).x, at(columns.back()).y}, Game);
+  }
+
   void Check(const std::string& where) {
     Checker->BeginFrame();
     Game.RenderFrame();
     std::vector<std::string> found = Checker->Faults(where, CurrentScene);
     Faults.insert(Faults.end(), found.begin(), found.end());
+  }
+
+  // The box around the frame's draws of the in-level scene's control; empty when none drew it.
+  Rect DrawnBox(const char* control) const {
+    const GUIControl* found = GameSceneInstance.FindControl(control);
+    Rect box{1e9f, 1e9f, -1e9f, -1e9f};
+    if (!found || !found->Texture) return box;
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+      if (draw.TextureName != found->Texture->Name) continue;
+      for (const Vertex& v : draw.Vertices) {
+        box = {std::min(box.left, v.x), std::min(box.top, v.y), std::max(box.right, v.x), std::max(box.bottom, v.y)};
+      }
+    }
+    return box;
+  }
+
+  // The tutorial's guide, hood and all, in the last frame checked: inside the window and, on the
+  // tall screen, below the HUD's band above the field.
+  void CheckGuide(const std::string& where) {
+    Rect guide = DrawnBox("ls_avatar");
+    if (guide.left > guide.right) {
+      Faults.push_back(where + ": the tutorial's guide is not drawn");
+      return;
+    }
+    float highest = 0;
+    Rect band = DrawnBox("mount_up");
+    if (Graphics.ScreenHeight > Graphics.ScreenWidth && band.top <= band.bottom) highest = band.bottom;
+    constexpr float Rounding = 0.5f;
+    if (guide.top < highest - Rounding || guide.left < -Rounding || guide.right > Graphics.ScreenWidth + Rounding ||
+        guide.bottom > Graphics.ScreenHeight + Rounding) {
+      Faults.push_back(where + ": the tutorial's guide at " + std::to_string(guide.left) + "," + std::to_string(guide.top) +
+                       " to " + std::to_string(guide.right) + "," + std::to_string(guide.bottom) +
+                       " leaves the window or reaches above " + std::to_string(highest));
+    }
   }
 
   TemporaryFolder Home;
@@ -177,7 +300,34 @@ struct SceneCase {
   std::function<void(EverySceneText&)> Open;
   // Frames after the opening before the frame is checked.
   int Frames = SettleFrames;
+  // The scene the frame must show; any when null.
+  BaseScene* Shows = nullptr;
+  // Also checks that the tutorial's guide is wholly in view.
+  bool ShowsGuide = false;
+  // Puts back what the opening changed beyond the scenes, after the map is open again.
+  std::function<void()> Leave = nullptr;
 };
+
+// The automatic player started on a list of one test of level 2, as start-up starts it when its
+// list is enabled.
+void StartAutoTests() {
+  AutoTest test;
+  test.Pack = "tour";
+  test.Level = 2;
+  test.Runs = 2;
+  test.AddHeader();
+  AutoTests = {test};
+  AutoTestIndex = 0;
+  AutoTestStop = false;
+  AutoTestsEnabled = true;
+  StartAutoTestSceneInstance.SwitchTo();
+}
+
+void StopAutoTests() {
+  AutoTests.clear();
+  AutoTestIndex = 0;
+  AutoTestsEnabled = false;
+}
 
 bool Opened(bool handedOver) {
   EXPECT_TRUE(handedOver);
@@ -218,6 +368,55 @@ const std::vector<SceneCase>& SceneCases() {
       {"messages, ask", [](EverySceneText&) { MessagesSceneInstance.OpeningTab = MessagesScene::AskTab; MessagesSceneInstance.SwitchTo(); }},
       {"messages, invite", [](EverySceneText&) { MessagesSceneInstance.OpeningTab = MessagesScene::InviteTab; MessagesSceneInstance.SwitchTo(); }},
       {"outscore", [](EverySceneText&) { OutscoreSceneInstance.PreviousBest = 2000; CurrentLevel.Score = 3500; OutscoreSceneInstance.SwitchTo(); }, 200},
+      {"level end, won with three stars",
+       [](EverySceneText& test) { test.EndLevel(WinPause, CurrentLevel.GoldScore + 1230); }, LevelEndFrames, &LevelEndSceneInstance},
+      {"level end, failed", [](EverySceneText& test) { test.EndLevel(FailPause, 870); }, LevelEndFrames, &LevelEndSceneInstance},
+      {"rate", [](EverySceneText&) { RateGameSceneInstance.UnderlyingScene = &MapSceneInstance; RateGameSceneInstance.SwitchTo(); },
+       SettleFrames, &RateGameSceneInstance},
+      {"title, splash",
+       [](EverySceneText&) {
+         TitleScreenInstance.SplashIndex = 1;
+         TitleScreenInstance.SplashTimeLeft = TitleScreen::SplashShowMs;
+         TitleScreenInstance.SwitchTo();
+       },
+       SettleFrames, &TitleScreenInstance,  false,
+       [] {
+         TitleScreenInstance.SplashIndex = 0;
+         TitleScreenInstance.SplashTimeLeft = TitleScreen::NoSplash;
+       }},
+      {"title, loading with its bar", [](EverySceneText&) { TitleScreenInstance.SwitchTo(); }, SettleFrames, &TitleScreenInstance},
+      {"autotest run, between its moves' praise",
+       [](EverySceneText& test) {
+         StartAutoTests();
+         test.SettleUntilTheFieldIs(Play);
+         test.Settle(AutoMovesFrames);
+         test.SettleWhileATextFlies();
+       },
+       0, &RunAutoTestSceneInstance, false, StopAutoTests},
+      {"tutorial step on the top row, level 1",
+       [](EverySceneText& test) {
+         EverySceneText::OpenLevelWithFirstStep(1, {0, 2, 0, 3, 0, 4});
+         test.SettleUntilTheFieldIs(Tutorial);
+       },
+       TutorialPanelFrames, &GameSceneInstance, true},
+      {"tutorial text step below the field's top, level 3",
+       [](EverySceneText& test) {
+         EverySceneText::OpenLevel(3);
+         test.SettleUntilTheFieldIs(Tutorial);
+       },
+       TutorialPanelFrames, &GameSceneInstance, true},
+      {"praise of a chain ending in the top row's middle, level 4",
+       [](EverySceneText& test) {
+         EverySceneText::OpenLevel(4);
+         test.ChainAlongTheTopRow({0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3});
+       },
+       PraiseFrames, &GameSceneInstance},
+      {"praise of a chain ending in the top left corner, level 4",
+       [](EverySceneText& test) {
+         EverySceneText::OpenLevel(4);
+         test.ChainAlongTheTopRow({7, 6, 5, 4, 3, 2, 1, 0});
+       },
+       PraiseFrames, &GameSceneInstance},
   };
   return cases;
 }
@@ -228,9 +427,17 @@ TEST_F(EverySceneText, EveryTextOfEverySceneIsReadableAndInsideItsPlateAndTheScr
     for (const SceneCase& scene : SceneCases()) {
       GameHandOvers->OpenMapScene();
       Settle();
+      std::string where = std::string(shape.Name) + " " + scene.Name;
       scene.Open(*this);
       Settle(scene.Frames);
-      Check(std::string(shape.Name) + " " + scene.Name);
+      if (scene.Shows && CurrentScene != scene.Shows) Faults.push_back(where + ": the scene is not shown");
+      Check(where);
+      if (scene.ShowsGuide) CheckGuide(where);
+      if (scene.Leave) {
+        GameHandOvers->OpenMapScene();
+        Settle();
+        scene.Leave();
+      }
     }
   }
   std::string report;

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "engine/EngineServices.h"
+#include "engine/fx/FXHost.h"
+#include "engine/fx/TextFX.h"
 #include "engine/graphics/Texture.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/GUIControl.h"
@@ -88,6 +90,16 @@ std::string Utf8(const std::u16string& text) {
   return line;
 }
 
+// Whether a running effect flies the text.
+bool IsFlownByAnEffect(const std::u16string& text) {
+  if (!FXHostInstance) return false;
+  for (const auto& effect : FXHostInstance->ActiveFX) {
+    const auto* flying = dynamic_cast<const TextFX*>(effect.get());
+    if (flying && flying->Text == text) return true;
+  }
+  return false;
+}
+
 std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0) {
   char buffer[160];
   std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
@@ -98,7 +110,7 @@ std::string Format(const char* format, double a, double b = 0, double c = 0, dou
 
 TextLayoutCheck::TextLayoutCheck(RecordingRenderer& renderer) : Renderer(renderer) {
   TextDrawnHook = [this](const std::u16string& text, int pixelSize, const Color& color) {
-    Texts.push_back({text, pixelSize, color, Renderer.Draws.size()});
+    Texts.push_back({text, pixelSize, color, Renderer.Draws.size(), IsFlownByAnEffect(text)});
   };
 }
 
@@ -125,6 +137,9 @@ bool TextLayoutCheck::IsGlyph(const Draw& draw) const {
 
 bool TextLayoutCheck::Sample(const Draw& draw, float x, float y, Rgba& colour) const {
   if (!InsideScissor(draw, x, y)) return false;
+  // Most draws lie elsewhere: their box answers before their triangles are made.
+  Rect bounds = BoundsOf(draw);
+  if (x < bounds.left || x > bounds.right || y < bounds.top || y > bounds.bottom) return false;
   for (const auto& triangle : Triangles(draw)) {
     const Vertex& a = draw.Vertices[triangle[0]];
     const Vertex& b = draw.Vertices[triangle[1]];
@@ -273,8 +288,9 @@ void TextLayoutCheck::CheckText(const DrawnText& text, std::size_t end, const st
   std::string plateName = PlateName(plate, scene);
   Rect extent = PlateExtent(plate, middle.x, middle.y);
   float margin = MarginInEm * static_cast<float>(text.PixelSize);
-  if (ink.left < extent.left + margin || ink.right > extent.right - margin || ink.top < extent.top + margin ||
-      ink.bottom > extent.bottom - margin) {
+  bool inside = ink.left >= extent.left + margin && ink.right <= extent.right - margin &&
+                ink.top >= extent.top + margin && ink.bottom <= extent.bottom - margin;
+  if (!text.Flying && !inside) {
     faults.push_back(head + "on " + plateName +
                      Format(" reaching %.0f to %.0f across, ", extent.left, extent.right) +
                      Format("%.0f to %.0f down: ", extent.top, extent.bottom) +

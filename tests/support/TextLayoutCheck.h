@@ -16,7 +16,8 @@ class BaseScene;
 // and in a colour that stands out from that plate as the art really has it (the colours behind
 // the text are worked out from the pixels of the pictures drawn before it). Texts beneath a later
 // full-screen draw (the dimmed scene under a dialog) and a list's rows cut by its clip as they
-// scroll are not judged.
+// scroll are not judged. A text an effect flies (a chain's score and praise) stands on no plate:
+// it is judged for the screen, its size and its contrast only.
 class TextLayoutCheck {
  public:
   // The smallest pixel size (em) of a text a player can read without effort, at arm's length on
@@ -49,6 +50,7 @@ class TextLayoutCheck {
     int PixelSize = 0;
     Color TextColor;
     std::size_t FirstDraw = 0;
+    bool Flying = false;
   };
   struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;
