@@ -1,7 +1,7 @@
 // The map while it scrolls, on the shipped data in a real 1280 x 720 window on Mesa's OpenGL (run
 // under xvfb-run -s '-screen 0 1280x1024x24'). The map frame is the game's own frame update and draw
 // with all six pages, scrolled on by a steady drag every frame from the first page's bottom to the
-// last page's top and back, so the page pictures load as they come into view and go as they leave.
+// last page's top and back, the page pictures loaded as the map loads them: ahead of the view.
 // It runs interleaved in batches with the floor: the same frames recorded headless and drawn again
 // with plain OpenGL 1.x calls and no game code (PlainFrames). The ratio counters are the map's frame
 // over the floor's, in wall time and in processor time of the whole process (Mesa's drawing threads

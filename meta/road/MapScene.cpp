@@ -108,6 +108,7 @@ void MapScene::BuildPages() {
   for (LevelPack& pack : LevelPacks.Packs) {
     if (pack.Type == 0) Pages.push_back({&pack, {}});
   }
+  PictureTried.assign(Pages.size(), false);
 }
 
 GUIControl* MapScene::PageControl(int page) {
@@ -279,6 +280,11 @@ void MapScene::Open() {
     StartAvatarMove();
   }
   PlayMusicCue(MusicMenuCue);
+}
+
+void MapScene::Close(bool returning) {
+  BaseScene::Close(returning);
+  UnloadPagePictures();
 }
 
 void MapScene::Resume() {
@@ -487,11 +493,34 @@ void MapScene::Draw() {
 
 void MapScene::DrawBackground() {
   for (int page = 0; page < static_cast<int>(Pages.size()); ++page) {
-    if (IsPageVisible(page)) {
-      DrawPageBackground(page);
-      DrawClouds(page);
-    } else if (GUIControl* picture = PageControl(page); picture && picture->Texture) {
-      // Pages off the screen give their pictures' memory back; they load again when drawn.
+    if (!IsPageVisible(page)) continue;
+    DrawPageBackground(page);
+    DrawClouds(page);
+  }
+  LoadNextPagePicture();
+}
+
+void MapScene::LoadNextPagePicture() {
+  int nearest = -1;
+  float nearestDistance = 0;
+  for (int page = 0; page < static_cast<int>(Pages.size()); ++page) {
+    const GUIControl* picture = PageControl(page);
+    if (PictureTried[page] || !picture || !picture->Texture) continue;
+    float distance = std::fabs(PageRect(page).Center().y - ViewRect.Center().y);
+    if (nearest < 0 || distance < nearestDistance) {
+      nearest = page;
+      nearestDistance = distance;
+    }
+  }
+  if (nearest < 0) return;
+  PictureTried[nearest] = true;
+  // A bind loads what is not uploaded, and keeps the drawing layer's current texture true.
+  Graphics.BindTexture(PageControl(nearest)->Texture);
+}
+
+void MapScene::UnloadPagePictures() {
+  for (int page = 0; page < static_cast<int>(Pages.size()); ++page) {
+    if (GUIControl* picture = PageControl(page); picture && picture->Texture) {
       TextureManagerInstance.DeleteTextureIfUploaded(picture->Texture);
     }
   }

@@ -39,6 +39,8 @@ class MapScene : public BaseScene {
   MapScene();
 
   void Open() override;
+  // Also gives the page pictures' memory back.
+  void Close(bool returning) override;
   void Resume() override;
   void Deactivate() override;
   void Update() override;
@@ -87,6 +89,10 @@ class MapScene : public BaseScene {
   void UpdateScrollInertia();
   void UpdateBirdBounds();
   void DrawPageBackground(int page);
+  // Of the page pictures not loaded yet, the one nearest to the view, one a frame, so that the
+  // strip scrolls without decoding; each is tried once while the map is open.
+  void LoadNextPagePicture();
+  void UnloadPagePictures();
   void DrawPage(int page);
   void DrawAvatar(const std::string& playerId, const Point& point);
   void HitTestLevels();
@@ -125,6 +131,8 @@ class MapScene : public BaseScene {
   FlyingBirds Birds;
   // Time the clouds have drifted, ms.
   float CloudDriftMs = 0;
+  // Per page: its picture has been loaded ahead since the map opened.
+  std::vector<bool> PictureTried;
 
  private:
   // Whether the user is one of the friends who play, whom the map shows.

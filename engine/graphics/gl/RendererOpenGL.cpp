@@ -68,6 +68,10 @@ bool RendererOpenGL::Init() {
 }
 
 void RendererOpenGL::InitGLState() {
+  // A new context starts with OpenGL's defaults, and nothing drawn for another is to be drawn here.
+  Pending.Clear();
+  BlendSent = false;
+  ScissorOn = false;
   SetViewport();
   glDisable(GL_CULL_FACE);
   glEnable(GL_TEXTURE_2D);
@@ -92,6 +96,7 @@ void RendererOpenGL::ReadExtensions() {
 bool RendererOpenGL::HasExtension(const char* name) const { return Extensions.find(name) != std::string::npos; }
 
 void RendererOpenGL::Clear(const Color& color) {
+  Flush();
   glClearColor(color.r, color.g, color.b, color.a);
   // The window has no depth buffer: nothing draws with a depth test.
   glClear(GL_COLOR_BUFFER_BIT);
@@ -99,10 +104,14 @@ void RendererOpenGL::Clear(const Color& color) {
 
 void RendererOpenGL::BindTextureStage(Texture* texture, int) { BindTexture(texture); }
 
+void RendererOpenGL::EndFrame() { Flush(); }
+
 void RendererOpenGL::BindTexture(Texture* texture) {
   // Name 0 holds no image here, so binding it leaves drawing untextured.
   int id = texture ? texture->BoundRendererId() : Texture::NotUploaded;
-  BoundName = id == Texture::NotUploaded ? 0 : TextureName(id);
+  GLuint name = id == Texture::NotUploaded ? 0 : TextureName(id);
+  if (name != BoundName) Flush();
+  BoundName = name;
   glBindTexture(GL_TEXTURE_2D, BoundName);
 }
 
@@ -118,6 +127,7 @@ void RendererOpenGL::SetBoundOpaque(bool opaque) {
 
 int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format,
                                   int wrap, int mipmaps) {
+  Flush();
   GLuint name = 0;
   glGenTextures(1, &name);
   if (name == 0) return Texture::NotUploaded;
@@ -141,6 +151,7 @@ int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pix
 
 void RendererOpenGL::DeleteTexture(Texture* texture) {
   if (!texture || texture->Atlas) return;
+  Flush();
   if (texture->RendererId != Texture::NotUploaded) {
     GLuint name = TextureName(texture->RendererId);
     glDeleteTextures(1, &name);
@@ -157,6 +168,7 @@ bool RendererOpenGL::SupportsNpot() {
 }
 
 void RendererOpenGL::LoadModelView() {
+  Flush();
   Matrix4 modelView = ViewMatrix;
   modelView.Multiply(ModelMatrix);
   glMatrixMode(GL_MODELVIEW);
@@ -174,12 +186,14 @@ void RendererOpenGL::SetViewMatrix(const Matrix4& matrix) {
 }
 
 void RendererOpenGL::SetProjectionMatrix(const Matrix4& matrix) {
+  Flush();
   ProjectionMatrix = matrix;
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixf(matrix.m.data());
 }
 
 void RendererOpenGL::SetTextureWrap(int wrap) {
+  Flush();
   GLint mode = 0;
   if (wrap == WrapClamp) {
     mode = GL_CLAMP_TO_EDGE;
@@ -193,6 +207,7 @@ void RendererOpenGL::SetTextureWrap(int wrap) {
 }
 
 void RendererOpenGL::SetColorMask(ColorMask mask) {
+  Flush();
   switch (mask) {
     case MaskRgb:
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
@@ -210,7 +225,11 @@ void RendererOpenGL::SetColorMask(ColorMask mask) {
 }
 
 void RendererOpenGL::SetBlendMode(BlendMode mode) {
-  if (mode >= BlendAlpha && mode <= BlendAlphaToo) Blend = mode;
+  if (mode < BlendAlpha || mode > BlendAlphaToo) return;
+  // The same mode again leaves the gathered quads as they would be drawn.
+  if (mode != Blend || !BlendSent) Flush();
+  Blend = mode;
+  BlendSent = true;
   switch (mode) {
     case BlendAlpha:
     case BlendAlphaToo:
@@ -232,16 +251,19 @@ void RendererOpenGL::SetBlendMode(BlendMode mode) {
 }
 
 void RendererOpenGL::SetAlphaFunc(CompareFunc func, int reference) {
+  Flush();
   GLenum glFunc = 0;
   if (CompareFuncToGL(func, glFunc)) glAlphaFunc(glFunc, static_cast<float>(reference) / MaxAlphaReference);
 }
 
 void RendererOpenGL::SetDepthFunc(CompareFunc func) {
+  Flush();
   GLenum glFunc = 0;
   if (CompareFuncToGL(func, glFunc)) glDepthFunc(glFunc);
 }
 
 void RendererOpenGL::SetState(RenderState state, bool on) {
+  Flush();
   GLenum capability = 0;
   switch (state) {
     case StateLighting:
@@ -271,14 +293,25 @@ void RendererOpenGL::SetState(RenderState state, bool on) {
 }
 
 void RendererOpenGL::SetScissor(const Rect& rect) {
-  glEnable(GL_SCISSOR_TEST);
   ScissorBox box = ScissorBox::FromScreenRect(rect, GetHeight());
+  // The same box again leaves the gathered quads as they would be drawn.
+  if (!ScissorOn || !(box == Scissor)) Flush();
+  glEnable(GL_SCISSOR_TEST);
   glScissor(box.X, box.Y, box.Width, box.Height);
+  ScissorOn = true;
+  Scissor = box;
 }
 
-void RendererOpenGL::DisableScissor() { glDisable(GL_SCISSOR_TEST); }
+void RendererOpenGL::DisableScissor() {
+  if (ScissorOn) Flush();
+  glDisable(GL_SCISSOR_TEST);
+  ScissorOn = false;
+}
 
-void RendererOpenGL::SetViewport() { glViewport(0, 0, GetWidth(), GetHeight()); }
+void RendererOpenGL::SetViewport() {
+  Flush();
+  glViewport(0, 0, GetWidth(), GetHeight());
+}
 
 void RendererOpenGL::PointArraysAt(const Vertex* vertices) {
   glVertexPointer(3, GL_FLOAT, VertexStride, &vertices->x);
@@ -288,19 +321,42 @@ void RendererOpenGL::PointArraysAt(const Vertex* vertices) {
   glDisableClientState(GL_NORMAL_ARRAY);
 }
 
+bool RendererOpenGL::DrawsUnblended(const Vertex* vertices, int vertexCount) const {
+  return Blending && DrawsOpaque(Blend, OpaqueTextures.count(BoundName) > 0, vertices, vertexCount);
+}
+
 void RendererOpenGL::DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount) {
+  Flush();
+  DrawArrays(primitive, vertices, vertexCount, DrawsUnblended(vertices, vertexCount));
+}
+
+void RendererOpenGL::DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount, bool unblended) {
   PointArraysAt(vertices);
-  bool unblended = Blending && DrawsOpaque(Blend, OpaqueTextures.count(BoundName) > 0, vertices, vertexCount);
   if (unblended) glDisable(GL_BLEND);
   glDrawArrays(primitive, 0, vertexCount);
   if (unblended) glEnable(GL_BLEND);
 }
 
+void RendererOpenGL::Flush() {
+  if (Pending.Empty()) return;
+  DrawArrays(GL_TRIANGLE_STRIP, Pending.Vertices(), Pending.VertexCount(), PendingUnblended);
+  Pending.Clear();
+}
+
 void RendererOpenGL::DrawTriangleStrip(const Vertex* vertices, int vertexCount) {
-  DrawArrays(GL_TRIANGLE_STRIP, vertices, vertexCount);
+  if (vertexCount != QuadBatch::CornerCount) {
+    DrawArrays(GL_TRIANGLE_STRIP, vertices, vertexCount);
+    return;
+  }
+  // Opaque and blended quads differ in one state the batch draws with.
+  bool unblended = DrawsUnblended(vertices, vertexCount);
+  if (unblended != PendingUnblended) Flush();
+  PendingUnblended = unblended;
+  Pending.Add(vertices);
 }
 
 void RendererOpenGL::DrawIndexedTriangles(const Vertex* vertices, const std::uint16_t* indices, int triangleCount) {
+  Flush();
   PointArraysAt(vertices);
   glDrawElements(GL_TRIANGLES, 3 * triangleCount, GL_UNSIGNED_SHORT, indices);
 }
@@ -324,6 +380,7 @@ std::vector<std::uint8_t> RendererOpenGL::ReadRowsTopFirst(int width, int height
 }
 
 void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
+  Flush();
   if (width <= 0 || height <= 0) return;
   std::vector<std::uint8_t> pixels = ReadRowsTopFirst(width, height);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -332,6 +389,7 @@ void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
 }
 
 void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {
+  Flush();
   int width = GetWidth();
   int height = GetHeight();
   rgba.clear();

@@ -382,6 +382,34 @@ TEST_F(MapSceneTest, AMissingPagePictureIsLoggedOnceAndTheOtherPagesAreDrawn) {
   EXPECT_EQ(5, DrawsOf("stage02.png")) << "the second page, once a frame";
 }
 
+TEST_F(MapSceneTest, PagePicturesLoadAheadOfTheViewOneAFrameAndStayUntilTheMapCloses) {
+  Open();
+  Texture* first = TextureManagerInstance.FindTexture("stage01.png");
+  Texture* second = TextureManagerInstance.FindTexture("stage02.png");
+  ASSERT_TRUE(first && second);
+  ASSERT_TRUE(Map.IsPageVisible(0));
+  ASSERT_FALSE(Map.IsPageVisible(1));
+  DrawFrames(1);
+  EXPECT_EQ(Texture::NotUploaded, second->RendererId) << "the first frame loads the page in view";
+  DrawFrames(1);
+  EXPECT_EQ(0, DrawsOf("stage02.png")) << "the second page is off the screen";
+  EXPECT_NE(Texture::NotUploaded, second->RendererId) << "the next frame loads the next page ahead";
+  Renderer->ClearLog();
+  for (float scroll : {10000.0f, 10000.0f, -10000.0f, -10000.0f}) {
+    Map.SetScroll(scroll);
+    Frame();
+    Map.DrawBackground();
+    Map.Draw();
+  }
+  EXPECT_EQ(2, DrawsOf("stage02.png")) << "up at the second page";
+  EXPECT_EQ(2, DrawsOf("stage01.png")) << "and back at the first";
+  EXPECT_TRUE(Renderer->DeletedIds.empty()) << "no page leaves while the map shows";
+  EXPECT_TRUE(Renderer->Created.empty()) << "nor loads again";
+  Map.Close(false);
+  EXPECT_EQ(Texture::NotUploaded, first->RendererId) << "closing the map gives the pictures back";
+  EXPECT_EQ(Texture::NotUploaded, second->RendererId);
+}
+
 TEST_F(MapSceneTest, EveryReturnToTheMapRemindsThePlayerToComeBackOneAndTwoDaysAhead) {
   AttachedNotifications notifications(2208988800);
   Open();

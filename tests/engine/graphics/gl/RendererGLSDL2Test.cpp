@@ -174,6 +174,44 @@ TEST_F(ReadbackScene, DrawsTexturesRotationClippingAndText) {
       << "nothing right of the measured width";
 }
 
+// Many small quads over each other, of several pictures, colours, alphas, angles and modes, the
+// way a frame of the game lays them; after each one the renderer is made to draw what it gathered
+// when drawnOneByOne.
+void DrawQuadMix(RendererGLSDL2& gl, bool drawnOneByOne) {
+  const char* pictures[] = {"red.png", "green.jpg", "right.png", "right.png", nullptr};
+  const Color colours[] = {Color::White, {1, 0.5f, 0.25f, 0.6f}, {0.2f, 0.9f, 1, 1}};
+  Graphics.BeginFrame();
+  for (int i = 0; i < 60; ++i) {
+    const char* picture = pictures[i % 5];
+    Graphics.BindTexture(picture ? TextureManagerInstance.FindTexture(picture) : nullptr);
+    if (i == 30) Graphics.PushBlendMode(BlendAdditive);
+    if (i == 45) Graphics.PopBlendMode();
+    float x = 40.0f + static_cast<float>(i % 12) * 37.5f;
+    float y = 40.0f + static_cast<float>(i / 12) * 41.3f;
+    Graphics.DrawQuadRotated({x, y, x + 71.7f, y + 53.2f}, static_cast<float>(i * 13 % 90), WholeImage,
+                             colours[i % 3]);
+    if (drawnOneByOne) gl.SetViewport();
+  }
+  Graphics.EndFrame();
+}
+
+TEST_F(ReadbackScene, QuadsDrawnTogetherCoverThePixelsTheyCoverDrawnOneByOne) {
+  Bytes oneByOne;
+  DrawQuadMix(*GL, true);
+  GL->ReadFrame(oneByOne);
+  DrawQuadMix(*GL, false);
+  GL->ReadFrame(Frame);
+  ASSERT_FALSE(Frame.empty());
+  Width = GL->GetWidth();
+  Height = GL->GetHeight();
+  std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-batched-quads.png";
+  EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
+  EXPECT_GT(BrightPixelsIn({40, 40, 500, 260}), 1000) << "the quads are drawn";
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < Frame.size(); ++i) differing += Frame[i] != oneByOne[i];
+  EXPECT_EQ(differing, 0u) << "bytes that differ";
+}
+
 // The real window on the display.
 class RealWindow : public GLWindowTest {
  protected:
