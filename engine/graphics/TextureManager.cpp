@@ -88,6 +88,7 @@ void TextureManager::LoadTexture(Texture* texture) {
 void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size) {
   if (!bytes) return;
   DecodedImage image;
+  image.Pixels = std::move(DecodeBuffer);
   image.Width = source.ImageWidth;
   image.Height = source.ImageHeight;
   image.SizeOnly = !Graphics.Renderer->ShowsPixels();
@@ -96,7 +97,10 @@ void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes,
   source.ImageWidth = image.Width;
   source.ImageHeight = image.Height;
   Upload(source, image, decoded);
+  DecodeBuffer = std::move(image.Pixels);
 }
+
+void TextureManager::ReleaseDecodeBuffer() { DecodeBuffer = {}; }
 
 void TextureManager::Upload(Texture& source, DecodedImage& image, bool decoded) {
   int width = PowerOfTwoSize(source.ImageWidth);
@@ -123,7 +127,9 @@ void TextureManager::Upload(Texture& source, DecodedImage& image, bool decoded) 
     source.RendererId = id;
     source.BitsPerPixel = BitsPerPixel(image.Format);
   }
-  if (image.Format == PixelPvrtc2 || image.Format == PixelPvrtc4) source.KeptPixels = std::move(image.Pixels);
+  if (image.Format == PixelPvrtc2 || image.Format == PixelPvrtc4) {
+    source.KeptPixels.assign(image.Pixels.begin(), image.Pixels.end());
+  }
 }
 
 void TextureManager::PreloadTextures(const std::vector<std::string>& names) {
@@ -198,4 +204,5 @@ void TextureManager::Reset() {
   DeleteAllTextures();
   DeleteAtlases();
   AtlasSetName = InitialAtlasSet;
+  ReleaseDecodeBuffer();
 }
