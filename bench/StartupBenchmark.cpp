@@ -7,8 +7,8 @@
 // (thread_cpu:1), which a machine busy with other work does not inflate. The frames rows run the
 // start-up as the main loop does, frame by frame (update, draw, swap) on a clock of 60 frames a
 // second, through the splash images and the title until it hands over, and give the longest
-// frame and the frames' total work. Goals: all sixteen steps within 250 ms headless, no call over
-// 50 ms, no frame over 33 ms.
+// frame, which frame it was (0: StartGame and the first frame) and the frames' total work. Goals:
+// all sixteen steps within 250 ms headless, no call over 50 ms, no frame over 33 ms.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -27,6 +27,7 @@
 #include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
+#include "engine/platform/LargeBlocks.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
@@ -55,6 +56,9 @@ constexpr int MaxCalls = 1000;
 // The game's globals as the game has them before StartGame, over the shipped data and a per-user
 // folder that keeps its saves from run to run.
 void PrepareGame(const TemporaryFolder& user) {
+  // The game sets the allocator up as its platform starts; the headless rows, which start no
+  // platform, must run under the same or they would time another allocator.
+  ReturnLargeBlocksToTheSystem();
   ResetAllGlobals();
   InstallGameServices();
   DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
@@ -142,6 +146,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& prepare
   constexpr int MostStartupFrames = 100000;
   bool threadCpu = state.range(0) != 0;
   double longest = 0;
+  int longestFrame = 0;
   double total = 0;
   int frames = 0;
   for (auto _ : state) {
@@ -159,7 +164,10 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& prepare
     int frame = 0;
     do {
       frameMs += TimedFrame(game, swap, threadCpu);
-      longest = std::max(longest, frameMs);
+      if (frameMs > longest) {
+        longest = frameMs;
+        longestFrame = frame;
+      }
       total += frameMs;
       frameMs = 0;
     } while (++frame < MostStartupFrames && CurrentScene == &TitleScreenInstance && StartupFailure.empty());
@@ -174,6 +182,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& prepare
   double iterations = static_cast<double>(state.iterations());
   state.counters["frames"] = frames / iterations;
   state.counters["longest_frame_ms"] = longest;
+  state.counters["longest_frame"] = longestFrame;
   state.counters["frames_total_ms"] = total / iterations;
   ResetAllGlobals();
 }

@@ -89,6 +89,7 @@ void TextureManager::LoadTexture(Texture* texture) {
 void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size) {
   if (!bytes) return;
   DecodedImage image;
+  image.Pixels = std::move(DecodeBuffer);
   image.Width = source.ImageWidth;
   image.Height = source.ImageHeight;
   image.SizeOnly = !Graphics.Renderer->ShowsPixels();
@@ -97,7 +98,10 @@ void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes,
   source.ImageWidth = image.Width;
   source.ImageHeight = image.Height;
   Upload(source, image, decoded);
+  DecodeBuffer = std::move(image.Pixels);
 }
+
+void TextureManager::ReleaseDecodeBuffer() { DecodeBuffer = {}; }
 
 void TextureManager::Upload(Texture& source, DecodedImage& image, bool decoded) {
   int width = PowerOfTwoSize(source.ImageWidth);
@@ -124,7 +128,9 @@ void TextureManager::Upload(Texture& source, DecodedImage& image, bool decoded) 
     source.RendererId = id;
     source.BitsPerPixel = BitsPerPixel(image.Format);
   }
-  if (image.Format == PixelPvrtc2 || image.Format == PixelPvrtc4) source.KeptPixels = std::move(image.Pixels);
+  if (image.Format == PixelPvrtc2 || image.Format == PixelPvrtc4) {
+    source.KeptPixels.assign(image.Pixels.begin(), image.Pixels.end());
+  }
 }
 
 void TextureManager::PreloadTextures(const std::vector<std::string>& names) {
@@ -217,4 +223,5 @@ void TextureManager::Reset() {
   DeleteAllTextures();
   DeleteAtlases();
   AtlasSetName = InitialAtlasSet;
+  ReleaseDecodeBuffer();
 }

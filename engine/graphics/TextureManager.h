@@ -36,6 +36,8 @@ class TextureManager {
   void LoadTexture(Texture* texture);
   // The same from a file's bytes; the extension of the source's name picks the decoder.
   void UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size);
+  // Lets go of the memory pictures are decoded into, which is kept from one picture to the next.
+  void ReleaseDecodeBuffer();
   // Loads and binds each found texture, as a bind through the drawing layer would.
   void PreloadTextures(const std::vector<std::string>& names);
   // Frees the texture's renderer copy when it has one; its next bind loads it again.
@@ -67,4 +69,7 @@ class TextureManager {
   void AttachAtlasRegions();
   bool Decode(const std::string& name, const std::uint8_t* bytes, std::size_t size, DecodedImage& image) const;
   void Upload(Texture& source, DecodedImage& image, bool decoded);
+
+  // A fresh block of megabytes for every picture would cost a page fault for each of its pages.
+  PixelBuffer DecodeBuffer;
 };

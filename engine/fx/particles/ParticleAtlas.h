@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/fx/particles/ParticleImage.h"
@@ -10,9 +8,10 @@
 
 class Texture;
 
-// One square image into which particle textures are packed in rows, so that an emitter draws
-// from one texture in one go. Once uploaded its pixels live on the renderer only, so it takes no
-// more images: the kit starts another atlas for those.
+// One image into which particle textures are packed in rows, so that an emitter draws from one
+// texture in one go. It is uploaded no larger than what it holds (at most Side a side); once
+// uploaded its pixels live on the renderer only, so it takes no more images: the kit starts
+// another atlas for those.
 class ParticleAtlas {
  public:
   static constexpr int Side = 1024;
@@ -22,19 +21,28 @@ class ParticleAtlas {
   ParticleAtlas(const ParticleAtlas&) = delete;
   ParticleAtlas& operator=(const ParticleAtlas&) = delete;
 
-  // Copies the image in; false when it does not fit what is left or the atlas is uploaded. out is
-  // its texture rectangle.
-  bool Pack(const ParticleImage& image, Rect& out);
-  // Sends the pixels to the renderer, once, and lets them go.
+  // Takes the image over; false, leaving it as it was, when it does not fit what is left or the
+  // atlas is uploaded. place is where it lies, in pixels of the atlas.
+  bool Pack(ParticleImage&& image, Rect& place);
+  // Sends the images to the renderer, once, and lets them go.
   void Upload();
+  // The texture rectangle of a place Pack gave, once uploaded.
+  Rect TextureRect(const Rect& place) const;
 
   // The renderer's copy, for Graphics::BindTexture.
   std::unique_ptr<Texture> Image;
 
  private:
-  std::vector<std::uint8_t> Pixels;
+  struct PackedImage {
+    ParticleImage Pixels;
+    int X = 0;
+    int Y = 0;
+  };
+
+  std::vector<PackedImage> Packed;
   int RowX = 0;
   int RowY = 0;
   int RowHeight = 0;
+  int UsedWidth = 0;
   bool Uploaded = false;
 };

@@ -85,9 +85,9 @@ ParticleManager::TexturePlace ParticleManager::PlaceTexture(const std::string& f
     DebugLog("Particles: no texture %s\n", fileName.c_str());
     return place;
   }
-  if (Atlases.empty() || !Atlases.back()->Pack(image, place.UV)) {
+  if (Atlases.empty() || !Atlases.back()->Pack(std::move(image), place.Area)) {
     auto atlas = std::make_unique<ParticleAtlas>();
-    if (!atlas->Pack(image, place.UV)) {
+    if (!atlas->Pack(std::move(image), place.Area)) {
       DebugLog("Particles: the texture %s is larger than an atlas\n", fileName.c_str());
       return place;
     }
@@ -112,12 +112,13 @@ int ParticleManager::RenderEmitter(const ParticleEmitter& emitter) {
   TexturePlace place = PlaceTexture(settings.Texture);
   Graphics.Renderer->SetBlendMode(settings.Blend == ParticleBlend::Additive ? BlendAdditive : BlendAlpha);
   Graphics.BindTexture(place.Atlas ? place.Atlas->Image.get() : nullptr);
+  Rect uv = place.Atlas ? place.Atlas->TextureRect(place.Area) : Rect{};
   Color from = Unpack(settings.ColorFrom);
   Color to = Unpack(settings.ColorTo);
   for (const Particle& particle : emitter.Particles()) {
     float share = particle.LifeShare();
     float size = std::lerp(settings.SizeFrom, settings.SizeTo, share) * particle.Scale;
-    Graphics.DrawQuadCentered(particle.Position, {size, size}, place.UV, Mix(from, to, share));
+    Graphics.DrawQuadCentered(particle.Position, {size, size}, uv, Mix(from, to, share));
   }
   return static_cast<int>(emitter.Particles().size());
 }

@@ -43,10 +43,11 @@ class ParticleManager {
   const std::vector<std::unique_ptr<ParticleEmitter>>& Emitters() const { return AllEmitters; }
 
  private:
-  // Where a texture file lies in the atlases; no atlas for one that could not be had.
+  // Where a texture file lies in the atlases, in pixels of its atlas; no atlas for one that could
+  // not be had.
   struct TexturePlace {
     ParticleAtlas* Atlas = nullptr;
-    Rect UV;
+    Rect Area;
   };
 
   std::uint32_t NextSeed();

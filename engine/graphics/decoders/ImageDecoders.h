@@ -7,8 +7,9 @@
 
 // Image decoders from a file's bytes in memory. Each returns false (with one DebugLog line) for a
 // truncated, garbage or too large file and never reads past the bytes. Every decoder but PVR
-// lays the image into a zeroed buffer of the padded texture size; asked for the size only
-// (DecodedImage::SizeOnly), each stops once the header is read.
+// lays the image into a buffer of the padded texture size (reusing the one handed in), clearing
+// only the padding; asked for the size only (DecodedImage::SizeOnly), each stops once the header
+// is read.
 
 // RGBA (PixelRgba).
 bool DecodeWebp(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, DecodedImage& image);

@@ -130,8 +130,7 @@ bool DecodeJpeg(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, 
   }
   if (ok) image.Format = PixelRgba;
   if (ok && !image.SizeOnly) {
-    std::size_t stride = static_cast<std::size_t>(image.TextureWidth) * RgbaBytes;
-    image.Pixels.assign(stride * static_cast<std::size_t>(image.TextureHeight), 0);
+    std::size_t stride = image.PrepareRows(RgbaBytes);
     ok = ReadScanlines(info, errors, image.Pixels.data(), stride);
     // The supplied end marker lets the library finish a cut-off file, with a warning; the rest
     // of such an image would be grey, so it counts as damaged.

@@ -74,8 +74,7 @@ bool DecodePng(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, D
   }
   if (ok) image.Format = channels == RgbChannels ? PixelRgb : PixelRgba;
   if (ok && !image.SizeOnly) {
-    std::size_t stride = static_cast<std::size_t>(channels) * static_cast<std::size_t>(image.TextureWidth);
-    image.Pixels.assign(stride * static_cast<std::size_t>(image.TextureHeight), 0);
+    std::size_t stride = image.PrepareRows(channels);
     std::vector<png_bytep> rows(height);
     for (png_uint_32 row = 0; row < height; ++row) rows[row] = image.Pixels.data() + stride * row;
     ok = ReadRows(png, rows.data());

@@ -74,8 +74,7 @@ bool TakeData(const char* decoder, const std::uint8_t* data, std::size_t dataSiz
     DebugLog("%s: the image data is shorter than %d x %d pixels\n", decoder, image.Width, image.Height);
     return false;
   }
-  std::size_t stride = static_cast<std::size_t>(image.TextureWidth) * RgbaBytes;
-  image.Pixels.assign(stride * static_cast<std::size_t>(image.TextureHeight), 0);
+  std::size_t stride = image.PrepareRows(RgbaBytes);
   for (int row = 0; row < image.Height; ++row) {
     std::memcpy(image.Pixels.data() + stride * static_cast<std::size_t>(row),
                 data + rowBytes * static_cast<std::size_t>(row), rowBytes);

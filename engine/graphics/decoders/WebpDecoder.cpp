@@ -21,8 +21,7 @@ bool DecodeWebp(const std::uint8_t* bytes, std::size_t size, bool supportsNpot, 
   }
   image.Format = PixelRgba;
   if (image.SizeOnly) return true;
-  int stride = image.TextureWidth * RgbaBytes;
-  image.Pixels.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(image.TextureHeight), 0);
+  auto stride = static_cast<int>(image.PrepareRows(RgbaBytes));
   if (!WebPDecodeRGBAInto(bytes, size, image.Pixels.data(), image.Pixels.size(), stride)) {
     DebugLog("DecodeWebp: the image data is damaged\n");
     image.Pixels.clear();

@@ -47,11 +47,12 @@ TEST(ParticleKitTest, GameDataHasTheEmittersAndTextureOfTheEngineTests) {
     EXPECT_EQ("particle_dot.png", emitter->Settings().Texture) << name;
   }
   ASSERT_EQ(1u, renderer.Created.size()) << "both emitters share one atlas";
-  EXPECT_EQ(1024, renderer.Created[0].Width);
+  const RecordingRenderer::CreatedTexture& atlas = renderer.Created[0];
+  EXPECT_EQ(32, atlas.Width) << "as large as the one dot it holds";
+  EXPECT_EQ(32, atlas.Height);
   // The dot is white with a soft edge: opaque in its middle, clear in its corner.
-  const std::vector<std::uint8_t>& pixels = renderer.Created[0].Pixels;
-  EXPECT_EQ(0, pixels[3]) << "corner alpha";
-  EXPECT_GT(pixels[(16 * 1024 + 16) * 4 + 3], 250) << "middle alpha";
+  EXPECT_EQ(0, atlas.Pixels[3]) << "corner alpha";
+  EXPECT_GT(atlas.Pixels[(16 * 32 + 16) * 4 + 3], 250) << "middle alpha";
 }
 
 TEST(ParticleKitTest, WithoutAnEffectsFileNoEffectFindsAnEmitter) {
@@ -95,6 +96,45 @@ TEST(ParticleKitTest, AtlasesTakeEveryTextureOnceAndStartANewOneWhenFull) {
   EXPECT_EQ(2u, renderer.Created.size()) << "two 600-pixel images need two atlases";
   particles.RefreshAtlases();
   EXPECT_EQ(2u, renderer.Created.size()) << "nothing new, nothing uploaded";
+}
+
+// An atlas takes no more texture than its images need, and each emitter draws its own image of it.
+TEST(ParticleKitTest, AnAtlasIsAsLargeAsWhatItHolds) {
+  struct Case {
+    const char* label;
+    bool npot;
+    int width;
+    int height;
+  };
+  // An 8 x 8 and a 20 x 4 image side by side, a pixel apart: 29 x 8 pixels.
+  const Case cases[] = {{"power-of-two sides", false, 32, 8}, {"any sides", true, 29, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RecordingRenderer& renderer = InstallRecordingRenderer(1024, 768, c.npot);
+    FXHost& host = *FXHostInstance;
+    host.Particles = std::make_unique<ParticleManager>(
+        [](const std::string& name) { return name == "wide.png" ? SolidImage(20, 4) : SolidImage(8, 8); });
+    host.Particles->OpenFromMemory(
+        "<Emitter>\n{\n Name = a\n Texture = square.png\n Loop = 1\n}\n"
+        "<Emitter>\n{\n Name = b\n Texture = wide.png\n Loop = 1\n}\n");
+    host.Particles->RefreshAtlases();
+    ASSERT_EQ(1u, renderer.Created.size());
+    EXPECT_EQ(c.width, renderer.Created[0].Width);
+    EXPECT_EQ(c.height, renderer.Created[0].Height);
+
+    SpawnParticles(100, 3, {}, "b", 1);
+    FrameDeltaMs = 16;
+    host.Update();
+    host.DrawLayer(3);
+    ASSERT_FALSE(renderer.Draws.empty());
+    const std::vector<Vertex>& quad = renderer.Draws.back().Vertices;
+    float width = static_cast<float>(c.width);
+    EXPECT_NEAR(9 / width, quad[0].u, 1e-5f) << "the wide image starts after the square and the gap";
+    EXPECT_NEAR(0, quad[0].v, 1e-5f);
+    EXPECT_NEAR(29 / width, quad[3].u, 1e-5f);
+    EXPECT_NEAR(0.5f, quad[3].v, 1e-5f) << "four of the atlas's eight rows";
+    ShutdownFX();
+  }
 }
 
 // An uploaded atlas keeps no pixels of its own, so a texture met later goes into an atlas of its

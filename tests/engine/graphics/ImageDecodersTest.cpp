@@ -23,6 +23,8 @@ using Decoder = std::function<bool(const std::uint8_t*, std::size_t, bool, Decod
 const Bytes Rgba3x2 = {255, 0,   0, 255, 0,   255, 0,   255, 0,  0,  255, 255,
                        10,  20, 30, 40,  200, 100, 50,  128, 1,  2,  3,   0};
 
+Bytes AllPixels(const DecodedImage& image) { return Bytes(image.Pixels.begin(), image.Pixels.end()); }
+
 Bytes PixelAt(const DecodedImage& image, int x, int y, int bytesPerPixel) {
   std::size_t at = (static_cast<std::size_t>(y) * image.TextureWidth + x) * bytesPerPixel;
   return Bytes(image.Pixels.begin() + at, image.Pixels.begin() + at + bytesPerPixel);
@@ -121,7 +123,7 @@ TEST(DecodePng, KeepsTheImageSizeWithNonPowerOfTwoTextures) {
   ASSERT_TRUE(DecodePng(file.data(), file.size(), true, image));
   EXPECT_EQ(image.TextureWidth, 3);
   EXPECT_EQ(image.TextureHeight, 2);
-  EXPECT_EQ(image.Pixels, Rgba3x2);
+  EXPECT_EQ(AllPixels(image), Rgba3x2);
 }
 
 TEST(DecodeWebp, DecodesIntoTheStrideOfThePaddedTexture) {
@@ -150,6 +152,35 @@ TEST(DecodeJpeg, GivesOpaqueRgbaWhateverTheStoredColours) {
   EXPECT_TRUE(PaddingIsClear(image, 4));
 }
 
+// A decoder handed the buffer of an earlier, larger picture must leave nothing of it behind:
+// neither in the image nor in the padding around it.
+TEST(ImageDecoders, AReusedBufferGivesWhatAFreshOneGives) {
+  Bytes rgba = SolidPixels(3, 2, {1, 2, 3, 4});
+  struct Case {
+    const char* label;
+    Decoder decode;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"png", DecodePng, EncodePng(3, 2, 4, Rgba3x2)},
+      {"png rgb", DecodePng, EncodePng(3, 2, 3, SolidPixels(3, 2, {9, 8, 7}))},
+      {"webp", DecodeWebp, EncodeWebp(3, 2, Rgba3x2)},
+      {"jpeg", DecodeJpeg, EncodeJpeg(5, 3, SolidPixels(5, 3, {200, 40, 90}))},
+      {"pvr rgba", DecodePvr, LegacyPvrFile(0x12, 3, 2, static_cast<std::uint32_t>(rgba.size()), rgba)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DecodedImage fresh;
+    ASSERT_TRUE(c.decode(c.file.data(), c.file.size(), false, fresh));
+    DecodedImage reused;
+    reused.Pixels.assign(64 * 64 * 4, 0xA5);
+    ASSERT_TRUE(c.decode(c.file.data(), c.file.size(), false, reused));
+    EXPECT_EQ(AllPixels(reused), AllPixels(fresh));
+    EXPECT_EQ(reused.Pixels.size(), static_cast<std::size_t>(fresh.TextureWidth) * fresh.TextureHeight *
+                                        BytesPerPixel(fresh.Format));
+  }
+}
+
 TEST(DecodePvr, KeepsCompressedDataAndLaysOutRgba) {
   Bytes compressed(32, 0xAB);
   Bytes file = Pvr3File(2, 8, 8, 4, compressed);
@@ -158,7 +189,7 @@ TEST(DecodePvr, KeepsCompressedDataAndLaysOutRgba) {
   ASSERT_TRUE(DecodePvr3(file.data(), file.size(), false, image));
   EXPECT_EQ(image.Format, PixelPvrtc4);
   EXPECT_EQ(image.MipmapCount, 0);
-  EXPECT_EQ(image.Pixels, compressed);
+  EXPECT_EQ(AllPixels(image), compressed);
 
   Bytes rgba = SolidPixels(3, 2, {1, 2, 3, 4});
   Bytes legacy = LegacyPvrFile(0x12, 3, 2, static_cast<std::uint32_t>(rgba.size()), rgba);

@@ -109,6 +109,32 @@ TEST_F(TextureManagerTest, DeletedTexturesLoadAgainOnTheirNextBind) {
   EXPECT_EQ(picture->RendererId, 2);
 }
 
+// Pictures are decoded into the memory of the one before: a smaller one after a larger one must
+// upload its own pixels and clear padding, nothing of the picture before.
+TEST_F(TextureManagerTest, EachPictureUploadsOnlyItsOwnPixels) {
+  Folders.Data.WriteFile("large.png", AsText(EncodePng(16, 16, 4, SolidPixels(16, 16, {250, 250, 250, 255}))));
+  Folders.Data.WriteFile("small.png", AsText(EncodePng(3, 2, 4, SolidPixels(3, 2, {1, 2, 3, 4}))));
+  Folders.Data.WriteFile("small.jpg", AsText(EncodeJpeg(3, 2, SolidPixels(3, 2, {0, 0, 0}))));
+  RecordingRenderer& recording = Start();
+  for (const char* name : {"large.png", "small.png", "small.jpg"}) Graphics.BindTexture(Find(name));
+  ASSERT_EQ(recording.Created.size(), 3u);
+  for (std::size_t at : {1u, 2u}) {
+    const auto& created = recording.Created[at];
+    SCOPED_TRACE(at == 1 ? "png" : "jpeg");
+    ASSERT_EQ(created.Width, 8);
+    ASSERT_EQ(created.Height, 8);
+    for (int y = 0; y < created.Height; ++y) {
+      for (int x = 0; x < created.Width; ++x) {
+        const std::uint8_t* pixel = &created.Pixels[(static_cast<std::size_t>(y) * created.Width + x) * 4];
+        bool inside = x < 3 && y < 2;
+        // Inside: the picture's own colour, all below 10; outside: the cleared padding.
+        int most = inside ? 10 : 0;
+        for (int channel = 0; channel < 3; ++channel) ASSERT_LE(pixel[channel], most) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(TextureManagerTest, UnloadableTexturesNeverUploadGarbage) {
   Folders.Data.WriteFile("damaged.png", "\x89PNG\r\n\x1a\n garbage that is not a PNG stream");
   Folders.Data.WriteFile("wide.png", AsText(EncodePng(9000, 1, 1, std::vector<std::uint8_t>(9000, 7))));
