@@ -18,9 +18,10 @@ bool ReadAtlasFile(const std::string& name, std::string& text) {
   return FileSystemInstance.ReadTextFile(name, text, false);
 }
 
-// Pixel position to image share; 0 while the atlas image has no size yet.
-float Share(int pixels, int imageSide) {
-  return imageSide > 0 ? static_cast<float>(pixels) / static_cast<float>(imageSide) : 0.0f;
+// Pixel position to image share; 0 while the atlas image has no size yet. In floating point, as
+// an atlas file's offset and width may add up past any int.
+float Share(double pixels, int imageSide) {
+  return imageSide > 0 ? static_cast<float>(pixels / imageSide) : 0.0f;
 }
 
 auto RegionLowerBound(const std::vector<AtlasRegion>& regions, const std::string& textureName) {
@@ -81,8 +82,8 @@ void TextureAtlas::ApplyRegionUVs() {
     if (image) {
       float e0 = Share(region.OffsetX, image->ImageWidth);
       float f0 = Share(region.OffsetY, image->ImageHeight);
-      float e1 = Share(region.OffsetX + region.Width, image->ImageWidth);
-      float f1 = Share(region.OffsetY + region.Height, image->ImageHeight);
+      float e1 = Share(static_cast<double>(region.OffsetX) + region.Width, image->ImageWidth);
+      float f1 = Share(static_cast<double>(region.OffsetY) + region.Height, image->ImageHeight);
       uv = {image->UScale * e0 + image->UOffset, image->VScale * f0 + image->VOffset,
             image->UScale * e1 + image->UOffset, image->VScale * f1 + image->VOffset};
     }

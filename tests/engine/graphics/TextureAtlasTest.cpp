@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/EngineServices.h"
@@ -165,6 +166,24 @@ TEST(TextureAtlasUVs, AnAtlasWithoutImageSizeNeverDividesByZero) {
   EXPECT_EQ(region->UOffset, 0);
   EXPECT_EQ(region->UScale, 0);
   EXPECT_EQ(region->VScale, 0);
+}
+
+TEST(TextureAtlasUVs, AnOffsetAndWidthPastAnyIntStillGiveTheirShare) {
+  TextureAtlas atlas("none.atlas", "", "");
+  Texture image("image.png");
+  image.ImageWidth = image.ImageHeight = 1024;
+  image.TextureWidth = image.TextureHeight = 1024;
+  atlas.ImageTexture = &image;
+  constexpr int Largest = std::numeric_limits<int>::max();
+  atlas.Regions.push_back({"far.png", Largest, Largest, 262, Largest});
+  Texture* region = TextureManagerInstance.GetOrCreateTexture("far.png");
+  region->Atlas = &atlas;
+  atlas.ApplyRegionUVs();
+  // Far outside the picture, as the file says; what matters is that the sum never wraps round.
+  EXPECT_GT(region->UOffset, 1000.0f);
+  EXPECT_GE(region->UScale, 0.0f);
+  EXPECT_GT(region->VScale, 0.0f);
+  region->Atlas = nullptr;
 }
 
 }  // namespace
