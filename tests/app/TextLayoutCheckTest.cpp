@@ -163,6 +163,8 @@ constexpr int AutoMovesFrames = 120;
 constexpr int LevelEndFrames = 360;
 // A score text flies 1200 ms; this far into it, it is near its largest.
 constexpr int PraiseFrames = 60;
+// A row of level 4 without bonuses, far enough down that its chains' praise rises over chips.
+constexpr int PaleRow = 5;
 
 struct ScreenShape {
   const char* Name;
@@ -259,17 +261,31 @@ class EverySceneText : public testing::Test {
     EXPECT_TRUE(flying()) << "the automatic player scores no chain";
   }
 
-  // The whole top row made one colour and dragged by the player's hand through the window's input,
-  // column by column as listed, so that the chain ends in the top row at the last column.
-  void ChainAlongTheTopRow(const std::vector<int>& columns) {
+  // Every coloured chip of the field made the palest of the level's colours, the sun-yellow star,
+  // so that a chain's praise rises over pale chips only.
+  static void PaleChips() {
+    const std::vector<std::string>& colours = CurrentLevel.Subset;
+    auto star = std::find_if(colours.begin(), colours.end(), [](const std::string& set) { return !set.empty() && set.front() == '4'; });
+    ASSERT_NE(star, colours.end()) << "the level has no sun-yellow chips";
+    int kind = static_cast<int>(star - colours.begin());
+    for (int index = 0; index < FieldRows * FieldColumns; ++index) {
+      Tile& tile = CurrentField->At(Cell::AtIndex(index));
+      if (tile.ChipKind >= 0 && tile.ChipKind < ChipColours) tile.ChipKind = kind;
+    }
+  }
+
+  // The whole row made one colour and dragged by the player's hand through the window's input,
+  // column by column as listed, so that the chain ends in that row at the last column.
+  void ChainAlongRow(int row, const std::vector<int>& columns, bool overPaleChips = false) {
     SettleUntilTheFieldIs(Play);
     Field& field = *CurrentField;
-    int kind = field.At({0, 0}).ChipKind;
+    if (overPaleChips) PaleChips();
+    int kind = field.At({row, 0}).ChipKind;
     for (int column = 0; column < FieldColumns; ++column) {
-      field.At({0, column}).ChipKind = kind;
-      field.At({0, column}).BonusKind = 0;
+      field.At({row, column}).ChipKind = kind;
+      field.At({row, column}).BonusKind = 0;
     }
-    auto at = [&](int column) { return field.At({0, column}).Position; };
+    auto at = [&](int column) { return field.At({row, column}).Position; };
     WindowProc({WindowEvent::Kind::LeftDown, at(columns.front()).x, at(columns.front()).y}, Game);
     for (int column : columns) {
       WindowProc({WindowEvent::Kind::MouseMove, at(column).x, at(column).y}, Game);
@@ -443,13 +459,19 @@ const std::vector<SceneCase>& SceneCases() {
       {"praise of a chain ending in the top row's middle, level 4",
        [](EverySceneText& test) {
          EverySceneText::OpenLevel(4);
-         test.ChainAlongTheTopRow({0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3});
+         test.ChainAlongRow(0, {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3});
        },
        PraiseFrames, &GameSceneInstance},
       {"praise of a chain ending in the top left corner, level 4",
        [](EverySceneText& test) {
          EverySceneText::OpenLevel(4);
-         test.ChainAlongTheTopRow({7, 6, 5, 4, 3, 2, 1, 0});
+         test.ChainAlongRow(0, {7, 6, 5, 4, 3, 2, 1, 0});
+       },
+       PraiseFrames, &GameSceneInstance},
+      {"praise over the palest chips from the field's middle, level 4",
+       [](EverySceneText& test) {
+         EverySceneText::OpenLevel(4);
+         test.ChainAlongRow(PaleRow, {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3}, true);
        },
        PraiseFrames, &GameSceneInstance},
   };

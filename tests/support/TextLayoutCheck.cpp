@@ -295,18 +295,20 @@ std::optional<Color> TextLayoutCheck::ShadeOf(std::size_t index, std::vector<boo
   return shade;
 }
 
-double TextLayoutCheck::BackdropLuminance(const Rect& ink, std::size_t firstDraw) const {
-  std::vector<double> backdrops;
+double TextLayoutCheck::BackdropContrast(const DrawnText& text, const Rect& ink) const {
+  double own = Luminance(text.TextColor.r, text.TextColor.g, text.TextColor.b);
+  std::vector<double> ratios;
   for (int row = 0; row < SamplesDown; ++row) {
     for (int column = 0; column < SamplesAcross; ++column) {
       float x = ink.left + ink.Width() * (static_cast<float>(column) + 0.5f) / SamplesAcross;
       float y = ink.top + ink.Height() * (static_cast<float>(row) + 0.5f) / SamplesDown;
-      Rgba behind = Backdrop(firstDraw, x, y);
-      backdrops.push_back(Luminance(behind.r, behind.g, behind.b));
+      Rgba behind = Backdrop(text.FirstDraw, x, y);
+      ratios.push_back(ContrastRatio(own, Luminance(behind.r, behind.g, behind.b)));
     }
   }
-  std::nth_element(backdrops.begin(), backdrops.begin() + static_cast<long>(backdrops.size() / 2), backdrops.end());
-  return backdrops[backdrops.size() / 2];
+  if (text.Flying) return *std::min_element(ratios.begin(), ratios.end());
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+  return ratios[ratios.size() / 2];
 }
 
 void TextLayoutCheck::CheckText(std::size_t index, const std::optional<Color>& shade, const std::string& where,
@@ -350,8 +352,9 @@ void TextLayoutCheck::CheckText(std::size_t index, const std::optional<Color>& s
                               ink.right, ink.bottom));
     }
   }
-  double backdrop = shade ? Luminance(shade->r, shade->g, shade->b) : BackdropLuminance(ink, text.FirstDraw);
-  double ratio = ContrastRatio(Luminance(text.TextColor.r, text.TextColor.g, text.TextColor.b), backdrop);
+  double ratio = shade ? ContrastRatio(Luminance(text.TextColor.r, text.TextColor.g, text.TextColor.b),
+                                       Luminance(shade->r, shade->g, shade->b))
+                       : BackdropContrast(text, ink);
   if (ratio < LeastContrast) {
     faults.push_back(head + "on " + plateName + Format(" stands out by a contrast of %.2f, below %.1f", ratio, LeastContrast));
   }

@@ -18,7 +18,8 @@ class BaseScene;
 // the text are worked out from the pixels of the pictures drawn before it). Texts beneath a later
 // full-screen draw (the dimmed scene under a dialog) and a list's rows cut by its clip as they
 // scroll are not judged. A text an effect flies (a chain's score and praise) stands on no plate:
-// it is judged for the screen, its size and its contrast only. A text drawn right after copies of
+// it is judged for the screen, its size and its contrast only, against the least contrasting spot
+// behind it, as it must read over every chip it crosses. A text drawn right after copies of
 // itself in one other colour that reach past its ink on every side (a dark edge around it) stands
 // on that edge: its contrast is judged against the edge's colour, and the copies are no texts of
 // their own. A shade on fewer sides (a drop shadow) leaves the text on what lies beneath.
@@ -86,8 +87,9 @@ class TextLayoutCheck {
   // The colour of the edge the text at the index is drawn on; none when no edge surrounds it. The
   // copies that draw the edge are marked.
   std::optional<Color> ShadeOf(std::size_t index, std::vector<bool>& copies) const;
-  // The median luminance of what the frame shows behind the ink before the draw.
-  double BackdropLuminance(const Rect& ink, std::size_t firstDraw) const;
+  // The contrast of the text with what the frame shows behind its ink: with the middle of it on a
+  // plate, with the least of it for a text flying over the busy field, which must read all along.
+  double BackdropContrast(const DrawnText& text, const Rect& ink) const;
   void CheckText(std::size_t index, const std::optional<Color>& shade, const std::string& where, BaseScene* scene,
                  std::vector<std::string>& faults) const;
 
