@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/fx/BezierSplineFX.h"
@@ -12,6 +13,10 @@ class TextFX : public BezierSplineFX {
   static constexpr int DefaultFont = 3;
   // The share of the duration after which the colour starts to change.
   static constexpr float ColorChangeStart = 0.7f;
+  // How far the shade reaches out from the text's strokes, in ems of its size, and at least: glyphs
+  // are placed on whole pixels, so a thinner shade would not show.
+  static constexpr float ShadeWidthInEm = 0.07f;
+  static constexpr float LeastShadePixels = 1;
 
   void Draw() override;
 
@@ -24,4 +29,9 @@ class TextFX : public BezierSplineFX {
   Color ColorTo = Color::White;
   float ScaleFrom = 1;
   float ScaleTo = 1;
+  // An edge drawn all around the text so that it reads over any backdrop; it fades with the text.
+  std::optional<Color> Shade;
+
+ private:
+  void DrawShade(float scale, Point at, float alpha) const;
 };

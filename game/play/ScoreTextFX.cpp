@@ -15,6 +15,8 @@ constexpr float RisePixels = 100.0f;
 constexpr int ScoreFont = 3;
 constexpr Color ScoreColor{0.95f, 0.95f, 0.0f, 1.0f};
 constexpr Color FadedScoreColor{0.95f, 0.95f, 0.0f, 0.0f};
+// The panels' deep indigo: the yellow reads on it over the palest chips.
+constexpr Color ScoreShade{0x1B / 255.0f, 0x1C / 255.0f, 0x3A / 255.0f, 1.0f};
 // Of a cell's height.
 constexpr float StartHeight = 0.3f;
 constexpr float EndHeight = 0.6f;
@@ -48,6 +50,7 @@ void SpawnScoreTextFX(const std::u16string& text, Point position) {
   effect->Font = ScoreFont;
   effect->ColorFrom = ScoreColor;
   effect->ColorTo = FadedScoreColor;
+  effect->Shade = ScoreShade;
   effect->ScaleFrom = cellScale * StartHeight;
   effect->ScaleTo = cellScale * EndHeight;
   GameFXHostInstance.ActiveFX.push_back(std::move(effect));

@@ -43,13 +43,19 @@
 
 namespace {
 
-// A plate of 400 x 200 pixels at (100, 100) in the art's deep indigo, and one text on it.
+// How a text is edged in a darker colour before it is drawn.
+enum class Edge { None, AllAround, DropShadow };
+
+// A plate of 400 x 200 pixels at (100, 100) in the art's deep indigo or in the moon white of the
+// palest chip, and one text on it.
 class TextOnAPlate : public testing::Test {
  protected:
   void SetUp() override {
     Renderer = &InstallRecordingRenderer(1024, 768);
     std::vector<std::uint8_t> png = EncodePng(8, 8, 4, SolidPixels(8, 8, {0x1B, 0x1C, 0x3A, 255}));
     Folders.Data.WriteFile("plate.png", std::string(png.begin(), png.end()));
+    png = EncodePng(8, 8, 4, SolidPixels(8, 8, {0xF2, 0xF2, 0xFF, 255}));
+    Folders.Data.WriteFile("pale.png", std::string(png.begin(), png.end()));
     Folders.Data.WriteFile("DejaVuSans.ttf", DefaultFontBytes());
     Folders.Mount();
     ASSERT_TRUE(Graphics.Init());
@@ -57,8 +63,19 @@ class TextOnAPlate : public testing::Test {
     FontManagerPtr->LoadFonts({"DejaVuSans.ttf"});
   }
 
+  // The text's copies in the panels' indigo, shifted by a couple of pixels as the edge has them.
+  static void DrawEdge(Edge edge, float scale, const Point& at) {
+    constexpr float Reach = 2;
+    std::vector<Point> shifts;
+    if (edge == Edge::DropShadow) shifts = {{Reach, Reach}};
+    if (edge == Edge::AllAround) shifts = {{Reach, 0}, {0, Reach}, {-Reach, 0}, {0, -Reach}};
+    FontManagerPtr->SetColor({0x1B / 255.0f, 0x1C / 255.0f, 0x3A / 255.0f, 1});
+    for (const Point& shift : shifts) FontManagerPtr->DrawText(scale, u"Level 7", at + shift, true, true);
+  }
+
   // With flown, the text is the one an effect flies.
-  std::vector<std::string> FaultsOf(const Color& color, float pixels, const Point& at, bool flown) {
+  std::vector<std::string> FaultsOf(const Color& color, float pixels, const Point& at, bool flown,
+                                    const char* plate = "plate.png", Edge edge = Edge::None) {
     if (flown) {
       auto effect = std::make_unique<TextFX>();
       effect->Text = u"Level 7";
@@ -67,10 +84,12 @@ class TextOnAPlate : public testing::Test {
     TextLayoutCheck check(*Renderer);
     check.BeginFrame();
     Graphics.BeginFrame();
-    Graphics.BindTexture(TextureManagerInstance.FindTexture("plate.png"));
+    Graphics.BindTexture(TextureManagerInstance.FindTexture(plate));
     Graphics.DrawQuadCentered({300, 200}, {400, 200}, WholeImage, Color::White);
+    float scale = FontManagerPtr->ScaleToPixelHeight(pixels);
+    DrawEdge(edge, scale, at);
     FontManagerPtr->SetColor(color);
-    FontManagerPtr->DrawText(FontManagerPtr->ScaleToPixelHeight(pixels), u"Level 7", at, true, true);
+    FontManagerPtr->DrawText(scale, u"Level 7", at, true, true);
     Graphics.EndFrame();
     FXHostInstance->ActiveFX.clear();
     return check.Faults("test", nullptr);
@@ -83,6 +102,7 @@ class TextOnAPlate : public testing::Test {
 TEST_F(TextOnAPlate, FindsTextThatIsDarkOnDarkTooSmallOffItsPlateOrOffTheScreen) {
   const Color pale{0.96f, 0.93f, 0.86f, 1};
   const Color navyRed{0.55f, 0.05f, 0.05f, 1};
+  const Color praiseYellow{0.95f, 0.95f, 0, 1};
   struct Case {
     const char* Label;
     Color TextColor;
@@ -90,6 +110,8 @@ TEST_F(TextOnAPlate, FindsTextThatIsDarkOnDarkTooSmallOffItsPlateOrOffTheScreen)
     Point At;
     const char* Fault;
     bool Flown = false;
+    const char* Plate = "plate.png";
+    Edge Shade = Edge::None;
   } cases[] = {
       {"pale on the plate, in its middle", pale, 30, {300, 200}, ""},
       {"dark red on navy", navyRed, 30, {300, 200}, "contrast"},
@@ -100,9 +122,21 @@ TEST_F(TextOnAPlate, FindsTextThatIsDarkOnDarkTooSmallOffItsPlateOrOffTheScreen)
       {"flown by an effect past the plate's edge", pale, 30, {480, 200}, "", true},
       {"flown by an effect off the screen", pale, 30, {1010, 200}, "leaves the screen", true},
       {"flown by an effect, dark red on navy", navyRed, 30, {300, 200}, "contrast", true},
+      {"yellow on a pale plate", praiseYellow, 30, {300, 200}, "contrast", false, "pale.png"},
+      {"yellow on a pale plate, edged in indigo all around", praiseYellow, 30, {300, 200}, "", false, "pale.png",
+       Edge::AllAround},
+      {"flown by an effect, yellow on a pale plate", praiseYellow, 30, {300, 200}, "contrast", true, "pale.png"},
+      {"flown by an effect, yellow on a pale plate, edged in indigo all around", praiseYellow, 30, {300, 200}, "",
+       true, "pale.png", Edge::AllAround},
+      {"yellow on a pale plate with an indigo drop shadow only", praiseYellow, 30, {300, 200}, "contrast", false,
+       "pale.png", Edge::DropShadow},
+      {"dark red edged in indigo all around", navyRed, 30, {300, 200}, "on its shade stands out", false, "pale.png",
+       Edge::AllAround},
+      {"edged in indigo all around, past the plate's right edge", praiseYellow, 30, {480, 200}, "not inside it", false,
+       "pale.png", Edge::AllAround},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> faults = FaultsOf(c.TextColor, c.Pixels, c.At, c.Flown);
+    std::vector<std::string> faults = FaultsOf(c.TextColor, c.Pixels, c.At, c.Flown, c.Plate, c.Shade);
     std::string all;
     for (const std::string& fault : faults) all += fault + "\n";
     if (std::string(c.Fault).empty()) {
@@ -129,6 +163,8 @@ constexpr int AutoMovesFrames = 120;
 constexpr int LevelEndFrames = 360;
 // A score text flies 1200 ms; this far into it, it is near its largest.
 constexpr int PraiseFrames = 60;
+// A row of level 4 without bonuses, far enough down that its chains' praise rises over chips.
+constexpr int PaleRow = 5;
 
 struct ScreenShape {
   const char* Name;
@@ -214,27 +250,42 @@ class EverySceneText : public testing::Test {
     ASSERT_TRUE(waits());
   }
 
-  // The field that plays itself scores a chain every few hundred milliseconds; its score texts are
-  // judged where the player's own chains are.
-  void SettleWhileATextFlies() {
+  // The field that plays itself scores a chain every few hundred milliseconds: frames until the
+  // score and praise of one fly over its chips.
+  void SettleUntilATextFlies() {
     auto flying = [] {
       return std::any_of(FXHostInstance->ActiveFX.begin(), FXHostInstance->ActiveFX.end(),
                          [](const auto& effect) { return dynamic_cast<const TextFX*>(effect.get()) != nullptr; });
     };
-    for (int frame = 0; frame < SettleFrames && flying(); ++frame) Settle(1);
+    for (int frame = 0; frame < AutoMovesFrames && !flying(); ++frame) Settle(1);
+    EXPECT_TRUE(flying()) << "the automatic player scores no chain";
   }
 
-  // The whole top row made one colour and dragged by the player's hand through the window's input,
-  // column by column as listed, so that the chain ends in the top row at the last column.
-  void ChainAlongTheTopRow(const std::vector<int>& columns) {
+  // Every coloured chip of the field made the palest of the level's colours, the sun-yellow star,
+  // so that a chain's praise rises over pale chips only.
+  static void PaleChips() {
+    const std::vector<std::string>& colours = CurrentLevel.Subset;
+    auto star = std::find_if(colours.begin(), colours.end(), [](const std::string& set) { return !set.empty() && set.front() == '4'; });
+    ASSERT_NE(star, colours.end()) << "the level has no sun-yellow chips";
+    int kind = static_cast<int>(star - colours.begin());
+    for (int index = 0; index < FieldRows * FieldColumns; ++index) {
+      Tile& tile = CurrentField->At(Cell::AtIndex(index));
+      if (tile.ChipKind >= 0 && tile.ChipKind < ChipColours) tile.ChipKind = kind;
+    }
+  }
+
+  // The whole row made one colour and dragged by the player's hand through the window's input,
+  // column by column as listed, so that the chain ends in that row at the last column.
+  void ChainAlongRow(int row, const std::vector<int>& columns, bool overPaleChips = false) {
     SettleUntilTheFieldIs(Play);
     Field& field = *CurrentField;
-    int kind = field.At({0, 0}).ChipKind;
+    if (overPaleChips) PaleChips();
+    int kind = field.At({row, 0}).ChipKind;
     for (int column = 0; column < FieldColumns; ++column) {
-      field.At({0, column}).ChipKind = kind;
-      field.At({0, column}).BonusKind = 0;
+      field.At({row, column}).ChipKind = kind;
+      field.At({row, column}).BonusKind = 0;
     }
-    auto at = [&](int column) { return field.At({0, column}).Position; };
+    auto at = [&](int column) { return field.At({row, column}).Position; };
     WindowProc({WindowEvent::Kind::LeftDown, at(columns.front()).x, at(columns.front()).y}, Game);
     for (int column : columns) {
       WindowProc({WindowEvent::Kind::MouseMove, at(column).x, at(column).y}, Game);
@@ -385,14 +436,14 @@ const std::vector<SceneCase>& SceneCases() {
          TitleScreenInstance.SplashTimeLeft = TitleScreen::NoSplash;
        }},
       {"title, loading with its bar", [](EverySceneText&) { TitleScreenInstance.SwitchTo(); }, SettleFrames, &TitleScreenInstance},
-      {"autotest run, between its moves' praise",
+      {"autotest run, its moves' praise over the chips",
        [](EverySceneText& test) {
          StartAutoTests();
          test.SettleUntilTheFieldIs(Play);
          test.Settle(AutoMovesFrames);
-         test.SettleWhileATextFlies();
+         test.SettleUntilATextFlies();
        },
-       0, &RunAutoTestSceneInstance, false, StopAutoTests},
+       PraiseFrames, &RunAutoTestSceneInstance, false, StopAutoTests},
       {"tutorial step on the top row, level 1",
        [](EverySceneText& test) {
          EverySceneText::OpenLevelWithFirstStep(1, {0, 2, 0, 3, 0, 4});
@@ -408,13 +459,19 @@ const std::vector<SceneCase>& SceneCases() {
       {"praise of a chain ending in the top row's middle, level 4",
        [](EverySceneText& test) {
          EverySceneText::OpenLevel(4);
-         test.ChainAlongTheTopRow({0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3});
+         test.ChainAlongRow(0, {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3});
        },
        PraiseFrames, &GameSceneInstance},
       {"praise of a chain ending in the top left corner, level 4",
        [](EverySceneText& test) {
          EverySceneText::OpenLevel(4);
-         test.ChainAlongTheTopRow({7, 6, 5, 4, 3, 2, 1, 0});
+         test.ChainAlongRow(0, {7, 6, 5, 4, 3, 2, 1, 0});
+       },
+       PraiseFrames, &GameSceneInstance},
+      {"praise over the palest chips from the field's middle, level 4",
+       [](EverySceneText& test) {
+         EverySceneText::OpenLevel(4);
+         test.ChainAlongRow(PaleRow, {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3}, true);
        },
        PraiseFrames, &GameSceneInstance},
   };

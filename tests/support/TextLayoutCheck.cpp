@@ -253,25 +253,77 @@ std::string TextLayoutCheck::PlateName(const Draw& plate, BaseScene* scene) cons
   return "picture " + texture;
 }
 
-void TextLayoutCheck::CheckText(const DrawnText& text, std::size_t end, const std::string& where, BaseScene* scene,
-                                std::vector<std::string>& faults) const {
-  Rect ink{1e9f, 1e9f, -1e9f, -1e9f};
-  std::size_t glyphs = 0;
-  bool clipped = false;
-  Rect clip;
-  for (std::size_t i = text.FirstDraw; i < end && i < Renderer.Draws.size() && IsGlyph(Renderer.Draws[i]); ++i, ++glyphs) {
+TextLayoutCheck::Ink TextLayoutCheck::InkOf(std::size_t index) const {
+  std::size_t end = index + 1 < Texts.size() ? Texts[index + 1].FirstDraw : Renderer.Draws.size();
+  Ink ink;
+  for (std::size_t i = Texts[index].FirstDraw; i < end && i < Renderer.Draws.size() && IsGlyph(Renderer.Draws[i]);
+       ++i, ++ink.Glyphs) {
     Rect bounds = BoundsOf(Renderer.Draws[i]);
-    ink = {std::min(ink.left, bounds.left), std::min(ink.top, bounds.top), std::max(ink.right, bounds.right),
-           std::max(ink.bottom, bounds.bottom)};
-    clipped = Renderer.Draws[i].Scissor;
-    clip = Renderer.Draws[i].ScissorRect;
+    ink.Box = {std::min(ink.Box.left, bounds.left), std::min(ink.Box.top, bounds.top),
+               std::max(ink.Box.right, bounds.right), std::max(ink.Box.bottom, bounds.bottom)};
+    ink.Last = &Renderer.Draws[i];
   }
-  if (glyphs == 0) return;
+  return ink;
+}
+
+std::optional<Color> TextLayoutCheck::ShadeOf(std::size_t index, std::vector<bool>& copies) const {
+  const DrawnText& text = Texts[index];
+  std::size_t first = index;
+  while (first > 0) {
+    const DrawnText& before = Texts[first - 1];
+    bool sameWords = before.Text == text.Text && before.PixelSize == text.PixelSize;
+    bool shadeColour = !(before.TextColor == text.TextColor) &&
+                       (first == index || before.TextColor == Texts[first].TextColor);
+    if (!sameWords || !shadeColour) break;
+    --first;
+  }
+  if (first == index) return std::nullopt;
+  const Color& shade = Texts[first].TextColor;
+  // A fainter edge than its text lets the backdrop through.
+  if (shade.a < text.TextColor.a) return std::nullopt;
+  Rect ink = InkOf(index).Box;
+  Rect edge = ink;
+  for (std::size_t i = first; i < index; ++i) {
+    Rect copy = InkOf(i).Box;
+    edge = {std::min(edge.left, copy.left), std::min(edge.top, copy.top), std::max(edge.right, copy.right),
+            std::max(edge.bottom, copy.bottom)};
+  }
+  bool around = edge.left <= ink.left - LeastShadePixels && edge.top <= ink.top - LeastShadePixels &&
+                edge.right >= ink.right + LeastShadePixels && edge.bottom >= ink.bottom + LeastShadePixels;
+  if (!around) return std::nullopt;
+  for (std::size_t i = first; i < index; ++i) copies[i] = true;
+  return shade;
+}
+
+double TextLayoutCheck::BackdropContrast(const DrawnText& text, const Rect& ink) const {
+  double own = Luminance(text.TextColor.r, text.TextColor.g, text.TextColor.b);
+  std::vector<double> ratios;
+  for (int row = 0; row < SamplesDown; ++row) {
+    for (int column = 0; column < SamplesAcross; ++column) {
+      float x = ink.left + ink.Width() * (static_cast<float>(column) + 0.5f) / SamplesAcross;
+      float y = ink.top + ink.Height() * (static_cast<float>(row) + 0.5f) / SamplesDown;
+      Rgba behind = Backdrop(text.FirstDraw, x, y);
+      ratios.push_back(ContrastRatio(own, Luminance(behind.r, behind.g, behind.b)));
+    }
+  }
+  if (text.Flying) return *std::min_element(ratios.begin(), ratios.end());
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
+void TextLayoutCheck::CheckText(std::size_t index, const std::optional<Color>& shade, const std::string& where,
+                                BaseScene* scene, std::vector<std::string>& faults) const {
+  const DrawnText& text = Texts[index];
+  Ink drawn = InkOf(index);
+  if (drawn.Glyphs == 0) return;
+  const Rect& ink = drawn.Box;
   // A text wholly beyond the screen's edges shows nothing: a scrolled view draws its far rows there.
   if (ink.right <= 0 || ink.bottom <= 0 || ink.left >= Graphics.ScreenWidth || ink.top >= Graphics.ScreenHeight) return;
   // A list's rows scroll through its clip: a row the clip cuts is on its way in or out.
-  if (clipped && (ink.left < std::min(clip.left, clip.right) || ink.right > std::max(clip.left, clip.right) ||
-                  ink.top < std::min(clip.top, clip.bottom) || ink.bottom > std::max(clip.top, clip.bottom))) {
+  const Rect& clip = drawn.Last->ScissorRect;
+  if (drawn.Last->Scissor &&
+      (ink.left < std::min(clip.left, clip.right) || ink.right > std::max(clip.left, clip.right) ||
+       ink.top < std::min(clip.top, clip.bottom) || ink.bottom > std::max(clip.top, clip.bottom))) {
     return;
   }
   std::string head = where + ", text \"" + Utf8(text.Text) + "\": ";
@@ -283,32 +335,26 @@ void TextLayoutCheck::CheckText(const DrawnText& text, std::size_t end, const st
   }
   Point middle = ink.Center();
   long plateIndex = PlateAt(text.FirstDraw, middle.x, middle.y);
-  if (plateIndex < 0) return;
-  const Draw& plate = Renderer.Draws[static_cast<std::size_t>(plateIndex)];
-  std::string plateName = PlateName(plate, scene);
-  Rect extent = PlateExtent(plate, middle.x, middle.y);
-  float margin = MarginInEm * static_cast<float>(text.PixelSize);
-  bool inside = ink.left >= extent.left + margin && ink.right <= extent.right - margin &&
-                ink.top >= extent.top + margin && ink.bottom <= extent.bottom - margin;
-  if (!text.Flying && !inside) {
-    faults.push_back(head + "on " + plateName +
-                     Format(" reaching %.0f to %.0f across, ", extent.left, extent.right) +
-                     Format("%.0f to %.0f down: ", extent.top, extent.bottom) +
-                     Format("the ink %.0f,%.0f to %.0f,%.0f is not inside it with its margin", ink.left, ink.top,
-                            ink.right, ink.bottom));
-  }
-  std::vector<double> backdrops;
-  for (int row = 0; row < SamplesDown; ++row) {
-    for (int column = 0; column < SamplesAcross; ++column) {
-      float x = ink.left + ink.Width() * (static_cast<float>(column) + 0.5f) / SamplesAcross;
-      float y = ink.top + ink.Height() * (static_cast<float>(row) + 0.5f) / SamplesDown;
-      Rgba behind = Backdrop(text.FirstDraw, x, y);
-      backdrops.push_back(Luminance(behind.r, behind.g, behind.b));
+  if (plateIndex < 0 && !shade) return;
+  std::string plateName = "its shade";
+  if (plateIndex >= 0) {
+    const Draw& plate = Renderer.Draws[static_cast<std::size_t>(plateIndex)];
+    if (!shade) plateName = PlateName(plate, scene);
+    Rect extent = PlateExtent(plate, middle.x, middle.y);
+    float margin = MarginInEm * static_cast<float>(text.PixelSize);
+    bool inside = ink.left >= extent.left + margin && ink.right <= extent.right - margin &&
+                  ink.top >= extent.top + margin && ink.bottom <= extent.bottom - margin;
+    if (!text.Flying && !inside) {
+      faults.push_back(head + "on " + PlateName(plate, scene) +
+                       Format(" reaching %.0f to %.0f across, ", extent.left, extent.right) +
+                       Format("%.0f to %.0f down: ", extent.top, extent.bottom) +
+                       Format("the ink %.0f,%.0f to %.0f,%.0f is not inside it with its margin", ink.left, ink.top,
+                              ink.right, ink.bottom));
     }
   }
-  std::nth_element(backdrops.begin(), backdrops.begin() + static_cast<long>(backdrops.size() / 2), backdrops.end());
-  double backdrop = backdrops[backdrops.size() / 2];
-  double ratio = ContrastRatio(Luminance(text.TextColor.r, text.TextColor.g, text.TextColor.b), backdrop);
+  double ratio = shade ? ContrastRatio(Luminance(text.TextColor.r, text.TextColor.g, text.TextColor.b),
+                                       Luminance(shade->r, shade->g, shade->b))
+                       : BackdropContrast(text, ink);
   if (ratio < LeastContrast) {
     faults.push_back(head + "on " + plateName + Format(" stands out by a contrast of %.2f, below %.1f", ratio, LeastContrast));
   }
@@ -329,11 +375,13 @@ std::size_t TextLayoutCheck::LastCover() const {
 std::vector<std::string> TextLayoutCheck::Faults(const std::string& where, BaseScene* scene) const {
   std::vector<std::string> faults;
   std::size_t cover = LastCover();
+  std::vector<bool> copies(Texts.size());
+  std::vector<std::optional<Color>> shades(Texts.size());
+  for (std::size_t i = 0; i < Texts.size(); ++i) shades[i] = ShadeOf(i, copies);
   for (std::size_t i = 0; i < Texts.size(); ++i) {
     // The scene beneath a dialog is dimmed and not there to be read.
-    if (Texts[i].FirstDraw < cover) continue;
-    std::size_t end = i + 1 < Texts.size() ? Texts[i + 1].FirstDraw : Renderer.Draws.size();
-    CheckText(Texts[i], end, where, scene, faults);
+    if (Texts[i].FirstDraw < cover || copies[i]) continue;
+    CheckText(i, shades[i], where, scene, faults);
   }
   return faults;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ class BaseScene;
 // the text are worked out from the pixels of the pictures drawn before it). Texts beneath a later
 // full-screen draw (the dimmed scene under a dialog) and a list's rows cut by its clip as they
 // scroll are not judged. A text an effect flies (a chain's score and praise) stands on no plate:
-// it is judged for the screen, its size and its contrast only.
+// it is judged for the screen, its size and its contrast only, against the least contrasting spot
+// behind it, as it must read over every chip it crosses. A text drawn right after copies of
+// itself in one other colour that reach past its ink on every side (a dark edge around it) stands
+// on that edge: its contrast is judged against the edge's colour, and the copies are no texts of
+// their own. A shade on fewer sides (a drop shadow) leaves the text on what lies beneath.
 class TextLayoutCheck {
  public:
   // The smallest pixel size (em) of a text a player can read without effort, at arm's length on
@@ -29,6 +34,8 @@ class TextLayoutCheck {
   static constexpr float MarginInEm = 0.15f;
   // A picture this opaque or more carries the text; a fainter one (a shade, a glow) does not.
   static constexpr float PlateOpacity = 0.5f;
+  // How far a text's edge reaches past its ink on every side, at least, to carry the text.
+  static constexpr float LeastShadePixels = 1;
 
   // Follows every text the font manager draws until destroyed.
   explicit TextLayoutCheck(RecordingRenderer& renderer);
@@ -55,6 +62,12 @@ class TextLayoutCheck {
   struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;
   };
+  struct Ink {
+    Rect Box{1e9f, 1e9f, -1e9f, -1e9f};
+    std::size_t Glyphs = 0;
+    // The last glyph's draw, for its clip.
+    const RecordingRenderer::Draw* Last = nullptr;
+  };
 
   const RecordingRenderer::CreatedTexture* TextureOf(const RecordingRenderer::Draw& draw) const;
   bool IsGlyph(const RecordingRenderer::Draw& draw) const;
@@ -69,7 +82,15 @@ class TextLayoutCheck {
   std::string PlateName(const RecordingRenderer::Draw& plate, BaseScene* scene) const;
   // The last draw over the whole screen: a background, or the dimmer under a dialog.
   std::size_t LastCover() const;
-  void CheckText(const DrawnText& text, std::size_t end, const std::string& where, BaseScene* scene,
+  // Where the glyphs of the text drawn at the index lie.
+  Ink InkOf(std::size_t index) const;
+  // The colour of the edge the text at the index is drawn on; none when no edge surrounds it. The
+  // copies that draw the edge are marked.
+  std::optional<Color> ShadeOf(std::size_t index, std::vector<bool>& copies) const;
+  // The contrast of the text with what the frame shows behind its ink: with the middle of it on a
+  // plate, with the least of it for a text flying over the busy field, which must read all along.
+  double BackdropContrast(const DrawnText& text, const Rect& ink) const;
+  void CheckText(std::size_t index, const std::optional<Color>& shade, const std::string& where, BaseScene* scene,
                  std::vector<std::string>& faults) const;
 
   RecordingRenderer& Renderer;

@@ -153,6 +153,7 @@ TEST_F(GameFXHostTest, AScoreTextRisesAndGrowsToHalfACellWithOrWithoutFonts) {
   EXPECT_FLOAT_EQ(300.0f, text->Points[1].y) << "100 pixels above where it starts";
   EXPECT_EQ((Color{0.95f, 0.95f, 0, 1}), text->ColorFrom);
   EXPECT_EQ((Color{0.95f, 0.95f, 0, 0}), text->ColorTo);
+  EXPECT_TRUE(text->Shade) << "a dark edge keeps it readable over pale chips";
   EXPECT_FLOAT_EQ(0.3f, text->ScaleFrom) << "without fonts there is no line height to scale by";
   EXPECT_FLOAT_EQ(0.6f, text->ScaleTo);
 

@@ -1,6 +1,7 @@
 #include "game/play/PauseGameScene.h"
 
 #include <functional>
+#include <optional>
 
 #include "app/GlowstoneTrekGame.h"
 #include "engine/fx/TextFX.h"
@@ -63,12 +64,16 @@ class PauseGameSceneTest : public GameSceneFixture {
     return count == 1 ? found : nullptr;
   }
 
-  // One whole frame as the game draws it: for each time the text is drawn, how many draws came
-  // before it; and the index of the last draw with the texture, or -1.
-  std::vector<std::size_t> DrawFrameFinding(const std::u16string& text, const Texture* texture, int& textureDraw) {
+  // One whole frame as the game draws it: for each time the effect's text is drawn in its own
+  // colour (the copies of its shade left out), how many draws came before it; and the index of the
+  // last draw with the texture, or -1.
+  std::vector<std::size_t> DrawFrameFinding(const TextFX& effect, const Texture* texture, int& textureDraw) {
     std::vector<std::size_t> drawnAfter;
-    TextDrawnHook = [&](const std::u16string& drawn, int, const Color&) {
-      if (drawn == text) drawnAfter.push_back(Renderer->Draws.size());
+    std::u16string text = effect.Text;
+    std::optional<Color> shade = effect.Shade;
+    TextDrawnHook = [&](const std::u16string& drawn, int, const Color& color) {
+      bool shadeCopy = shade && color.r == shade->r && color.g == shade->g && color.b == shade->b;
+      if (drawn == text && !shadeCopy) drawnAfter.push_back(Renderer->Draws.size());
     };
     Renderer->Draws.clear();
     GlowstoneTrekGame().RenderFrame();
@@ -95,7 +100,6 @@ TEST_F(PauseGameSceneTest, TheChainsPointsStayBeneathTheVeilOfThePauseDialog) {
   ASSERT_NE(points, nullptr) << "one text for the chain";
   EXPECT_NEAR(Centre({6, 4}).x, points->Points.front().x, 1.0f) << "where the chain ended";
   EXPECT_NEAR(Centre({6, 4}).y, points->Points.front().y, 1.0f);
-  std::u16string text = points->Text;
   ASSERT_NE(GameTextures.TileLocked, nullptr);
 
   Click(*GameSceneInstance.PauseButton);
@@ -103,7 +107,7 @@ TEST_F(PauseGameSceneTest, TheChainsPointsStayBeneathTheVeilOfThePauseDialog) {
   ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
   ASSERT_EQ(points, OnlyChainPoints()) << "still rising";
   int veil = -1;
-  std::vector<std::size_t> drawn = DrawFrameFinding(text, GameTextures.TileLocked, veil);
+  std::vector<std::size_t> drawn = DrawFrameFinding(*points, GameTextures.TileLocked, veil);
   ASSERT_EQ(1u, drawn.size()) << "drawn once";
   ASSERT_GE(veil, 0) << "the dialog's veil, the last of the texture's draws";
   EXPECT_LE(drawn.front(), static_cast<std::size_t>(veil)) << "beneath the veil";
@@ -114,7 +118,7 @@ TEST_F(PauseGameSceneTest, TheChainsPointsStayBeneathTheVeilOfThePauseDialog) {
   ASSERT_EQ(points, OnlyChainPoints()) << "still rising";
   ASSERT_NE(GameSceneInstance.PauseButton, nullptr);
   int pauseButton = -1;
-  drawn = DrawFrameFinding(text, GameSceneInstance.PauseButton->NormalTexture, pauseButton);
+  drawn = DrawFrameFinding(*points, GameSceneInstance.PauseButton->NormalTexture, pauseButton);
   ASSERT_EQ(1u, drawn.size()) << "drawn once";
   ASSERT_GE(pauseButton, 0);
   EXPECT_GT(drawn.front(), static_cast<std::size_t>(pauseButton)) << "over the HUD";
