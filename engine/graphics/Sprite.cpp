@@ -41,13 +41,16 @@ void Sprite::FrameUV(int timeMs, Rect& out) const {
   // A sprite file with a zero or negative grid or period shows its first frame for ever.
   int columns = SizeX > 0 ? SizeX : 1;
   int rows = SizeY > 0 ? SizeY : 1;
-  int frame = 0;
+  long long frame = 0;
   if (Time > 0) {
-    long long into = ((timeMs % Time) + Time) % Time;
-    frame = static_cast<int>(into * columns * rows / Time);
+    long long period = Time;
+    long long into = ((timeMs % period) + period) % period;
+    // into x frames / period, split so that a file's grid and period never multiply past 64 bits.
+    long long frames = static_cast<long long>(columns) * rows;
+    frame = into * (frames / period) + into * (frames % period) / period;
   }
-  int column = frame % columns;
-  int row = frame / columns;
+  int column = static_cast<int>(frame % columns);
+  int row = static_cast<int>(frame / columns);
   float width = 1.0f / static_cast<float>(columns);
   float height = 1.0f / static_cast<float>(rows);
   out = {static_cast<float>(column) * width, static_cast<float>(row) * height,

@@ -343,6 +343,28 @@ TEST(ImageDecoders, HeadersClaimingMoreThanTheirFileHoldsAreRefusedBeforeAnyPixe
   EXPECT_TRUE(particle.Pixels.empty());
 }
 
+TEST(ImageDecoders, ParticleTexturesRefuseSixteenBitAnymapsAndTakeEightBitOnes) {
+  auto file = [](const std::string& header, std::size_t pixelBytes) {
+    std::string bytes = header + std::string(pixelBytes, '\x40');
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  };
+  ParticleImage eight;
+  std::vector<std::uint8_t> ppm = file("P6 4 2 255\n", 4 * 2 * 3);
+  EXPECT_TRUE(DecodeImageStb(ppm.data(), ppm.size(), eight));
+  EXPECT_EQ(eight.Width, 4);
+  EXPECT_EQ(eight.Pixels.size(), 4u * 2 * 4);
+
+  for (const std::string& header : {std::string("P6 4 2 555\n"), std::string("P5 4 2 65535\n")}) {
+    SCOPED_TRACE(header);
+    ParticleImage sixteen;
+    std::vector<std::uint8_t> bytes = file(header, 4 * 2 * 3 * 2);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(DecodeImageStb(bytes.data(), bytes.size(), sixteen));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "DecodeImageStb: a 16-bit portable anymap is refused\n");
+    EXPECT_TRUE(sixteen.Pixels.empty());
+  }
+}
+
 TEST(ImageDecoders, PicturesUpToTheLargestWeTakeAreAccepted) {
   struct Case {
     std::uint64_t width, height;

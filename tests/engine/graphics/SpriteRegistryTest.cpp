@@ -61,6 +61,20 @@ TEST(Sprite, BrokenGridsAndPeriodsNeverDivideByZero) {
   EXPECT_EQ(unchanged, (Rect{9, 9, 9, 9}));
 }
 
+TEST(Sprite, GridsAndPeriodsAtTheEndsOfAnIntStayInTheirFrames) {
+  Texture texture("sheet.png");
+  Sprite sprite = Read("SizeX=2147483647\nSizeY=2147483647\nTime=2147483647\n");
+  sprite.SpriteTexture = &texture;
+  for (int time : {123456, -123456, 2147483647, -2147483647 - 1}) {
+    Rect uv;
+    sprite.FrameUV(time, uv);
+    EXPECT_GE(uv.left, 0.0f) << "at " << time << " ms";
+    EXPECT_LE(uv.right, 1.0f) << "at " << time << " ms";
+    EXPECT_GE(uv.top, 0.0f) << "at " << time << " ms";
+    EXPECT_LE(uv.bottom, 1.0f) << "at " << time << " ms";
+  }
+}
+
 TEST(Sprite, ReadsDefaultsAndColours) {
   Sprite plain = Read("Name=plain\nSizeX=\nTime=\n");
   EXPECT_EQ(plain.SizeX, 1);
