@@ -27,6 +27,11 @@ class Renderer {
   virtual void Clear(const Color&) {}
   virtual void BeginFrame() {}
   virtual void EndFrame() {}
+  // Whether the frame just ended is to be shown. False only for a back end that keeps what the
+  // window shows, after a frame that drew just that again: then the buffers need no swap.
+  virtual bool FrameChanged() { return true; }
+  // The window lost what it showed (it was uncovered): the next frame is shown whole.
+  virtual void PictureLost() {}
   virtual void BindTextureStage(Texture*, int /*stage*/) {}
   // An atlas region binds its atlas's texture; null leaves drawing untextured.
   virtual void BindTexture(Texture*) {}

@@ -1,6 +1,7 @@
 #include "engine/platform/RunGame.h"
 
 #include "engine/EngineServices.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/gui/ScreenMode.h"
 #include "engine/platform/ChooseLanguage.h"
 #include "engine/platform/FolderPaths.h"
@@ -57,13 +58,15 @@ void OnCharacter(char32_t character, GameFunctions& game) {
 }
 
 void RunFrame(Platform& platform, GameFunctions& game) {
-  if (game.CurrentScene()) {
-    game.UpdateFrame();
-    game.RenderFrame();
-  } else {
+  if (!game.CurrentScene()) {
     PumpMainThreadQueue();
+    platform.SwapBuffers();
+    return;
   }
-  platform.SwapBuffers();
+  game.UpdateFrame();
+  game.RenderFrame();
+  // A frame that drew again just what the window shows need not be shown.
+  if (!Graphics.Renderer || Graphics.Renderer->FrameChanged()) platform.SwapBuffers();
 }
 
 // Where the swap does not wait for the display, frames would come as fast as they can be drawn
@@ -153,6 +156,9 @@ void WindowProc(const WindowEvent& event, GameFunctions& game) {
     case Kind::SizeChanged:
       // The cursor keeps its size: a new one would show the custom cursor whatever the setting.
       if (MainWindow && MainWindow->ReadClientSize()) ReloadForDisplayChange();
+      break;
+    case Kind::Exposed:
+      if (Graphics.Renderer) Graphics.Renderer->PictureLost();
       break;
     case Kind::Quit:
       break;

@@ -14,6 +14,7 @@ struct WindowEvent {
     Wheel,        // WheelDelta: 120 per notch, positive away from the user
     Character,    // Character: one typed character
     SizeChanged,  // the window's drawable area changed size; the platform has the new size
+    Exposed,      // the window's picture must be shown again (it was uncovered)
   };
 
   Kind Type = Kind::MouseMove;

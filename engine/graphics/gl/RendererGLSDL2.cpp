@@ -3,19 +3,6 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Window.h"
 
-namespace {
-
-constexpr const char* FramebufferEntryPointNames[RendererGLSDL2::FramebufferEntryPointCount] = {
-    "glGenRenderbuffersEXT",        "glDeleteRenderbuffersEXT",
-    "glBindRenderbufferEXT",        "glRenderbufferStorageEXT",
-    "glGenFramebuffersEXT",         "glDeleteFramebuffersEXT",
-    "glBindFramebufferEXT",         "glFramebufferTexture2DEXT",
-    "glFramebufferRenderbufferEXT", "glCheckFramebufferStatusEXT",
-    "glGetFramebufferAttachmentParameterivEXT", "glGenerateMipmapEXT",
-};
-
-}  // namespace
-
 bool RendererGLSDL2::Init() {
   if (!MainWindow) return false;
   ContextHost = &MainWindow->Host;
@@ -34,19 +21,16 @@ bool RendererGLSDL2::Init() {
   SwapIntervalInEffect = ChooseSwapInterval(*ContextHost, PaceToDisplay);
   InitGLState();
   ReadExtensions();
-  if (HasFramebufferObject) LookUpFramebufferEntryPoints();
-  return true;
-}
-
-void RendererGLSDL2::LookUpFramebufferEntryPoints() {
-  for (int i = 0; i < FramebufferEntryPointCount; ++i) {
-    FramebufferEntryPoints[i] = ContextHost->GetGLProcAddress(FramebufferEntryPointNames[i]);
+  if (HasFramebufferObject && HasExtension("GL_EXT_framebuffer_blit")) {
+    Kept.LookUp([this](const char* name) { return ContextHost->GetGLProcAddress(name); });
   }
+  return true;
 }
 
 void RendererGLSDL2::Shutdown() {
   if (MainWindow && MainWindow->Fullscreen) MainWindow->Host.LeaveFullscreen();
   if (!Context) return;
+  ReleaseKeptPicture();
   if (!ContextHost->MakeGLContextCurrent(nullptr)) DebugLog("RendererGLSDL2: Release Of DC And RC Failed!\n");
   ContextHost->DeleteGLContext(Context);
   Context = nullptr;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/graphics/gl/RendererOpenGL.h"
 #include "engine/platform/SwapInterval.h"
 
@@ -13,8 +11,6 @@ class Platform;
 // the display's refresh where the driver allows, so a still screen does not keep a core busy.
 class RendererGLSDL2 : public RendererOpenGL {
  public:
-  static constexpr int FramebufferEntryPointCount = 12;
-
   RendererGLSDL2() = default;
 
   bool Init() override;
@@ -27,12 +23,7 @@ class RendererGLSDL2 : public RendererOpenGL {
   // What Init could set up.
   SwapInterval SwapIntervalInEffect = SwapInterval::Immediate;
 
-  // The framebuffer-object entry points, looked up when the extension is there; null otherwise.
-  std::array<void*, FramebufferEntryPointCount> FramebufferEntryPoints{};
-
  private:
-  void LookUpFramebufferEntryPoints();
-
   // The platform that made the context, kept so the context can go even after the window.
   Platform* ContextHost = nullptr;
   void* Context = nullptr;

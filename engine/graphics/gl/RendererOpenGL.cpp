@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/graphics/ChangedArea.h"
 #include "engine/graphics/OpaqueDrawing.h"
 #include "engine/graphics/ScissorBox.h"
 #include "engine/graphics/Texture.h"
@@ -60,6 +61,13 @@ bool UploadLayout(PixelFormat format, GLenum& layout, GLenum& type) {
 
 GLuint TextureName(int rendererId) { return static_cast<GLuint>(rendererId); }
 
+// A frame that changed over more than this share of the screen is drawn straight onto the window:
+// drawing it into the kept picture and copying that would cost more than drawing it all.
+constexpr long long DirectDrawShareNumerator = 3;
+constexpr long long DirectDrawShareDenominator = 4;
+
+unsigned StateBit(RenderState state) { return 1u << static_cast<unsigned>(state); }
+
 }  // namespace
 
 bool RendererOpenGL::Init() {
@@ -72,6 +80,13 @@ void RendererOpenGL::InitGLState() {
   Pending.Clear();
   BlendSent = false;
   ScissorOn = false;
+  Holding = false;
+  Held.Clear();
+  Last.Clear();
+  LastKnown = false;
+  KeptHoldsLast = false;
+  Logical = DrawState{};
+  TextureWraps.clear();
   SetViewport();
   glDisable(GL_CULL_FACE);
   glEnable(GL_TEXTURE_2D);
@@ -96,6 +111,10 @@ void RendererOpenGL::ReadExtensions() {
 bool RendererOpenGL::HasExtension(const char* name) const { return Extensions.find(name) != std::string::npos; }
 
 void RendererOpenGL::Clear(const Color& color) {
+  if (Holding) {
+    Held.HoldClear(color, Logical);
+    return;
+  }
   Flush();
   glClearColor(color.r, color.g, color.b, color.a);
   // The window has no depth buffer: nothing draws with a depth test.
@@ -104,12 +123,126 @@ void RendererOpenGL::Clear(const Color& color) {
 
 void RendererOpenGL::BindTextureStage(Texture* texture, int) { BindTexture(texture); }
 
-void RendererOpenGL::EndFrame() { Flush(); }
+void RendererOpenGL::BeginFrame() {
+  Flush();
+  Holding = Kept.Available();
+  Held.Clear();
+  LogicalAtBegin = Logical;
+  ModelAtBegin = ModelMatrix;
+  ViewAtBegin = ViewMatrix;
+  TextureWrapsAtBegin = TextureWraps;
+  TextureChangesAtBegin = TextureChanges;
+}
+
+void RendererOpenGL::EndFrame() {
+  Flush();
+  if (!Holding) {
+    // Drawn straight onto the window, and what came after a texture changed was not held.
+    Drawn.Clear();
+    Drawn.AddWhole(GetWidth(), GetHeight());
+    Changed = true;
+    LastKnown = false;
+    KeptHoldsLast = false;
+    ShowAgain = false;
+    return;
+  }
+  Holding = false;
+  Drawn = WhereHeldFrameChanged();
+  long long screen = static_cast<long long>(GetWidth()) * GetHeight();
+  bool large = Drawn.PixelCount() * DirectDrawShareDenominator > screen * DirectDrawShareNumerator;
+  if (large || !Kept.Fit(GetWidth(), GetHeight())) {
+    DrawHeldWhole();
+  } else {
+    if (!KeptHoldsLast || Kept.MadeAnew()) {
+      Drawn.Clear();
+      Drawn.AddWhole(GetWidth(), GetHeight());
+    }
+    DrawHeldInto(Drawn);
+  }
+  std::swap(Last, Held);
+  Held.Clear();
+  LastKnown = true;
+  TextureChangesAtLast = TextureChangesAtBegin;
+  ShowAgain = false;
+}
+
+ChangedArea RendererOpenGL::WhereHeldFrameChanged() {
+  ChangedArea area;
+  // The same draws as the last frame's give its pixels only from the same textures.
+  if (LastKnown && TextureChanges == TextureChangesAtLast) {
+    Held.AddChangesSince(Last, area);
+  } else {
+    area.AddWhole(GetWidth(), GetHeight());
+  }
+  return area;
+}
+
+void RendererOpenGL::DrawHeldWhole() {
+  ReplayHeld(nullptr);
+  KeptHoldsLast = false;
+  Changed = true;
+}
+
+void RendererOpenGL::DrawHeldInto(const ChangedArea& area) {
+  if (!area.Empty()) {
+    Kept.DrawInto();
+    for (const ScissorBox& box : area.List()) ReplayHeld(&box);
+    Kept.DrawIntoWindow();
+  }
+  KeptHoldsLast = true;
+  Changed = !area.Empty() || ShowAgain;
+  if (Changed) ShowKeptPicture();
+}
+
+void RendererOpenGL::ReplayHeld(const ScissorBox* within) {
+  // Drawn again from the state the frame began in, to the state it ends in.
+  Logical = LogicalAtBegin;
+  ModelMatrix = ModelAtBegin;
+  ViewMatrix = ViewAtBegin;
+  TextureWraps = TextureWrapsAtBegin;
+  DrawingWithin = within;
+  ApplyScissor(Logical.ScissorOn, Logical.Scissor);
+  Held.Replay(*this, within);
+  Flush();
+  DrawingWithin = nullptr;
+  ApplyScissor(Logical.ScissorOn, Logical.Scissor);
+}
+
+void RendererOpenGL::StopHolding() {
+  if (!Holding) return;
+  Holding = false;
+  ReplayHeld(nullptr);
+}
+
+void RendererOpenGL::ShowKeptPicture() {
+  Flush();
+  // The copy is clipped by the scissor and masked like a draw.
+  glDisable(GL_SCISSOR_TEST);
+  ScissorOn = false;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  Kept.CopyToWindow();
+  ApplyColorMask(static_cast<ColorMask>(Logical.Mask));
+  ApplyScissor(Logical.ScissorOn, Logical.Scissor);
+}
+
+void RendererOpenGL::TexturesChanged() { ++TextureChanges; }
+
+void RendererOpenGL::ReleaseKeptPicture() {
+  Kept.Release();
+  KeptHoldsLast = false;
+}
 
 void RendererOpenGL::BindTexture(Texture* texture) {
   // Name 0 holds no image here, so binding it leaves drawing untextured.
   int id = texture ? texture->BoundRendererId() : Texture::NotUploaded;
   GLuint name = id == Texture::NotUploaded ? 0 : TextureName(id);
+  auto wrap = TextureWraps.find(name);
+  Logical.Texture = name;
+  Logical.TextureWrap = wrap == TextureWraps.end() ? -1 : wrap->second;
+  if (Holding) {
+    Held.HoldBindTexture(texture);
+    return;
+  }
   if (name != BoundName) Flush();
   BoundName = name;
   glBindTexture(GL_TEXTURE_2D, BoundName);
@@ -127,11 +260,15 @@ void RendererOpenGL::SetBoundOpaque(bool opaque) {
 
 int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format,
                                   int wrap, int mipmaps) {
+  StopHolding();
   Flush();
+  TexturesChanged();
   GLuint name = 0;
   glGenTextures(1, &name);
   if (name == 0) return Texture::NotUploaded;
   BoundName = name;
+  Logical.Texture = name;
+  TextureWraps.erase(name);
   glBindTexture(GL_TEXTURE_2D, name);
   SetBoundOpaque(IsOpaqueImage(pixels, format, width, height));
   glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmaps > 0 ? GL_TRUE : GL_FALSE);
@@ -151,7 +288,9 @@ int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pix
 
 void RendererOpenGL::DeleteTexture(Texture* texture) {
   if (!texture || texture->Atlas) return;
+  StopHolding();
   Flush();
+  TexturesChanged();
   if (texture->RendererId != Texture::NotUploaded) {
     GLuint name = TextureName(texture->RendererId);
     glDeleteTextures(1, &name);
@@ -167,33 +306,50 @@ bool RendererOpenGL::SupportsNpot() {
   return false;
 }
 
+void RendererOpenGL::LoadLogicalModelView() {
+  Logical.ModelView = ViewMatrix;
+  Logical.ModelView.Multiply(ModelMatrix);
+}
+
 void RendererOpenGL::LoadModelView() {
   Flush();
-  Matrix4 modelView = ViewMatrix;
-  modelView.Multiply(ModelMatrix);
   glMatrixMode(GL_MODELVIEW);
-  glLoadMatrixf(modelView.m.data());
+  glLoadMatrixf(Logical.ModelView.m.data());
 }
 
 void RendererOpenGL::SetModelMatrix(const Matrix4& matrix) {
   ModelMatrix = matrix;
+  LoadLogicalModelView();
+  if (Holding) {
+    Held.HoldModelMatrix(matrix);
+    return;
+  }
   LoadModelView();
 }
 
 void RendererOpenGL::SetViewMatrix(const Matrix4& matrix) {
   ViewMatrix = matrix;
+  LoadLogicalModelView();
+  if (Holding) {
+    Held.HoldViewMatrix(matrix);
+    return;
+  }
   LoadModelView();
 }
 
 void RendererOpenGL::SetProjectionMatrix(const Matrix4& matrix) {
-  Flush();
   ProjectionMatrix = matrix;
+  Logical.Projection = matrix;
+  if (Holding) {
+    Held.HoldProjectionMatrix(matrix);
+    return;
+  }
+  Flush();
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixf(matrix.m.data());
 }
 
 void RendererOpenGL::SetTextureWrap(int wrap) {
-  Flush();
   GLint mode = 0;
   if (wrap == WrapClamp) {
     mode = GL_CLAMP_TO_EDGE;
@@ -202,12 +358,29 @@ void RendererOpenGL::SetTextureWrap(int wrap) {
   } else {
     return;
   }
+  TextureWraps[Logical.Texture] = wrap;
+  Logical.TextureWrap = wrap;
+  if (Holding) {
+    Held.HoldTextureWrap(wrap);
+    return;
+  }
+  Flush();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
 void RendererOpenGL::SetColorMask(ColorMask mask) {
+  if (mask < MaskRgb || mask > MaskRgba) return;
+  Logical.Mask = mask;
+  if (Holding) {
+    Held.HoldColorMask(mask);
+    return;
+  }
   Flush();
+  ApplyColorMask(mask);
+}
+
+void RendererOpenGL::ApplyColorMask(ColorMask mask) {
   switch (mask) {
     case MaskRgb:
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
@@ -226,6 +399,11 @@ void RendererOpenGL::SetColorMask(ColorMask mask) {
 
 void RendererOpenGL::SetBlendMode(BlendMode mode) {
   if (mode < BlendAlpha || mode > BlendAlphaToo) return;
+  Logical.Blend = mode;
+  if (Holding) {
+    Held.HoldBlendMode(mode);
+    return;
+  }
   // The same mode again leaves the gathered quads as they would be drawn.
   if (mode != Blend || !BlendSent) Flush();
   Blend = mode;
@@ -251,18 +429,38 @@ void RendererOpenGL::SetBlendMode(BlendMode mode) {
 }
 
 void RendererOpenGL::SetAlphaFunc(CompareFunc func, int reference) {
+  Logical.AlphaFunc = func;
+  Logical.AlphaReference = reference;
+  if (Holding) {
+    Held.HoldAlphaFunc(func, reference);
+    return;
+  }
   Flush();
   GLenum glFunc = 0;
   if (CompareFuncToGL(func, glFunc)) glAlphaFunc(glFunc, static_cast<float>(reference) / MaxAlphaReference);
 }
 
 void RendererOpenGL::SetDepthFunc(CompareFunc func) {
+  Logical.DepthFunc = func;
+  if (Holding) {
+    Held.HoldDepthFunc(func);
+    return;
+  }
   Flush();
   GLenum glFunc = 0;
   if (CompareFuncToGL(func, glFunc)) glDepthFunc(glFunc);
 }
 
 void RendererOpenGL::SetState(RenderState state, bool on) {
+  if (on) {
+    Logical.EnabledStates |= StateBit(state);
+  } else {
+    Logical.EnabledStates &= ~StateBit(state);
+  }
+  if (Holding) {
+    Held.HoldState(state, on);
+    return;
+  }
   Flush();
   GLenum capability = 0;
   switch (state) {
@@ -294,21 +492,53 @@ void RendererOpenGL::SetState(RenderState state, bool on) {
 
 void RendererOpenGL::SetScissor(const Rect& rect) {
   ScissorBox box = ScissorBox::FromScreenRect(rect, GetHeight());
-  // The same box again leaves the gathered quads as they would be drawn.
-  if (!ScissorOn || !(box == Scissor)) Flush();
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(box.X, box.Y, box.Width, box.Height);
-  ScissorOn = true;
-  Scissor = box;
+  Logical.ScissorOn = true;
+  Logical.Scissor = box;
+  if (Holding) {
+    Held.HoldScissor(rect);
+    return;
+  }
+  ApplyScissor(true, box);
 }
 
 void RendererOpenGL::DisableScissor() {
-  if (ScissorOn) Flush();
-  glDisable(GL_SCISSOR_TEST);
-  ScissorOn = false;
+  // A box no longer in use must not tell apart draws that give the same pixels.
+  Logical.ScissorOn = false;
+  Logical.Scissor = {};
+  if (Holding) {
+    Held.HoldDisableScissor();
+    return;
+  }
+  ApplyScissor(false, {});
+}
+
+void RendererOpenGL::ApplyScissor(bool on, const ScissorBox& box) {
+  ScissorBox applied = box;
+  if (DrawingWithin) {
+    applied = on ? SharedBox(box, *DrawingWithin) : *DrawingWithin;
+    on = true;
+  }
+  if (!on) {
+    if (ScissorOn) Flush();
+    glDisable(GL_SCISSOR_TEST);
+    ScissorOn = false;
+    return;
+  }
+  // The same box again leaves the gathered quads as they would be drawn.
+  if (!ScissorOn || !(applied == Scissor)) Flush();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(applied.X, applied.Y, applied.Width, applied.Height);
+  ScissorOn = true;
+  Scissor = applied;
 }
 
 void RendererOpenGL::SetViewport() {
+  Logical.ViewportWidth = GetWidth();
+  Logical.ViewportHeight = GetHeight();
+  if (Holding) {
+    Held.HoldViewport();
+    return;
+  }
   Flush();
   glViewport(0, 0, GetWidth(), GetHeight());
 }
@@ -344,6 +574,10 @@ void RendererOpenGL::Flush() {
 }
 
 void RendererOpenGL::DrawTriangleStrip(const Vertex* vertices, int vertexCount) {
+  if (Holding) {
+    Held.HoldTriangleStrip(vertices, vertexCount, Logical);
+    return;
+  }
   if (vertexCount != QuadBatch::CornerCount) {
     DrawArrays(GL_TRIANGLE_STRIP, vertices, vertexCount);
     return;
@@ -356,12 +590,20 @@ void RendererOpenGL::DrawTriangleStrip(const Vertex* vertices, int vertexCount) 
 }
 
 void RendererOpenGL::DrawIndexedTriangles(const Vertex* vertices, const std::uint16_t* indices, int triangleCount) {
+  if (Holding) {
+    Held.HoldIndexedTriangles(vertices, indices, triangleCount, Logical);
+    return;
+  }
   Flush();
   PointArraysAt(vertices);
   glDrawElements(GL_TRIANGLES, 3 * triangleCount, GL_UNSIGNED_SHORT, indices);
 }
 
 void RendererOpenGL::DrawTriangles(const Vertex* vertices, int vertexCount) {
+  if (Holding) {
+    Held.HoldTriangles(vertices, vertexCount, Logical);
+    return;
+  }
   DrawArrays(GL_TRIANGLES, vertices, vertexCount);
 }
 
@@ -380,7 +622,9 @@ std::vector<std::uint8_t> RendererOpenGL::ReadRowsTopFirst(int width, int height
 }
 
 void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
+  StopHolding();
   Flush();
+  TexturesChanged();
   if (width <= 0 || height <= 0) return;
   std::vector<std::uint8_t> pixels = ReadRowsTopFirst(width, height);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -389,9 +633,14 @@ void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
 }
 
 void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {
+  StopHolding();
   Flush();
   int width = GetWidth();
   int height = GetHeight();
   rgba.clear();
+  // Between frames the frame last drawn into the kept picture is there, whatever the window holds.
+  bool fromKept = KeptHoldsLast;
+  if (fromKept) Kept.ReadFrom();
   if (width > 0 && height > 0) rgba = ReadRowsTopFirst(width, height);
+  if (fromKept) Kept.DrawIntoWindow();
 }

@@ -229,6 +229,9 @@ bool PlatformSDL2::TranslateWindowChange(const SDL_WindowEvent& change, WindowEv
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       event.Type = WindowEvent::Kind::SizeChanged;
       return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+      event.Type = WindowEvent::Kind::Exposed;
+      return true;
     default:
       return false;
   }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/EngineServices.h"
+#include "engine/graphics/null/NullRenderer.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/support/RecordingGame.h"
@@ -120,4 +122,48 @@ TEST(RunGame, AWindowThatCannotBeMadeStillEndsCleanly) {
   EXPECT_EQ(RunGame(platform, game), 0);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(game.Calls.back(), "shutdown");
+}
+
+namespace {
+
+// Says of every other frame that it drew again just what the window shows, and counts being told
+// that the window lost its picture.
+class AlternatingRenderer : public NullRenderer {
+ public:
+  bool FrameChanged() override {
+    Changed = !Changed;
+    return Changed;
+  }
+  void PictureLost() override { ++Lost; }
+
+  bool Changed = false;
+  int Lost = 0;
+};
+
+// The drawing layer with that renderer for the test's length.
+class AlternatingRendererInUse {
+ public:
+  AlternatingRendererInUse() {
+    auto renderer = std::make_unique<AlternatingRenderer>();
+    Renderer = renderer.get();
+    Graphics.UseRenderer(std::move(renderer));
+  }
+  ~AlternatingRendererInUse() { Graphics.UseRenderer(std::make_unique<NullRenderer>()); }
+
+  AlternatingRenderer* Renderer = nullptr;
+};
+
+}  // namespace
+
+TEST(RunGame, AFrameThatDrewJustWhatTheWindowShowsIsNotSwappedAndAnUncoveredWindowIsShownAgain) {
+  AlternatingRendererInUse use;
+  HeadlessPlatform platform;
+  RecordingGame game;
+  platform.Script(EventOf(Kind::Exposed), 1);
+  platform.Script(EventOf(Kind::Close), 2);
+  RunGame(platform, game);
+  // Swapped, kept, swapped, then the exposure; kept, swapped, then the close.
+  EXPECT_EQ(game.Frames, 5);
+  EXPECT_EQ(platform.SwapCount, 3);
+  EXPECT_EQ(use.Renderer->Lost, 1);
 }

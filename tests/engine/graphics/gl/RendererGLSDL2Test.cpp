@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/DefaultFont.h"
+#include "tests/support/DrawNextFrameWhole.h"
 #include "tests/engine/graphics/gl/XWindowView.h"
 
 namespace {
@@ -210,6 +212,84 @@ TEST_F(ReadbackScene, QuadsDrawnTogetherCoverThePixelsTheyCoverDrawnOneByOne) {
   std::size_t differing = 0;
   for (std::size_t i = 0; i < Frame.size(); ++i) differing += Frame[i] != oneByOne[i];
   EXPECT_EQ(differing, 0u) << "bytes that differ";
+}
+
+// One step of a scene that moves a little at each: a picture turning as it leaves its last place,
+// one added brightly as it rises, a quad sliding within a clip, a text that changes, over still ones.
+void DrawStepOfAMovingScene(int step) {
+  auto draw = [](const char* name, const Rect& where, const Color& colour) {
+    Graphics.BindTexture(TextureManagerInstance.FindTexture(name));
+    Graphics.DrawQuadCentered(where.Center(), {where.Width(), where.Height()}, WholeImage, colour);
+  };
+  auto moved = static_cast<float>(step);
+  Graphics.BeginFrame();
+  draw("green.jpg", {0, 0, 800, 560}, Color::White);
+  Graphics.BindTexture(TextureManagerInstance.FindTexture("right.png"));
+  Graphics.DrawQuadRotated({40 + 101.3f * moved, 60, 120 + 101.3f * moved, 120}, 17 * moved, WholeImage,
+                           {1, 1, 1, 0.7f});
+  draw("red.png", {600, 300, 700, 400}, Color::White);
+  Graphics.PushBlendMode(BlendAdditive);
+  draw("narrow.png", {300, 400 - 20 * moved, 380, 460 - 20 * moved}, {1, 1, 1, 0.5f});
+  Graphics.PopBlendMode();
+  Graphics.PushClipRect({100, 200, 260, 300});
+  Graphics.BindTexture(nullptr);
+  Graphics.DrawQuadCentered({100 + 25 * moved, 250}, {120, 120}, WholeImage, Color::Red);
+  Graphics.PopClipRect();
+  FontManagerPtr->DrawText(1, step % 2 ? u"Glowstone" : u"Trekstone", {500, 480}, false, false);
+  Graphics.EndFrame();
+}
+
+std::size_t DifferingBytes(const Bytes& a, const Bytes& b) {
+  if (a.size() != b.size()) return std::max(a.size(), b.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+  return differing;
+}
+
+TEST_F(ReadbackScene, AFrameDrawnOnlyWhereItChangedHasThePixelsOfItDrawnWhole) {
+  // The pictures and glyphs loaded, then the first step drawn whole onto the window and again,
+  // whole, into the kept picture.
+  for (int step : {0, 1, 0, 0}) DrawStepOfAMovingScene(step);
+  long long screen = static_cast<long long>(GL->GetWidth()) * GL->GetHeight();
+  Bytes whole;
+  for (int step = 1; step <= 5; ++step) {
+    SCOPED_TRACE(step);
+    DrawStepOfAMovingScene(step);
+    long long drawn = GL->LastDrawnArea().PixelCount();
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, screen / 4) << "drawn only where it changed";
+    GL->ReadFrame(Frame);
+    DrawNextFrameWhole(*GL);
+    DrawStepOfAMovingScene(step);
+    EXPECT_EQ(GL->LastDrawnArea().PixelCount(), screen);
+    GL->ReadFrame(whole);
+    EXPECT_EQ(DifferingBytes(Frame, whole), 0u) << "bytes that differ";
+    // Drawn whole into the kept picture, ready for the next step.
+    DrawStepOfAMovingScene(step);
+  }
+  Width = GL->GetWidth();
+  Height = GL->GetHeight();
+  std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-drawn-where-changed.png";
+  EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
+  ExpectColor(At(650, 350), {255, 0, 0}, "the still picture");
+}
+
+TEST_F(ReadbackScene, AFrameThatChangesNothingIsNeitherDrawnNorShownUntilTheWindowLosesItsPicture) {
+  for (int step : {0, 1, 0, 1}) DrawStepOfAMovingScene(step);
+  EXPECT_TRUE(GL->FrameChanged());
+  Bytes before;
+  GL->ReadFrame(before);
+  DrawStepOfAMovingScene(1);
+  EXPECT_FALSE(GL->FrameChanged());
+  EXPECT_TRUE(GL->LastDrawnArea().Empty());
+  GL->ReadFrame(Frame);
+  EXPECT_EQ(DifferingBytes(Frame, before), 0u) << "the kept picture still holds the frame";
+  GL->PictureLost();
+  DrawStepOfAMovingScene(1);
+  EXPECT_TRUE(GL->FrameChanged()) << "shown again";
+  EXPECT_TRUE(GL->LastDrawnArea().Empty());
+  DrawStepOfAMovingScene(1);
+  EXPECT_FALSE(GL->FrameChanged()) << "once";
 }
 
 // The real window on the display.

@@ -101,6 +101,7 @@ TEST_F(PlatformSDL2Test, TranslatesTheEventsTheWindowTakesAndDropsTheOthers) {
       {"focus lost", WindowChange(SDL_WINDOWEVENT_FOCUS_LOST), Expected(Kind::Deactivate, "at 0,0")},
       {"resized by the user: its size change follows", WindowChange(SDL_WINDOWEVENT_RESIZED), "none"},
       {"size changed", WindowChange(SDL_WINDOWEVENT_SIZE_CHANGED), Expected(Kind::SizeChanged, "at 0,0")},
+      {"exposed", WindowChange(SDL_WINDOWEVENT_EXPOSED), Expected(Kind::Exposed, "at 0,0")},
   };
   for (const Case& c : cases) EXPECT_EQ(Translated(c.event), c.expected) << c.label;
   SDL_Event quit{};

@@ -38,6 +38,7 @@
 #include "social/SocialServices.h"
 #include "tests/game/state/SteppingClock.h"
 #include "tests/support/ChainDrag.h"
+#include "tests/support/DrawNextFrameWhole.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/ScopedWorkingFolder.h"
 
@@ -378,7 +379,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
       Frame held = Read();
       held.Save(Name() + "-chain.png");
       ExpectChainSelected(held);
-      ExpectComposedAsDrawnWhole(held);
+      ExpectComposedAsDrawnWhole();
       // Before the press no chip is dimmed by the selection.
       if (CurrentLevel.Mode != MemoryGoal) ExpectChipsDrawn(Before);
       ExpectHudDrawn(held);
@@ -390,7 +391,13 @@ class LevelWindowTest : public testing::TestWithParam<int> {
 
   // The still part of the level comes from a picture composed earlier, with the lit cells drawn
   // again over it: the same frame drawn with the still part drawn whole shows the same pixels.
-  void ExpectComposedAsDrawnWhole(const Frame& composed) {
+  // Both are drawn straight onto the window: a frame drawn into the renderer's kept picture may
+  // differ from that by a step in a channel here and there, as Mesa rounds a little differently
+  // drawing into a picture of its own.
+  void ExpectComposedAsDrawnWhole() {
+    DrawNextFrameWhole(*Graphics.Renderer);
+    Game->RenderFrame();
+    Frame composed = Read();
     LevelBoard.Release();
     Game->RenderFrame();
     Frame whole = Read();

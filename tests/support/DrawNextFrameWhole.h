@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
+
+// A texture made and deleted leaves nothing known of the textures the last frame drew with: a
+// renderer that keeps its frames draws the next one whole, straight onto the window.
+inline void DrawNextFrameWhole(Renderer& renderer) {
+  const std::uint8_t pixel[4] = {1, 2, 3, 4};
+  Texture texture("forgotten.png");
+  texture.RendererId = renderer.CreateTexture(1, 1, pixel, PixelRgba, 0, 0);
+  renderer.DeleteTexture(&texture);
+}
