@@ -236,7 +236,4 @@ void LoadNextStartupStep() {
   if (StartupStep < 0 || StartupStep >= StartupStepCount || !StartupFailure.empty()) return;
   bool done = Steps[StartupStep]();
   if (done && StartupFailure.empty()) ++StartupStep;
-  // The start-up's pictures follow each other closely and share one decode buffer; the scenes'
-  // pictures after it come far apart, and holding the largest one's memory would only cost.
-  if (StartupStep == StartupStepCount) TextureManagerInstance.ReleaseDecodeBuffer();
 }
