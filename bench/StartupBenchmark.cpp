@@ -5,10 +5,13 @@
 // SDL_mixer back end (run with SDL_AUDIODRIVER=dummy where there is no sound device). Each runs
 // twice: timed by the wall clock (thread_cpu:0) and by the main thread's processor time
 // (thread_cpu:1), which a machine busy with other work does not inflate. The frames rows run the
-// start-up as the main loop does, frame by frame (update, draw, swap) on a clock of 60 frames a
-// second, through the splash images and the title until it hands over, and give the longest
-// frame, which frame it was (0: StartGame and the first frame) and the frames' total work. Goals:
-// all sixteen steps within 250 ms headless, no call over 50 ms, no frame over 33 ms.
+// start-up as the main loop does, frame by frame (update, draw, swap), through the splash images
+// and the title until the next scene has drawn once, on a first launch (the opening comic) and a
+// later one (the map). They give the longest frame, which frame it was (0: StartGame and the first
+// frame), how many frames took over 20 ms and the frames' total work, and print each frame over
+// 20 ms with where its time went, the steps it ran, its scenes and the pictures it uploaded. The
+// window is 1280 x 720 on any screen it fits. Goals: all sixteen steps within 250 ms headless, no
+// call over 50 ms, no frame over 33 ms.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -42,6 +45,7 @@
 
 namespace {
 
+// The headless screen; the window is BenchmarkPlatform's.
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 // A window of its own size: full screen would switch the display at every run.
