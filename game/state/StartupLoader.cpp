@@ -41,7 +41,8 @@ constexpr const char* OffersFile = "offers.desc";
 constexpr float NoScreenWidth = 1;
 // Decoding every preloaded sound in one frame would hold the title still for a long moment: a
 // call loads sounds for about this long (at least one), and the step ends once all are loaded.
-constexpr std::int64_t SoundLoadingPerCallMs = 30;
+// The frame has its draw and the last sound's overrun to add and must stay within 33 ms.
+constexpr std::int64_t SoundLoadingPerCallMs = 20;
 
 // The names a (scrambled) list file gives under its key; none when the file or key is missing.
 std::vector<std::string> ReadFileList(const char* fileName, const char* key) {
