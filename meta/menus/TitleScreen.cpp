@@ -126,8 +126,9 @@ void TitleScreen::AdvanceSplash() {
   // The next image is uploaded while this one shows, so that nothing shows between them.
   Ahead.Add(SplashTextureOf(SplashIndex + 1));
   if (splash->BoundRendererId() != Texture::NotUploaded) return;
-  // Decoding and uploading it in one frame, as the first frame does with loading steps 0 and 1,
-  // would hold that frame too long: this frame decodes it and shows nothing, the next uploads it.
+  // The first image comes in the frame of loading steps 0 and 1: decoding and uploading it there
+  // as well would hold that frame too long. This frame decodes it and shows nothing; the next
+  // uploads it and shows it.
   TextureManagerInstance.DecodeAhead(splash);
   SplashWaitsForUpload = true;
 }
@@ -251,13 +252,21 @@ bool TitleScreen::PrepareHandOver() {
   // What the loading screen did not get to is bound as it draws.
   Ahead.Clear();
   if (IntoFirstLevel) Ahead.Add(LevelAtlasImages());
-  if (Targets.empty()) return true;
-  if (Targets.front() == TitleHandOverTarget::BeginComic) {
-    Ahead.Add(GameStartup->BeginComicPictures(LevelFileName(CurrentLevelId)));
-  } else if (Targets.front() == TitleHandOverTarget::Map) {
-    Ahead.Add(GameStartup->MapPictures());
-  }
+  if (!Targets.empty()) Ahead.Add(OpeningPictures(Targets.front()));
   return true;
+}
+
+std::vector<Texture*> TitleScreen::OpeningPictures(TitleHandOverTarget target) {
+  switch (target) {
+    case TitleHandOverTarget::BeginComic:
+      return GameStartup->BeginComicPictures(LevelFileName(CurrentLevelId));
+    case TitleHandOverTarget::Map:
+      return GameStartup->MapPictures();
+    case TitleHandOverTarget::Level:
+      break;
+  }
+  // The level loads its own as it starts.
+  return {};
 }
 
 void TitleScreen::HandOver() {

@@ -72,8 +72,11 @@ class TitleScreen : public BaseScene {
   // Once loading is done: prepares the hand-over, decodes the next scene's pictures over the
   // frames that follow, then hands over.
   void HandOverWhenReady();
-  // Loads the first level on a first launch and chooses where to go; false when start-up failed.
+  // Loads the first level on a first launch, chooses where to go and which pictures to decode
+  // first; false when start-up failed.
   bool PrepareHandOver();
+  // What the target binds as it opens and first draws; none for the level.
+  static std::vector<Texture*> OpeningPictures(TitleHandOverTarget target);
   void HandOver();
   bool LoadFirstLevel();
   void MoveLoadingBarToBottom();
