@@ -236,12 +236,54 @@ void PrintSlowFrames(const std::string& run, const std::vector<FrameRecord>& slo
   std::fflush(stdout);
 }
 
-// Frames from StartGame until the title has handed over to the first scene after it and that scene
-// has drawn once, on a clock of 60 frames a second; the first frame includes StartGame.
-void MeasureFrames(benchmark::State& state, const std::string& run, const std::function<void()>& prepare,
-                   const std::function<void()>& swap, const TemporaryFolder& user) {
+// Runs the frames from StartGame until the title has handed over to the first scene after it and
+// that scene has drawn once, keeping the slowest run of each frame; the first frame includes
+// StartGame. The number of frames run.
+int RunStartupFrames(GlowstoneTrekGame& game, FrameStepClock& clock, const std::function<void()>& swap,
+                     bool threadCpu, std::vector<FrameRecord>& slowest, double& total) {
   // The splash images take 90 frames each; a title still there after this many is stuck.
   constexpr int MostStartupFrames = 100000;
+  int frame = 0;
+  do {
+    clock.NextFrame();
+    FrameRecord record;
+    if (frame == 0) {
+      // StartGame runs before the first frame, so it counts to that frame.
+      std::unordered_set<const Texture*> before = Uploaded();
+      double start = NowMs(threadCpu);
+      game.StartGame();
+      record.StartMs = NowMs(threadCpu) - start;
+      record.Uploads = NewUploads(before);
+    }
+    TimedFrame(game, swap, threadCpu, record);
+    if (frame == 0) record.FirstStep = 0;
+    total += record.TotalMs();
+    if (slowest.size() <= static_cast<std::size_t>(frame)) slowest.resize(frame + 1);
+    if (record.TotalMs() > slowest[frame].TotalMs()) slowest[frame] = std::move(record);
+  } while (++frame < MostStartupFrames && CurrentScene == &TitleScreenInstance && StartupFailure.empty());
+  return frame;
+}
+
+void ReportFrames(benchmark::State& state, const std::string& run, const std::vector<FrameRecord>& slowest,
+                  double total, int frames) {
+  auto longest = std::max_element(slowest.begin(), slowest.end(), [](const FrameRecord& a, const FrameRecord& b) {
+    return a.TotalMs() < b.TotalMs();
+  });
+  double iterations = static_cast<double>(state.iterations());
+  state.counters["frames"] = frames / iterations;
+  state.counters["longest_frame_ms"] = longest == slowest.end() ? 0 : longest->TotalMs();
+  state.counters["longest_frame"] = static_cast<double>(longest - slowest.begin());
+  state.counters["frames_over_20ms"] = static_cast<double>(std::count_if(
+      slowest.begin(), slowest.end(), [](const FrameRecord& record) { return record.TotalMs() > ReportedFrameMs; }));
+  state.counters["frames_total_ms"] = total / iterations;
+  PrintSlowFrames(run + (state.range(0) != 0 ? "/thread_cpu:1" : "/thread_cpu:0") +
+                      (state.range(1) != 0 ? "/first_launch:1" : "/first_launch:0"),
+                  slowest);
+}
+
+// The start-up frame by frame, as the main loop runs it, on the game clock of FrameStepClock.
+void MeasureFrames(benchmark::State& state, const std::string& run, const std::function<void()>& prepare,
+                   const std::function<void()>& swap, const TemporaryFolder& user) {
   bool threadCpu = state.range(0) != 0;
   std::vector<FrameRecord> slowest;
   double total = 0;
@@ -254,25 +296,7 @@ void MeasureFrames(benchmark::State& state, const std::string& run, const std::f
     GameFrameClock.Source = &clock;
     GlowstoneTrekGame game;
     state.ResumeTiming();
-    int frame = 0;
-    do {
-      clock.NextFrame();
-      FrameRecord record;
-      if (frame == 0) {
-        // StartGame runs before the first frame, so it counts to that frame.
-        std::unordered_set<const Texture*> before = Uploaded();
-        double start = NowMs(threadCpu);
-        game.StartGame();
-        record.StartMs = NowMs(threadCpu) - start;
-        record.Uploads = NewUploads(before);
-      }
-      TimedFrame(game, swap, threadCpu, record);
-      if (frame == 0) record.FirstStep = 0;
-      total += record.TotalMs();
-      if (slowest.size() <= static_cast<std::size_t>(frame)) slowest.resize(frame + 1);
-      if (record.TotalMs() > slowest[frame].TotalMs()) slowest[frame] = std::move(record);
-    } while (++frame < MostStartupFrames && CurrentScene == &TitleScreenInstance && StartupFailure.empty());
-    frames += frame;
+    frames += RunStartupFrames(game, clock, swap, threadCpu, slowest, total);
     state.PauseTiming();
     if (CurrentScene == &TitleScreenInstance) {
       state.SkipWithError(("the title never handed over: " + StartupFailure).c_str());
@@ -280,19 +304,7 @@ void MeasureFrames(benchmark::State& state, const std::string& run, const std::f
     game.ShutdownGame();
     state.ResumeTiming();
   }
-  auto longest = std::max_element(slowest.begin(), slowest.end(), [](const FrameRecord& a, const FrameRecord& b) {
-    return a.TotalMs() < b.TotalMs();
-  });
-  double iterations = static_cast<double>(state.iterations());
-  state.counters["frames"] = frames / iterations;
-  state.counters["longest_frame_ms"] = longest == slowest.end() ? 0 : longest->TotalMs();
-  state.counters["longest_frame"] = static_cast<double>(longest - slowest.begin());
-  state.counters["frames_over_20ms"] = static_cast<double>(std::count_if(
-      slowest.begin(), slowest.end(), [](const FrameRecord& record) { return record.TotalMs() > ReportedFrameMs; }));
-  state.counters["frames_total_ms"] = total / iterations;
-  PrintSlowFrames(run + (threadCpu ? "/thread_cpu:1" : "/thread_cpu:0") +
-                      (state.range(1) != 0 ? "/first_launch:1" : "/first_launch:0"),
-                  slowest);
+  ReportFrames(state, run, slowest, total, frames);
   ResetAllGlobals();
 }
 
@@ -310,8 +322,6 @@ TemporaryFolder& UserFolder(bool firstLaunch) {
   return firstLaunch ? *first : *later;
 }
 
-TemporaryFolder& WindowedUserFolder() { return UserFolder(true); }
-
 void BM_StartupHeadless(benchmark::State& state) {
   Measure(
       state,
@@ -321,7 +331,7 @@ void BM_StartupHeadless(benchmark::State& state) {
         renderer->Height = ScreenHeight;
         Graphics.UseRenderer(std::move(renderer));
       },
-      [] {}, WindowedUserFolder());
+      [] {}, UserFolder(true));
 }
 BENCHMARK(BM_StartupHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -375,7 +385,7 @@ void BM_StartupOpenGL(benchmark::State& state) {
         MainWindow = window->GameWindow.get();
         Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
       },
-      [window] { window->Host.SwapBuffers(); }, WindowedUserFolder());
+      [window] { window->Host.SwapBuffers(); }, UserFolder(true));
 }
 BENCHMARK(BM_StartupOpenGL)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
