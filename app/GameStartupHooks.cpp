@@ -3,9 +3,14 @@
 #include "app/SceneLayouts.h"
 #include "game/GameServices.h"
 #include "game/state/AutoTestList.h"
+#include "game/state/GameTextures.h"
+#include "meta/MetaServices.h"
 #include "meta/achievements/AchievementManager.h"
+#include "meta/comics/Comics.h"
 #include "meta/comics/ComicsCatalog.h"
 #include "meta/comics/ComicsScene.h"
+#include "meta/road/MapScene.h"
+#include "meta/shared/LayoutPictures.h"
 #include "meta/statistics/StatisticsFile.h"
 #include "social/players/PlayerRegistry.h"
 #include "social/services/SocialStartup.h"
@@ -41,4 +46,24 @@ void GameStartupHooks::LoadOffers(const std::string& fileName) { ::LoadOffers(fi
 
 bool GameStartupHooks::FindComicTrigger(const std::string& levelFileName, int condition) {
   return ::FindComicTrigger(levelFileName, condition) != nullptr;
+}
+
+std::vector<Texture*> GameStartupHooks::BeginComicPictures(const std::string& levelFileName) {
+  return ComicOpeningPictures(levelFileName, Comics::BeforeLevel);
+}
+
+std::vector<Texture*> GameStartupHooks::MapPictures() {
+  std::vector<Texture*> pictures = LayoutPictures(MapSceneInstance);
+  pictures.push_back(GameTextures.MapClouds);
+  // The map builds its pages again as it opens.
+  MapSceneInstance.BuildPages();
+  LevelId level;
+  int page = 0;
+  MapSceneInstance.PageOfUserLevel(level, page);
+  // A player without a level on the map starts at its first page.
+  if (!MapSceneInstance.PageControl(page)) page = 0;
+  for (int shown = page - 1; shown <= page + 1; ++shown) {
+    if (GUIControl* control = MapSceneInstance.PageControl(shown)) pictures.push_back(control->Texture);
+  }
+  return pictures;
 }

@@ -5,10 +5,13 @@
 // SDL_mixer back end (run with SDL_AUDIODRIVER=dummy where there is no sound device). Each runs
 // twice: timed by the wall clock (thread_cpu:0) and by the main thread's processor time
 // (thread_cpu:1), which a machine busy with other work does not inflate. The frames rows run the
-// start-up as the main loop does, frame by frame (update, draw, swap) on a clock of 60 frames a
-// second, through the splash images and the title until it hands over, and give the longest
-// frame, which frame it was (0: StartGame and the first frame) and the frames' total work. Goals:
-// all sixteen steps within 250 ms headless, no call over 50 ms, no frame over 33 ms.
+// start-up as the main loop does, frame by frame (update, draw, swap), through the splash images
+// and the title until the next scene has drawn once, on a first launch (the opening comic) and a
+// later one (the map). They give the longest frame, which frame it was (0: StartGame and the first
+// frame), how many frames took over 20 ms and the frames' total work, and print each frame over
+// 20 ms with where its time went, the steps it ran, its scenes and the pictures it uploaded. The
+// window is 1280 x 720 on any screen it fits. Goals: all sixteen steps within 250 ms headless, no
+// call over 50 ms, no frame over 33 ms.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -20,25 +23,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "app/GameComposition.h"
+#include "bench/BenchmarkPlatform.h"
 #include "app/GlowstoneTrekGame.h"
 #include "engine/EngineServices.h"
 #include "engine/files/Scrambler.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/platform/LargeBlocks.h"
 #include "engine/platform/Window.h"
-#include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
-#include "tests/game/state/SteppingClock.h"
+#include "engine/platform/Clock.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
 
+// The headless screen; the window is BenchmarkPlatform's.
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 // A window of its own size: full screen would switch the display at every run.
@@ -128,50 +135,168 @@ void Measure(benchmark::State& state, const std::function<void()>& prepare, cons
   ResetAllGlobals();
 }
 
-// One frame of the main loop: update, draw, then what the caller does after the draw (the swap).
-double TimedFrame(GlowstoneTrekGame& game, const std::function<void()>& afterDraw, bool threadCpu) {
-  double start = NowMs(threadCpu);
-  game.UpdateFrame();
-  game.RenderFrame();
-  afterDraw();
-  return NowMs(threadCpu) - start;
+// The game's clock in the frames rows: one frame on at the start of each frame, and the real time
+// within a frame, so that a splash image lasts as many frames on any machine while the work the
+// game spreads by time (sounds, pictures: so much a frame) goes by the real time it takes.
+class FrameStepClock : public Clock {
+ public:
+  static constexpr std::int64_t FrameMicroseconds = 16667;
+
+  TimeValue Now() override {
+    std::int64_t now = FrameStart + RealMicroseconds() - RealFrameStart;
+    return {now / MicrosecondsPerSecond, static_cast<int>(now % MicrosecondsPerSecond)};
+  }
+  void NextFrame() {
+    FrameStart += FrameMicroseconds;
+    RealFrameStart = RealMicroseconds();
+  }
+
+ private:
+  static constexpr std::int64_t MicrosecondsPerSecond = 1000000;
+  static std::int64_t RealMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  std::int64_t FrameStart = 0;
+  std::int64_t RealFrameStart = RealMicroseconds();
+};
+
+// Where one start-up frame's time went, and what it did: the loading steps it ran, the scenes it
+// drew and the pictures it uploaded.
+struct FrameRecord {
+  double StartMs = 0;
+  double UpdateMs = 0;
+  double DrawMs = 0;
+  double SwapMs = 0;
+  int FirstStep = 0;
+  int NextStep = 0;
+  std::string Scenes;
+  std::vector<std::string> Uploads;
+  double TotalMs() const { return StartMs + UpdateMs + DrawMs + SwapMs; }
+};
+
+std::string SceneName(const BaseScene* scene) {
+  if (!scene) return "none";
+  return scene->LayoutNames.empty() ? "unnamed" : scene->LayoutNames.front();
 }
 
-// Frames from StartGame until the title has handed over to the first scene after it, on a clock of
-// 60 frames a second; the first frame includes StartGame.
-void MeasureFrames(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& swap,
-                   const TemporaryFolder& user) {
-  constexpr std::int64_t FrameMicroseconds = 16667;
+// The textures uploaded now, to tell which a frame uploaded.
+std::unordered_set<const Texture*> Uploaded() {
+  std::unordered_set<const Texture*> uploaded;
+  for (const auto& texture : TextureManagerInstance.Textures) {
+    if (texture->RendererId != Texture::NotUploaded) uploaded.insert(texture.get());
+  }
+  return uploaded;
+}
+
+std::vector<std::string> NewUploads(const std::unordered_set<const Texture*>& before) {
+  std::vector<std::string> names;
+  for (const auto& texture : TextureManagerInstance.Textures) {
+    if (texture->RendererId != Texture::NotUploaded && before.count(texture.get()) == 0) names.push_back(texture->Name);
+  }
+  return names;
+}
+
+// One frame of the main loop: update, draw, then what the caller does after the draw (the swap).
+void TimedFrame(GlowstoneTrekGame& game, const std::function<void()>& afterDraw, bool threadCpu, FrameRecord& record) {
+  std::unordered_set<const Texture*> before = Uploaded();
+  record.FirstStep = StartupStep;
+  std::string scenes = SceneName(CurrentScene);
+  double start = NowMs(threadCpu);
+  game.UpdateFrame();
+  double updated = NowMs(threadCpu);
+  game.RenderFrame();
+  double drawn = NowMs(threadCpu);
+  afterDraw();
+  double swapped = NowMs(threadCpu);
+  record.UpdateMs = updated - start;
+  record.DrawMs = drawn - updated;
+  record.SwapMs = swapped - drawn;
+  record.NextStep = StartupStep;
+  std::string now = SceneName(CurrentScene);
+  record.Scenes = now == scenes ? now : scenes + ">" + now;
+  std::vector<std::string> uploads = NewUploads(before);
+  record.Uploads.insert(record.Uploads.end(), uploads.begin(), uploads.end());
+}
+
+// A frame over this is printed with where its time went.
+constexpr double ReportedFrameMs = 20;
+
+void PrintSlowFrames(const std::string& run, const std::vector<FrameRecord>& slowest) {
+  std::printf("%s: frames over %.0f ms (the slowest run of each)\n", run.c_str(), ReportedFrameMs);
+  for (std::size_t frame = 0; frame < slowest.size(); ++frame) {
+    const FrameRecord& record = slowest[frame];
+    if (record.TotalMs() <= ReportedFrameMs) continue;
+    std::printf("  frame %3zu %6.1f ms: start %5.1f update %5.1f draw %5.1f swap %5.1f; steps %d-%d; %s; uploads:",
+                frame, record.TotalMs(), record.StartMs, record.UpdateMs, record.DrawMs, record.SwapMs,
+                record.FirstStep, record.NextStep, record.Scenes.c_str());
+    for (const std::string& name : record.Uploads) std::printf(" %s", name.c_str());
+    std::printf("\n");
+  }
+  std::fflush(stdout);
+}
+
+// Runs the frames from StartGame until the title has handed over to the first scene after it and
+// that scene has drawn once, keeping the slowest run of each frame; the first frame includes
+// StartGame. The number of frames run.
+int RunStartupFrames(GlowstoneTrekGame& game, FrameStepClock& clock, const std::function<void()>& swap,
+                     bool threadCpu, std::vector<FrameRecord>& slowest, double& total) {
   // The splash images take 90 frames each; a title still there after this many is stuck.
   constexpr int MostStartupFrames = 100000;
+  int frame = 0;
+  do {
+    clock.NextFrame();
+    FrameRecord record;
+    if (frame == 0) {
+      // StartGame runs before the first frame, so it counts to that frame.
+      std::unordered_set<const Texture*> before = Uploaded();
+      double start = NowMs(threadCpu);
+      game.StartGame();
+      record.StartMs = NowMs(threadCpu) - start;
+      record.Uploads = NewUploads(before);
+    }
+    TimedFrame(game, swap, threadCpu, record);
+    if (frame == 0) record.FirstStep = 0;
+    total += record.TotalMs();
+    if (slowest.size() <= static_cast<std::size_t>(frame)) slowest.resize(frame + 1);
+    if (record.TotalMs() > slowest[frame].TotalMs()) slowest[frame] = std::move(record);
+  } while (++frame < MostStartupFrames && CurrentScene == &TitleScreenInstance && StartupFailure.empty());
+  return frame;
+}
+
+void ReportFrames(benchmark::State& state, const std::string& run, const std::vector<FrameRecord>& slowest,
+                  double total, int frames) {
+  auto longest = std::max_element(slowest.begin(), slowest.end(), [](const FrameRecord& a, const FrameRecord& b) {
+    return a.TotalMs() < b.TotalMs();
+  });
+  double iterations = static_cast<double>(state.iterations());
+  state.counters["frames"] = frames / iterations;
+  state.counters["longest_frame_ms"] = longest == slowest.end() ? 0 : longest->TotalMs();
+  state.counters["longest_frame"] = static_cast<double>(longest - slowest.begin());
+  state.counters["frames_over_20ms"] = static_cast<double>(std::count_if(
+      slowest.begin(), slowest.end(), [](const FrameRecord& record) { return record.TotalMs() > ReportedFrameMs; }));
+  state.counters["frames_total_ms"] = total / iterations;
+  PrintSlowFrames(run + (state.range(0) != 0 ? "/thread_cpu:1" : "/thread_cpu:0") +
+                      (state.range(1) != 0 ? "/first_launch:1" : "/first_launch:0"),
+                  slowest);
+}
+
+// The start-up frame by frame, as the main loop runs it, on the game clock of FrameStepClock.
+void MeasureFrames(benchmark::State& state, const std::string& run, const std::function<void()>& prepare,
+                   const std::function<void()>& swap, const TemporaryFolder& user) {
   bool threadCpu = state.range(0) != 0;
-  double longest = 0;
-  int longestFrame = 0;
+  std::vector<FrameRecord> slowest;
   double total = 0;
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     PrepareGame(user);
     prepare();
-    SteppingClock clock(FrameMicroseconds);
+    FrameStepClock clock;
     GameFrameClock.Source = &clock;
     GlowstoneTrekGame game;
     state.ResumeTiming();
-    // StartGame runs before the first frame, so it counts to that frame.
-    double start = NowMs(threadCpu);
-    game.StartGame();
-    double frameMs = NowMs(threadCpu) - start;
-    int frame = 0;
-    do {
-      frameMs += TimedFrame(game, swap, threadCpu);
-      if (frameMs > longest) {
-        longest = frameMs;
-        longestFrame = frame;
-      }
-      total += frameMs;
-      frameMs = 0;
-    } while (++frame < MostStartupFrames && CurrentScene == &TitleScreenInstance && StartupFailure.empty());
-    frames += frame;
+    frames += RunStartupFrames(game, clock, swap, threadCpu, slowest, total);
     state.PauseTiming();
     if (CurrentScene == &TitleScreenInstance) {
       state.SkipWithError(("the title never handed over: " + StartupFailure).c_str());
@@ -179,23 +304,22 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& prepare
     game.ShutdownGame();
     state.ResumeTiming();
   }
-  double iterations = static_cast<double>(state.iterations());
-  state.counters["frames"] = frames / iterations;
-  state.counters["longest_frame_ms"] = longest;
-  state.counters["longest_frame"] = longestFrame;
-  state.counters["frames_total_ms"] = total / iterations;
+  ReportFrames(state, run, slowest, total, frames);
   ResetAllGlobals();
 }
 
-TemporaryFolder& WindowedUserFolder() {
-  static TemporaryFolder* folder = [] {
+// The saves of a first launch (the opening comic follows the title) and of a later one (the map).
+TemporaryFolder& UserFolder(bool firstLaunch) {
+  auto make = [](const std::string& settings) {
     auto* made = new TemporaryFolder;
-    std::string settings = WindowedSettings;
-    ScrambleText(settings);
-    made->WriteFile("settings.txt", settings);
+    std::string scrambled = settings;
+    ScrambleText(scrambled);
+    made->WriteFile("settings.txt", scrambled);
     return made;
-  }();
-  return *folder;
+  };
+  static TemporaryFolder* first = make(WindowedSettings);
+  static TemporaryFolder* later = make(std::string(WindowedSettings) + "FirstLaunch=0\n");
+  return firstLaunch ? *first : *later;
 }
 
 void BM_StartupHeadless(benchmark::State& state) {
@@ -207,7 +331,7 @@ void BM_StartupHeadless(benchmark::State& state) {
         renderer->Height = ScreenHeight;
         Graphics.UseRenderer(std::move(renderer));
       },
-      [] {}, WindowedUserFolder());
+      [] {}, UserFolder(true));
 }
 BENCHMARK(BM_StartupHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -219,16 +343,20 @@ void UseRecordingRenderer() {
 }
 
 void BM_StartupFramesHeadless(benchmark::State& state) {
-  MeasureFrames(state, UseRecordingRenderer, [] {
+  MeasureFrames(state, "FramesHeadless", UseRecordingRenderer, [] {
     // The recording renderer keeps every call; a real frame would not grow.
     if (auto* recording = dynamic_cast<RecordingRenderer*>(Graphics.Renderer.get())) recording->ClearLog();
-  }, WindowedUserFolder());
+  }, UserFolder(state.range(1) != 0));
 }
-BENCHMARK(BM_StartupFramesHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupFramesHeadless)
+    ->ArgNames({"thread_cpu", "first_launch"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // SDL unloads Mesa's driver when its video ends, so the window stays for the whole program.
 struct RealWindow {
-  PlatformSDL2 Host;
+  BenchmarkPlatform Host;
   std::unique_ptr<Window> GameWindow;
   bool Open() {
     if (!std::getenv("DISPLAY") || !Host.Init()) return false;
@@ -257,7 +385,7 @@ void BM_StartupOpenGL(benchmark::State& state) {
         MainWindow = window->GameWindow.get();
         Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
       },
-      [window] { window->Host.SwapBuffers(); }, WindowedUserFolder());
+      [window] { window->Host.SwapBuffers(); }, UserFolder(true));
 }
 BENCHMARK(BM_StartupOpenGL)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -268,14 +396,19 @@ void BM_StartupFramesOpenGL(benchmark::State& state) {
     return;
   }
   MeasureFrames(
-      state,
+      state, "FramesOpenGL",
       [window] {
         MainWindow = window->GameWindow.get();
         Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
       },
-      [window] { window->Host.SwapBuffers(); }, WindowedUserFolder());
+      [window] { window->Host.SwapBuffers(); }, UserFolder(state.range(1) != 0));
 }
-BENCHMARK(BM_StartupFramesOpenGL)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StartupFramesOpenGL)
+    ->ArgNames({"thread_cpu", "first_launch"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace
 

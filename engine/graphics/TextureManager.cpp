@@ -79,29 +79,71 @@ bool TextureManager::Decode(const std::string& name, const std::uint8_t* bytes, 
 void TextureManager::LoadTexture(Texture* texture) {
   if (!texture) return;
   if (Texture* source = texture->Source()) {
-    // Once the pixels are on the renderer the file's bytes would only take memory.
-    std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(source->Name);
-    if (!bytes.empty()) UploadFromBytes(*source, bytes.data(), bytes.size());
+    if (Ahead.Source == source) {
+      FinishUpload(Ahead);
+      Ahead = {};
+    } else {
+      // Once the pixels are on the renderer the file's bytes would only take memory.
+      std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(source->Name);
+      if (!bytes.empty()) UploadFromBytes(*source, bytes.data(), bytes.size());
+    }
   }
   texture->UpdateUV();
 }
 
 void TextureManager::UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size) {
   if (!bytes) return;
-  DecodedImage image;
+  DecodedPicture picture = DecodeBytes(source, bytes, size);
+  FinishUpload(picture);
+}
+
+void TextureManager::DecodeAhead(Texture* texture) {
+  Texture* source = texture ? texture->Source() : nullptr;
+  if (!source) return;
+  DropDecodedAhead();
+  std::vector<std::uint8_t> bytes = FileSystemInstance.TakeFileBytes(source->Name);
+  // A missing file is looked for again at the next load, as without decoding ahead.
+  if (!bytes.empty()) Ahead = DecodeBytes(*source, bytes.data(), bytes.size());
+}
+
+bool TextureManager::IsDecodedAhead(Texture* texture) {
+  return texture && texture->Source() && Ahead.Source == texture->Source();
+}
+
+std::size_t TextureManager::DecodedAheadBytes() const { return Ahead.Image.Pixels.size(); }
+
+TextureManager::DecodedPicture TextureManager::DecodeBytes(Texture& source, const std::uint8_t* bytes,
+                                                           std::size_t size) {
+  DecodedPicture picture;
+  picture.Source = &source;
+  DecodedImage& image = picture.Image;
   image.Pixels = std::move(DecodeBuffer);
   image.Width = source.ImageWidth;
   image.Height = source.ImageHeight;
   image.SizeOnly = !Graphics.Renderer->ShowsPixels();
-  bool decoded = Decode(source.Name, bytes, size, image) && (image.SizeOnly || !image.Pixels.empty());
-  if (!decoded) DebugLog("TextureManager: can't decode %s\n", source.Name.c_str());
-  source.ImageWidth = image.Width;
-  source.ImageHeight = image.Height;
-  Upload(source, image, decoded);
-  DecodeBuffer = std::move(image.Pixels);
+  picture.Decoded = Decode(source.Name, bytes, size, image) && (image.SizeOnly || !image.Pixels.empty());
+  if (!picture.Decoded) DebugLog("TextureManager: can't decode %s\n", source.Name.c_str());
+  return picture;
 }
 
-void TextureManager::ReleaseDecodeBuffer() { DecodeBuffer = {}; }
+void TextureManager::FinishUpload(DecodedPicture& picture) {
+  Texture& source = *picture.Source;
+  source.ImageWidth = picture.Image.Width;
+  source.ImageHeight = picture.Image.Height;
+  Upload(source, picture.Image, picture.Decoded);
+  DecodeBuffer = std::move(picture.Image.Pixels);
+}
+
+void TextureManager::DropDecodedAhead() {
+  // Its memory serves the next picture.
+  if (Ahead.Source) DecodeBuffer = std::move(Ahead.Image.Pixels);
+  Ahead = {};
+}
+
+void TextureManager::ReleaseDecodeBuffer() {
+  Ahead = {};
+  DecodeBuffer = {};
+}
 
 void TextureManager::Upload(Texture& source, DecodedImage& image, bool decoded) {
   int width = PowerOfTwoSize(source.ImageWidth);
@@ -213,6 +255,7 @@ void TextureManager::AttachAtlasRegions() {
 }
 
 void TextureManager::DeleteAllTextures() {
+  Ahead = {};
   for (const auto& texture : Textures) Graphics.ForgetTexture(texture.get());
   Textures.clear();
 }

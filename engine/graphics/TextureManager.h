@@ -36,7 +36,16 @@ class TextureManager {
   void LoadTexture(Texture* texture);
   // The same from a file's bytes; the extension of the source's name picks the decoder.
   void UploadFromBytes(Texture& source, const std::uint8_t* bytes, std::size_t size);
-  // Lets go of the memory pictures are decoded into, which is kept from one picture to the next.
+  // Decodes the texture's file (the atlas image, for a region) and keeps the pixels for its next
+  // LoadTexture, so that a large picture's decoding and its upload can fall in different frames.
+  // One picture is kept at a time: decoding another ahead lets the kept one go.
+  void DecodeAhead(Texture* texture);
+  // The texture's pixels were decoded ahead and wait for its upload.
+  bool IsDecodedAhead(Texture* texture);
+  // The bytes of the pixels decoded ahead; 0 when none are kept.
+  std::size_t DecodedAheadBytes() const;
+  // Lets go of the memory pictures are decoded into, which is kept from one picture to the next,
+  // and of a picture decoded ahead.
   void ReleaseDecodeBuffer();
   // Loads and binds each found texture, as a bind through the drawing layer would.
   void PreloadTextures(const std::vector<std::string>& names);
@@ -66,10 +75,21 @@ class TextureManager {
   std::string AtlasSetName = InitialAtlasSet;
 
  private:
+  // A picture decoded but not uploaded yet.
+  struct DecodedPicture {
+    Texture* Source = nullptr;
+    DecodedImage Image;
+    bool Decoded = false;
+  };
+
   void AttachAtlasRegions();
   bool Decode(const std::string& name, const std::uint8_t* bytes, std::size_t size, DecodedImage& image) const;
+  DecodedPicture DecodeBytes(Texture& source, const std::uint8_t* bytes, std::size_t size);
+  void FinishUpload(DecodedPicture& picture);
   void Upload(Texture& source, DecodedImage& image, bool decoded);
+  void DropDecodedAhead();
 
   // A fresh block of megabytes for every picture would cost a page fault for each of its pages.
   PixelBuffer DecodeBuffer;
+  DecodedPicture Ahead;
 };

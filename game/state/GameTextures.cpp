@@ -31,11 +31,15 @@ Texture* FindUploaded(const std::string& name) {
   return texture;
 }
 
-// The atlas image of the atlas for the tile size, else of the plain one, uploaded with its
-// regions' offsets set; null without either.
-Texture* LoadAtlas(const std::string& stem) {
+// The atlas for the tile size, else the plain one; null without either.
+TextureAtlas* FindLevelAtlas(const std::string& stem) {
   TextureAtlas* atlas = TextureManagerInstance.FindAtlas(stem + TileSizeSuffix());
-  if (!atlas) atlas = TextureManagerInstance.FindAtlas(stem);
+  return atlas ? atlas : TextureManagerInstance.FindAtlas(stem);
+}
+
+// The atlas image of FindLevelAtlas, uploaded with its regions' offsets set; null without one.
+Texture* LoadAtlas(const std::string& stem) {
+  TextureAtlas* atlas = FindLevelAtlas(stem);
   if (!atlas || !atlas->ImageTexture) return nullptr;
   Graphics.BindTexture(atlas->ImageTexture);
   atlas->ApplyRegionUVs();
@@ -99,6 +103,15 @@ void LoadLevelTextures(int levelNumber) {
 
 bool HasLevelTextures(int levelNumber) {
   return GameTextures.LevelIndex == levelNumber - 1 && !GameTextures.FieldTextures.empty();
+}
+
+std::vector<Texture*> LevelAtlasImages() {
+  std::vector<Texture*> images;
+  for (const std::string& stem : {CurrentLevel.SetName, std::string(ObstacleAtlasName)}) {
+    TextureAtlas* atlas = FindLevelAtlas(stem);
+    if (atlas && atlas->ImageTexture) images.push_back(atlas->ImageTexture);
+  }
+  return images;
 }
 
 void LoadChipAndObstacleAtlases() {

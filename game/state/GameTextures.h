@@ -59,6 +59,8 @@ void LoadLevelTextures(int levelNumber);
 bool HasLevelTextures(int levelNumber);
 // The chip atlas of the set (for the tile size, else plain) and the obstacle atlas, uploaded.
 void LoadChipAndObstacleAtlases();
+// The images of those two atlases, for the level CurrentLevel holds; those it has.
+std::vector<Texture*> LevelAtlasImages();
 void LoadFieldTextures();
 void LoadBoosterTextures();
 // The images of an action; the gravity change (1) has one per gravity direction (variant).

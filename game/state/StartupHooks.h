@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class BaseScene;
+class Texture;
 
 // What start-up and the title screen ask of the parts of the game that the game's composition puts
 // together above game state, by loading step. Each operation does nothing (or says "none") until
@@ -40,4 +42,9 @@ class StartupHooks {
   // Comics: whether the level of that file has a comic for the moment (0 before the level, 1
   // when it has ended); the title asks before the very first level.
   virtual bool FindComicTrigger(const std::string& /*levelFileName*/, int /*condition*/) { return false; }
+
+  // The pictures the comic before the level of that file and the map bind as they open and first
+  // draw, which the title decodes a few a frame before it hands over to them.
+  virtual std::vector<Texture*> BeginComicPictures(const std::string& /*levelFileName*/) { return {}; }
+  virtual std::vector<Texture*> MapPictures() { return {}; }
 };

@@ -41,7 +41,8 @@ constexpr const char* OffersFile = "offers.desc";
 constexpr float NoScreenWidth = 1;
 // Decoding every preloaded sound in one frame would hold the title still for a long moment: a
 // call loads sounds for about this long (at least one), and the step ends once all are loaded.
-constexpr std::int64_t SoundLoadingPerCallMs = 30;
+// The frame has its draw and the last sound's overrun to add and must stay within 33 ms.
+constexpr std::int64_t SoundLoadingPerCallMs = 20;
 
 // The names a (scrambled) list file gives under its key; none when the file or key is missing.
 std::vector<std::string> ReadFileList(const char* fileName, const char* key) {
@@ -236,7 +237,4 @@ void LoadNextStartupStep() {
   if (StartupStep < 0 || StartupStep >= StartupStepCount || !StartupFailure.empty()) return;
   bool done = Steps[StartupStep]();
   if (done && StartupFailure.empty()) ++StartupStep;
-  // The start-up's pictures follow each other closely and share one decode buffer; the scenes'
-  // pictures after it come far apart, and holding the largest one's memory would only cost.
-  if (StartupStep == StartupStepCount) TextureManagerInstance.ReleaseDecodeBuffer();
 }

@@ -16,6 +16,7 @@
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
 #include "meta/comics/ComicsCatalog.h"
+#include "meta/shared/LayoutPictures.h"
 #include "meta/shared/MenuDrawing.h"
 #include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
@@ -54,6 +55,10 @@ constexpr Rect Mirrored{1, 0, 0, 1};
 const std::string NoSizeSuffix;
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+Texture* CharacterTexture(const std::string& name) {
+  return TextureManagerInstance.FindTextureVariant(CharacterTextureStem + name + CharacterExtension, NoSizeSuffix);
+}
 
 }  // namespace
 
@@ -171,9 +176,7 @@ void ComicsScene::DrawCharacter(const std::string& scene, const std::string& nam
     Lookup.LogMissing(controlName);
     return;
   }
-  Texture* texture =
-      TextureManagerInstance.FindTextureVariant(CharacterTextureStem + name + CharacterExtension, NoSizeSuffix);
-  DrawPictureOver(texture, control->GetRect(), mirrored ? Mirrored : WholeImage);
+  DrawPictureOver(CharacterTexture(name), control->GetRect(), mirrored ? Mirrored : WholeImage);
 }
 
 void ComicsScene::DrawTextBox() {
@@ -257,4 +260,15 @@ void AddComicPageLayouts() {
     std::string name = PageLayoutStem + std::to_string(page);
     if (FileSystemInstance.FindFile(name + LayoutExtension)) ComicsSceneInstance.LayoutNames.push_back(name);
   }
+}
+
+std::vector<Texture*> ComicOpeningPictures(const std::string& levelName, int condition) {
+  std::vector<Texture*> pictures = LayoutPictures(ComicsSceneInstance);
+  const Sequence* sequence = FindTriggeredSequence(levelName, condition);
+  if (!sequence) return pictures;
+  constexpr int FirstPage = 0;
+  pictures.push_back(sequence->PageTexture(FirstPage));
+  for (const std::string& name : sequence->GetCharacters(FirstPage)) pictures.push_back(CharacterTexture(name));
+  pictures.push_back(sequence->AvatarTexture(FirstPage));
+  return pictures;
 }

@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gui/BaseScene.h"
 #include "meta/shared/ControlLookup.h"
 
+class Texture;
 struct Sequence;
 
 // The comic of the current level, page by page: the page's picture over the whole screen, its
@@ -68,3 +70,7 @@ class ComicsScene : public BaseScene {
 
 // Start-up: "comics1" to "comics51", each that has a layout file, join the comic scene's layouts.
 void AddComicPageLayouts();
+// The pictures the comic of the level and condition binds as the scene opens and draws its first
+// page: its layout's, then the first page's picture, characters and avatar (null where a page has
+// none). Only the layout's when the level has no such comic.
+std::vector<Texture*> ComicOpeningPictures(const std::string& levelName, int condition);

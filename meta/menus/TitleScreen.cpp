@@ -70,12 +70,12 @@ void TitleScreen::Deactivate() { ControlsCreated = false; }
 void TitleScreen::Update() {
   BaseScene::Update();
   if (StartupStep >= StartupStepCount) {
-    HandOver();
+    HandOverWhenReady();
     return;
   }
   // No loading step runs while a splash image is on screen.
   if (SplashTimeLeft > 0) {
-    AdvanceSplash();
+    UpdateSplash();
   } else {
     LoadNextStartupStep();
   }
@@ -86,14 +86,16 @@ void TitleScreen::Update() {
 
 void TitleScreen::Draw() {
   if (SplashTimeLeft > 0) {
-    DrawSplash();
+    if (!SplashWaitsForUpload) DrawSplash();
   } else {
     DrawLoading();
   }
 }
 
-void TitleScreen::LoadLayout(bool skipTextures) {
-  BaseScene::LoadLayout(skipTextures);
+void TitleScreen::LoadLayout(bool) {
+  // Decoding the logo and the bar as the title opens would add to the first frame, which decodes
+  // the first splash image.
+  BaseScene::LoadLayout(true);
   MoveLoadingBarToBottom();
 }
 
@@ -118,13 +120,36 @@ void TitleScreen::AdvanceSplash() {
   // An image whose time is over is not shown again.
   TextureManagerInstance.DeleteTextureIfUploaded(SplashTexture());
   ++SplashIndex;
-  SplashTimeLeft = SplashTexture() ? SplashShowMs : NoSplash;
+  Texture* splash = SplashTexture();
+  SplashTimeLeft = splash ? SplashShowMs : NoSplash;
+  if (!splash) return;
+  // The next image is uploaded while this one shows, so that nothing shows between them.
+  Ahead.Add(SplashTextureOf(SplashIndex + 1));
+  if (splash->BoundRendererId() != Texture::NotUploaded) return;
+  // The first image comes in the frame of loading steps 0 and 1: decoding and uploading it there
+  // as well would hold that frame too long. This frame decodes it and shows nothing; the next
+  // uploads it and shows it.
+  TextureManagerInstance.DecodeAhead(splash);
+  SplashWaitsForUpload = true;
 }
 
-Texture* TitleScreen::SplashTexture() const {
-  if (SplashIndex <= 0) return nullptr;
-  return TextureManagerInstance.FindTextureVariant(SplashStem + std::to_string(SplashIndex) + SplashExtension,
+Texture* TitleScreen::SplashTexture() const { return SplashTextureOf(SplashIndex); }
+
+Texture* TitleScreen::SplashTextureOf(int index) {
+  if (index <= 0) return nullptr;
+  return TextureManagerInstance.FindTextureVariant(SplashStem + std::to_string(index) + SplashExtension,
                                                    ScreenPictureSuffix());
+}
+
+void TitleScreen::UpdateSplash() {
+  if (SplashWaitsForUpload) {
+    // Its time starts with the frame that shows it.
+    SplashWaitsForUpload = false;
+    TextureManagerInstance.LoadTexture(SplashTexture());
+    return;
+  }
+  AdvanceSplash();
+  DecodeLoadingScreenPictures();
 }
 
 Texture* TitleScreen::TitleBackgroundTexture() {
@@ -143,6 +168,22 @@ void TitleScreen::DrawLoading() {
   DrawLogo();
   if (const GUIControl* mount = FindControl(MountControl)) mount->Draw();
   DrawLoadingBar();
+}
+
+std::vector<Texture*> TitleScreen::LoadingScreenPictures() {
+  std::vector<Texture*> pictures{TitleBackgroundTexture(), LogoTexture()};
+  for (const char* name : {MountControl, FillControl, KnobStartControl}) {
+    if (const GUIControl* control = FindControl(name)) pictures.push_back(control->Texture);
+  }
+  return pictures;
+}
+
+void TitleScreen::DecodeLoadingScreenPictures() {
+  if (!LoadingScreenPicturesChosen) {
+    LoadingScreenPicturesChosen = true;
+    Ahead.Add(LoadingScreenPictures());
+  }
+  Ahead.WorkOneFrame();
 }
 
 Texture* TitleScreen::LogoTexture() {
@@ -188,15 +229,56 @@ void TitleScreen::MoveLoadingBarToBottom() {
   }
 }
 
-void TitleScreen::HandOver() {
+void TitleScreen::HandOverWhenReady() {
   if (HandedOver) return;
-  HandedOver = true;
+  if (!HandOverPrepared) {
+    HandOverPrepared = true;
+    if (!PrepareHandOver()) {
+      HandedOver = true;
+      return;
+    }
+  }
+  Ahead.WorkOneFrame();
+  if (Ahead.Done()) HandOver();
+}
+
+bool TitleScreen::PrepareHandOver() {
   // A switch asked for during loading (the autotests) stands, and no level is loaded for it.
   bool switchPending = PendingScene != nullptr;
-  bool intoFirstLevel = Settings.FirstLaunch && !switchPending;
-  if (intoFirstLevel && !LoadFirstLevel()) return;
-  bool beginComic = intoFirstLevel && GameStartup->FindComicTrigger(LevelFileName(CurrentLevelId), BeforeLevel);
-  for (TitleHandOverTarget target : TitleHandOverTargets(switchPending, Settings.FirstLaunch, beginComic)) {
+  IntoFirstLevel = Settings.FirstLaunch && !switchPending;
+  if (IntoFirstLevel && !LoadFirstLevel()) return false;
+  bool beginComic = IntoFirstLevel && GameStartup->FindComicTrigger(LevelFileName(CurrentLevelId), BeforeLevel);
+  Targets = TitleHandOverTargets(switchPending, Settings.FirstLaunch, beginComic);
+  // What the loading screen did not get to is bound as it draws.
+  Ahead.Clear();
+  if (IntoFirstLevel) Ahead.Add(LevelAtlasImages());
+  if (!Targets.empty()) Ahead.Add(OpeningPictures(Targets.front()));
+  return true;
+}
+
+std::vector<Texture*> TitleScreen::OpeningPictures(TitleHandOverTarget target) {
+  switch (target) {
+    case TitleHandOverTarget::BeginComic:
+      return GameStartup->BeginComicPictures(LevelFileName(CurrentLevelId));
+    case TitleHandOverTarget::Map:
+      return GameStartup->MapPictures();
+    case TitleHandOverTarget::Level:
+      break;
+  }
+  // The level loads its own as it starts.
+  return {};
+}
+
+void TitleScreen::HandOver() {
+  HandedOver = true;
+  if (IntoFirstLevel) {
+    UnloadLevelTextures();
+    LoadLevelTextures(CurrentLevelId.Id);
+  }
+  // The start-up's pictures came close together and shared one decode buffer; the scenes'
+  // pictures after it come far apart, and holding the largest one's memory would only cost.
+  TextureManagerInstance.ReleaseDecodeBuffer();
+  for (TitleHandOverTarget target : Targets) {
     if (OpenTarget(target)) return;
   }
 }
@@ -208,8 +290,6 @@ bool TitleScreen::LoadFirstLevel() {
     FailStartup(fileName, "missing or not a level");
     return false;
   }
-  UnloadLevelTextures();
-  LoadLevelTextures(CurrentLevelId.Id);
   return true;
 }
 

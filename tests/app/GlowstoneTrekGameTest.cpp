@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/GameComposition.h"
 #include "engine/EngineServices.h"
 #include "engine/files/DescWriter.h"
+#include "engine/files/Scrambler.h"
 #include "engine/fx/FXBase.h"
 #include "engine/fx/FXHost.h"
 #include "engine/fx/particles/ParticleManager.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/GUIElement.h"
@@ -26,12 +29,14 @@
 #include "game/state/SettingsBlockHooks.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
+#include "meta/menus/PicturesAhead.h"
 #include "social/SocialServices.h"
 #include "social/shop/Offer.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/game/state/StartupFixture.h"
 #include "tests/game/state/SteppingClock.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/ResetAllGlobals.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/TemporaryFolder.h"
@@ -144,6 +149,103 @@ TEST(GlowstoneTrekGame, StartsFromTheShippedDataThroughAllSixteenStepsToTheFullL
   EXPECT_NEAR(fill[1].u, 1, 1e-4);
   const std::vector<Vertex>& knob = game.LastFrame[4].Vertices;
   EXPECT_NEAR((knob[0].x + knob[1].x) / 2, 962.4, 0.01);
+}
+
+// The game as the main loop calls it, with the pictures each frame uploaded (their bytes) and the
+// scene it ended in.
+class PictureWatchedGame : public GameFunctions {
+ public:
+  struct Frame {
+    std::vector<std::size_t> Uploads;
+    const BaseScene* Scene = nullptr;
+    int Step = 0;
+  };
+
+  void StartGame() override { Game.StartGame(); }
+  void UpdateFrame() override {
+    Before = Uploaded();
+    Game.UpdateFrame();
+  }
+  void RenderFrame() override {
+    Game.RenderFrame();
+    Frame frame{{}, ::CurrentScene, StartupStep};
+    for (const auto& texture : TextureManagerInstance.Textures) {
+      if (texture->RendererId != Texture::NotUploaded && Before.count(texture.get()) == 0) {
+        frame.Uploads.push_back(static_cast<std::size_t>(texture->TextureWidth) * texture->TextureHeight *
+                                texture->BitsPerPixel / 8);
+      }
+    }
+    Frames.push_back(frame);
+  }
+  void ShutdownGame() override { Game.ShutdownGame(); }
+  SceneInput* CurrentScene() override { return Game.CurrentScene(); }
+  void ClearCustomCursorSetting() override { Game.ClearCustomCursorSetting(); }
+
+  GlowstoneTrekGame Game;
+  std::vector<Frame> Frames;
+
+ private:
+  static std::set<const Texture*> Uploaded() {
+    std::set<const Texture*> uploaded;
+    for (const auto& texture : TextureManagerInstance.Textures) {
+      if (texture->RendererId != Texture::NotUploaded) uploaded.insert(texture.get());
+    }
+    return uploaded;
+  }
+  std::set<const Texture*> Before;
+};
+
+// The title decodes the next scene's pictures over the frames before it hands over, a share a
+// frame, so that the frame in which the next scene opens and first draws has none to decode.
+TEST(GlowstoneTrekGame, TheSceneAfterTheTitleFindsItsPicturesUploadedAndNoFrameBeforeItUploadsTwoLargeOnes) {
+  struct Case {
+    const char* Label;
+    const char* Settings;
+    const BaseScene* Next;
+  };
+  const Case cases[] = {
+      {"a first launch, to the opening comic", "", &ComicsSceneInstance},
+      {"a later launch, to the map", "FirstLaunch=0\n", &MapSceneInstance},
+  };
+  for (const Case& c : cases) {
+    ResetAllGlobals();
+    TemporaryFolder home;
+    std::string settings = c.Settings;
+    ScrambleText(settings);
+    home.WriteFile("Brightwerk/GlowstoneTrek/settings.txt", settings);
+    ScopedEnvironment userData("XDG_DATA_HOME", home.Path().c_str());
+    ScopedWorkingFolder workingFolder(RunFolder());
+    InstallGameServices();
+    InstallRecordingRenderer(ScreenWidth, ScreenHeight, true);
+    SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Recording>(); };
+    SteppingClock clock(FrameMicroseconds);
+    GameFrameClock = FrameClock(&clock);
+    HeadlessPlatform platform;
+    platform.Modes = {{32, ScreenWidth, ScreenHeight}};
+    platform.Script({WindowEvent::Kind::Close}, 300);
+    PictureWatchedGame game;
+
+    EXPECT_EQ(RunGame(platform, game), 0) << c.Label;
+
+    auto next = std::find_if(game.Frames.begin(), game.Frames.end(),
+                             [](const PictureWatchedGame::Frame& frame) { return frame.Scene != &TitleScreenInstance; });
+    ASSERT_NE(next, game.Frames.end()) << c.Label;
+    EXPECT_EQ(next->Scene, c.Next) << c.Label;
+    EXPECT_EQ(next->Uploads.size(), 0u) << c.Label << ": its first frame";
+    auto loaded = std::find_if(game.Frames.begin(), game.Frames.end(),
+                               [](const PictureWatchedGame::Frame& frame) { return frame.Step == StartupStepCount; });
+    int decodingFrames = 0;
+    for (auto frame = loaded; frame != next; ++frame) {
+      std::vector<std::size_t> uploads = frame->Uploads;
+      std::sort(uploads.begin(), uploads.end());
+      if (!uploads.empty()) uploads.pop_back();
+      std::size_t rest = 0;
+      for (std::size_t bytes : uploads) rest += bytes;
+      EXPECT_LE(rest, PicturesAhead::BytesPerFrame) << c.Label << ", frame " << frame - game.Frames.begin();
+      if (!frame->Uploads.empty()) ++decodingFrames;
+    }
+    EXPECT_GT(decodingFrames, 1) << c.Label;
+  }
 }
 
 TEST(GlowstoneTrekGame, WhereTheFullScreenSwitchDoesNotTakeTheGameDrawsForTheWindowItHasAndFollowsItsSize) {

@@ -109,6 +109,48 @@ TEST_F(TextureManagerTest, DeletedTexturesLoadAgainOnTheirNextBind) {
   EXPECT_EQ(picture->RendererId, 2);
 }
 
+// Decoding ahead lets a large picture's decoding and its upload fall in different frames: the
+// pixels wait, nothing is uploaded, and the next load uploads them without reading the file again.
+TEST_F(TextureManagerTest, APictureDecodedAheadIsUploadedByItsNextLoadFromThePixelsKept) {
+  Folders.Data.WriteFile("first.png", AsText(EncodePng(4, 2, 4, SolidPixels(4, 2, {200, 100, 50, 255}))));
+  Folders.Data.WriteFile("second.png", PngFile(8, 8));
+  RecordingRenderer& recording = Start();
+  Texture* first = Find("first.png");
+  Texture* second = Find("second.png");
+
+  TextureManagerInstance.DecodeAhead(first);
+  EXPECT_TRUE(TextureManagerInstance.IsDecodedAhead(first));
+  EXPECT_EQ(TextureManagerInstance.DecodedAheadBytes(), 8u * 8u * 4u) << "padded to 8 x 8, four bytes a pixel";
+  EXPECT_TRUE(recording.Created.empty());
+  EXPECT_EQ(first->RendererId, Texture::NotUploaded);
+  EXPECT_EQ(first->ImageWidth, 0) << "the record changes only with the upload";
+  EXPECT_TRUE(FileSystemInstance.FindFile("first.png")->Bytes.empty()) << "file bytes released";
+  // Should the file be read again, it would give other pixels.
+  Folders.Data.WriteFile("first.png", PngFile(4, 2));
+
+  TextureManagerInstance.LoadTexture(first);
+  ASSERT_EQ(recording.Created.size(), 1u);
+  EXPECT_EQ(recording.Created[0].Pixels[0], 200);
+  EXPECT_EQ(first->RendererId, recording.Created[0].Id);
+  EXPECT_EQ(first->ImageWidth, 4);
+  EXPECT_EQ(first->UScale, 0.5f);
+  EXPECT_FALSE(TextureManagerInstance.IsDecodedAhead(first));
+  EXPECT_EQ(TextureManagerInstance.DecodedAheadBytes(), 0u);
+
+  // One picture is kept at a time; the one let go loads from its file as any other.
+  TextureManagerInstance.DeleteTextureIfUploaded(first);
+  TextureManagerInstance.DecodeAhead(first);
+  TextureManagerInstance.DecodeAhead(second);
+  EXPECT_FALSE(TextureManagerInstance.IsDecodedAhead(first));
+  EXPECT_TRUE(TextureManagerInstance.IsDecodedAhead(second));
+  TextureManagerInstance.LoadTexture(first);
+  ASSERT_EQ(recording.Created.size(), 2u);
+  EXPECT_EQ(recording.Created[1].Pixels[0], 10) << "read from the file again";
+  EXPECT_TRUE(TextureManagerInstance.IsDecodedAhead(second));
+  TextureManagerInstance.ReleaseDecodeBuffer();
+  EXPECT_FALSE(TextureManagerInstance.IsDecodedAhead(second));
+}
+
 // Pictures are decoded into the memory of the one before: a smaller one after a larger one must
 // upload its own pixels and clear padding, nothing of the picture before.
 TEST_F(TextureManagerTest, EachPictureUploadsOnlyItsOwnPixels) {

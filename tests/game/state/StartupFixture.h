@@ -44,14 +44,24 @@ class RecordingStartupHooks : public StartupHooks {
     Record("comic trigger " + levelFileName + " " + std::to_string(condition));
     return HasComic;
   }
+  std::vector<Texture*> BeginComicPictures(const std::string&) override { return Found(ComicPictures); }
+  std::vector<Texture*> MapPictures() override { return Found(MapPictureNames); }
 
   bool EnableAutoTests = false;
   BaseScene* AutoTestScene = nullptr;
   bool HasComic = false;
+  // The pictures the next scene opens with, by name.
+  std::vector<std::string> ComicPictures;
+  std::vector<std::string> MapPictureNames;
   std::vector<std::string> Calls;
 
  private:
   void Record(const std::string& call) { Calls.push_back(std::to_string(StartupStep) + " " + call); }
+  static std::vector<Texture*> Found(const std::vector<std::string>& names) {
+    std::vector<Texture*> pictures;
+    for (const std::string& name : names) pictures.push_back(TextureManagerInstance.FindTexture(name));
+    return pictures;
+  }
 };
 
 // A data folder with only what start-up cannot do without (one level pack, one font), a fresh
@@ -71,6 +81,8 @@ class StartupFixture : public testing::Test {
     Renderer = &InstallRecordingRenderer(1024, 768);
     GameStartup = &Hooks;
     Hooks.Calls.clear();
+    Hooks.ComicPictures.clear();
+    Hooks.MapPictureNames.clear();
     SoundBackEndFactory = [this] {
       auto sound = std::make_unique<SoundHostImpl_Recording>();
       Sound = sound.get();

@@ -87,7 +87,7 @@ TEST_F(StartupLoader, StepsLoadWhatTheirListFilesName) {
   EXPECT_NE(FXHostInstance->Particles->FindEmitter("spark"), nullptr);
 }
 
-TEST_F(StartupLoader, StepFourSpreadsItsSoundsOverCallsOfAboutThirtyMilliseconds) {
+TEST_F(StartupLoader, StepFourSpreadsItsSoundsOverCallsOfAboutTwentyMilliseconds) {
   WriteData("sounds.preload", "PreloadedSounds = { a.ogg, b.ogg, c.ogg, d.ogg, e.ogg }");
   for (const char* name : {"a.ogg", "b.ogg", "c.ogg", "d.ogg", "e.ogg"}) Folders.Data.WriteFile(name, name);
   // Every read of the clock finds it 10 ms on.
@@ -96,8 +96,11 @@ TEST_F(StartupLoader, StepFourSpreadsItsSoundsOverCallsOfAboutThirtyMilliseconds
   RunSteps(5);
   EXPECT_EQ(StartupStep, 4);
   ASSERT_NE(Sound, nullptr);
-  EXPECT_EQ(Sound->Samples.size(), 3u);
+  EXPECT_EQ(Sound->Samples.size(), 2u);
   EXPECT_FALSE(StartupMusicReady);
+  LoadNextStartupStep();
+  EXPECT_EQ(StartupStep, 4);
+  EXPECT_EQ(Sound->Samples.size(), 4u);
   LoadNextStartupStep();
   EXPECT_EQ(StartupStep, 5);
   EXPECT_EQ(Sound->Samples.size(), 5u);

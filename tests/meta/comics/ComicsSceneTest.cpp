@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/EngineServices.h"
+#include "engine/graphics/Texture.h"
 #include "engine/gui/Button.h"
 #include "game/GameServices.h"
 #include "meta/MetaServices.h"
+#include "meta/comics/Comics.h"
 #include "tests/meta/MetaSceneTest.h"
 #include "tests/support/ScrambledText.h"
 
@@ -113,6 +116,12 @@ class ComicsSceneTest : public MetaSceneTest {
     Click(500, 400);
   }
 
+  static std::size_t UploadedPictures() {
+    return static_cast<std::size_t>(std::count_if(
+        TextureManagerInstance.Textures.begin(), TextureManagerInstance.Textures.end(),
+        [](const auto& texture) { return texture->RendererId != Texture::NotUploaded; }));
+  }
+
   ComicsScene& Scene = ComicsSceneInstance;
 };
 
@@ -123,6 +132,31 @@ TEST_F(ComicsSceneTest, OnlyPageLayoutsThatExistJoinTheScene) {
   AddComicPageLayouts();
   EXPECT_EQ((std::vector<std::string>{"comicsscene", "comics1", "comics2", "comics3", "comics51"}),
             Scene.LayoutNames);
+}
+
+// The title decodes these before it hands over to the comic: the frame the comic opens and draws
+// its first page in must then find every picture it binds uploaded.
+TEST_F(ComicsSceneTest, TheOpeningPicturesAreAllThatTheSceneBindsAsItOpensAndDrawsItsFirstPage) {
+  StartComics();
+  // Start-up reads every scene's layouts, without their pictures.
+  Scene.LoadLayout(true);
+  std::vector<std::string> names;
+  for (Texture* picture : ComicOpeningPictures("level001.lvl", Comics::BeforeLevel)) {
+    ASSERT_NE(picture, nullptr);
+    names.push_back(picture->Name);
+    TextureManagerInstance.LoadTexture(picture);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"box.png", "line.png", "skip.png", "skip_hl.png", "comics1.png",
+                                             "pers_hero.png", "ava1.png"}));
+  std::size_t uploaded = UploadedPictures();
+  ShowComic(1, Comics::BeforeLevel);
+  Draw();
+  EXPECT_FALSE(DrawsOf("comics1.png").empty());
+  EXPECT_FALSE(DrawsOf("ava1.png").empty());
+  EXPECT_EQ(UploadedPictures(), uploaded);
+
+  std::vector<Texture*> withoutComic = ComicOpeningPictures("level004.lvl", Comics::BeforeLevel);
+  EXPECT_EQ(withoutComic.size(), 4u) << "the layout's pictures only";
 }
 
 TEST_F(ComicsSceneTest, ThreePagesTurnOnTwoClicksAndTheThirdLeaves) {

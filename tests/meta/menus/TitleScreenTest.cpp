@@ -65,12 +65,27 @@ class TitleScreenTest : public StartupFixture {
     }
   }
 
-  // A small picture under the name, encoded as its extension says.
-  void AddImage(const std::string& name) {
+  // A picture under the name, small unless asked, encoded as its extension says.
+  void AddImage(const std::string& name, int side = 4) {
     bool jpeg = name.ends_with(".jpg");
-    std::vector<std::uint8_t> bytes = jpeg ? EncodeJpeg(4, 4, SolidPixels(4, 4, {90, 60, 200}))
-                                           : EncodePng(4, 4, 4, SolidPixels(4, 4, {90, 60, 200, 255}));
+    std::vector<std::uint8_t> bytes = jpeg ? EncodeJpeg(side, side, SolidPixels(side, side, {90, 60, 200}))
+                                           : EncodePng(side, side, 4, SolidPixels(side, side, {90, 60, 200, 255}));
     Folders.Data.WriteFile(name, std::string(bytes.begin(), bytes.end()));
+  }
+
+  // The pictures uploaded since the renderer had made that many, in upload order.
+  Names UploadedSince(std::size_t made) const {
+    Names names;
+    for (std::size_t at = made; at < Renderer->Created.size(); ++at) {
+      for (const auto& texture : TextureManagerInstance.Textures) {
+        if (texture->RendererId == Renderer->Created[at].Id) names.push_back(texture->Name);
+      }
+    }
+    return names;
+  }
+
+  static bool IsUploaded(const std::string& name) {
+    return TextureManagerInstance.FindTextureExact(name)->RendererId != Texture::NotUploaded;
   }
 
   // Loading step 0 and the title opened over the game's map of scenes, as the game's start does it.
@@ -107,10 +122,12 @@ TEST_F(TitleScreenTest, SplashImagesShowFifteenHundredMillisecondsEachWhileNoSte
     std::vector<int> Shown;
     int UpdatesWithoutStep;
   };
+  // Thirty updates of 50 ms an image, and one more for the first, whose upload waits for the
+  // update after the one that decoded it; the second is uploaded while the first shows.
   const Case cases[] = {
-      {"images 1 and 2", {"splash1.jpg", "splash2.jpg"}, {1, 2}, 60},
+      {"images 1 and 2", {"splash1.jpg", "splash2.jpg"}, {1, 2}, 61},
       {"no image", {}, {}, 0},
-      {"images 1 and 3: the gap ends them", {"splash1.jpg", "splash3.jpg"}, {1}, 30},
+      {"images 1 and 3: the gap ends them", {"splash1.jpg", "splash3.jpg"}, {1}, 31},
   };
   for (const Case& c : cases) {
     ResetAllGlobals();
@@ -277,6 +294,7 @@ TEST_F(TitleScreenTest, ASplashImageGoesWhenItsTimeIsOverAndEveryOtherPictureWhe
   FrameDeltaMs = 50;
   TitleScreenInstance.Update();
   ASSERT_EQ(TitleScreenInstance.SplashIndex, 1);
+  TitleScreenInstance.Update();
   DrawnTextures();
   Texture* splash = TextureManagerInstance.FindTextureExact("splash1.jpg");
   ASSERT_NE(splash->BoundRendererId(), Texture::NotUploaded);
@@ -287,6 +305,75 @@ TEST_F(TitleScreenTest, ASplashImageGoesWhenItsTimeIsOverAndEveryOtherPictureWhe
   TitleScreenInstance.Close(false);
   for (const char* name : {"back0.jpg", "game_logo.png", "loading_mount.png", "loading.png", "loading_edge1.png"}) {
     EXPECT_EQ(TextureManagerInstance.FindTextureExact(name)->BoundRendererId(), Texture::NotUploaded) << name;
+  }
+}
+
+// The first frame has the splash image to decode: the loading screen's pictures wait for the
+// splash frames, which run no loading step, and are all uploaded when the loading screen shows.
+TEST_F(TitleScreenTest, TheFirstFrameDecodesOnlyTheSplashImageTheNextUploadsItAndTheLoadingScreenFollows) {
+  AddImage("splash1.jpg");
+  AddImage("splash2.jpg");
+  OpenTitle();
+  EXPECT_TRUE(Renderer->Created.empty()) << "opening the title decodes nothing";
+  FrameDeltaMs = 50;
+  TitleScreenInstance.Update();
+  EXPECT_EQ(DrawnTextures(), Names{}) << "the frame that decoded the first image shows nothing";
+  EXPECT_TRUE(Renderer->Created.empty());
+  EXPECT_TRUE(TextureManagerInstance.IsDecodedAhead(TextureManagerInstance.FindTextureExact("splash1.jpg")));
+  TitleScreenInstance.Update();
+  EXPECT_EQ(TitleScreenInstance.SplashTimeLeft, TitleScreen::SplashShowMs) << "its time starts as it shows";
+  EXPECT_EQ(DrawnTextures(), Names{"splash1.jpg"});
+  EXPECT_EQ(UploadedSince(0), Names{"splash1.jpg"});
+  std::size_t made = Renderer->Created.size();
+  TitleScreenInstance.Update();
+  EXPECT_EQ(StartupStep, 2);
+  EXPECT_EQ(UploadedSince(made), (Names{"splash2.jpg", "back0.jpg", "game_logo.png", "loading_mount.png",
+                                        "loading.png", "loading_edge1.png"}));
+  for (int update = 0; update < 100 && TitleScreenInstance.SplashIndex == 1; ++update) TitleScreenInstance.Update();
+  made = Renderer->Created.size();
+  EXPECT_EQ(DrawnTextures(), Names{"splash2.jpg"}) << "the second image shows in the frame the first ends";
+  EXPECT_EQ(UploadedSince(made), Names{});
+  for (int update = 0; update < 100 && TitleScreenInstance.SplashTimeLeft > 0; ++update) TitleScreenInstance.Update();
+  made = Renderer->Created.size();
+  EXPECT_EQ(DrawnTextures().size(), 5u);
+  EXPECT_EQ(UploadedSince(made), Names{}) << "nothing left to decode as the loading screen first draws";
+}
+
+// Once loading is done the title stays until the next scene's pictures are uploaded, a frame's
+// share at a time: a large picture is decoded in one frame and uploaded in the next.
+TEST_F(TitleScreenTest, BeforeHandingOverTheNextScenesPicturesAreUploadedAShareAFrame) {
+  struct Case {
+    const char* Label;
+    bool FirstLaunch;
+    const BaseScene* Next;
+  };
+  const Case cases[] = {
+      {"a later launch, to the map", false, &MapSceneInstance},
+      {"a first launch, to the level's comic", true, &GameSceneInstance},
+  };
+  std::string level = ReadWholeFile(std::filesystem::path(GLOWSTONETREK_SOURCE_DATA_DIR) / "levels/level001.lvl");
+  for (const Case& c : cases) {
+    ResetAllGlobals();
+    Prepare();
+    WriteData("level001.lvl", level);
+    AddImage("page.png", 1024);
+    AddImage("icon.png");
+    Hooks.HasComic = true;
+    (c.FirstLaunch ? Hooks.ComicPictures : Hooks.MapPictureNames) = {"page.png", "icon.png"};
+    OpenTitle();
+    Settings.FirstLaunch = c.FirstLaunch;
+    StartupStep = 16;
+    TitleScreenInstance.Update();
+    EXPECT_FALSE(IsUploaded("page.png")) << c.Label << ": decoded, its upload waits for the next frame";
+    EXPECT_EQ(PendingScene, nullptr) << c.Label;
+    TitleScreenInstance.Update();
+    EXPECT_TRUE(IsUploaded("page.png")) << c.Label;
+    EXPECT_FALSE(IsUploaded("icon.png")) << c.Label << ": the large upload took the frame's share";
+    EXPECT_EQ(PendingScene, nullptr) << c.Label;
+    TitleScreenInstance.Update();
+    EXPECT_TRUE(IsUploaded("icon.png")) << c.Label;
+    EXPECT_EQ(PendingScene, c.Next) << c.Label;
+    EXPECT_EQ(CurrentScene, &TitleScreenInstance) << c.Label;
   }
 }
 
