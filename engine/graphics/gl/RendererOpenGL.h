@@ -85,11 +85,13 @@ class RendererOpenGL : public Renderer {
   void Flush();
   void LoadModelView();
   void PointArraysAt(const Vertex* vertices);
-  // Draws the arrays, unblended where that gives the same pixels.
+  // Draws the arrays, unblended and unfiltered where that gives the same pixels.
   void DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount);
-  void DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount, bool unblended);
+  void DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount, bool unblended, bool unfiltered);
   bool DrawsUnblended(const Vertex* vertices, int vertexCount) const;
+  bool DrawsUnfiltered(const Vertex* vertices, int vertexCount) const;
   void SetBoundOpaque(bool opaque);
+  void SetBoundFiltered(bool filtered);
   // Width x height RGBA bytes of the frame from its bottom-left corner, top row first.
   static std::vector<std::uint8_t> ReadRowsTopFirst(int width, int height);
 
@@ -136,6 +138,13 @@ class RendererOpenGL : public Renderer {
   // What the draws need to know to leave blending out: the textures whose pixels are all opaque,
   // the one bound, and the blend state last set.
   std::set<unsigned> OpaqueTextures;
+  // The size of each texture's image as uploaded, and whether it has mipmaps.
+  struct TextureLayout {
+    int Width = 0;
+    int Height = 0;
+    bool Mipmapped = false;
+  };
+  std::map<unsigned, TextureLayout> TextureLayouts;
   unsigned BoundName = 0;
   BlendMode Blend = BlendAlpha;
   bool BlendSent = false;
@@ -144,7 +153,8 @@ class RendererOpenGL : public Renderer {
   bool ScissorOn = false;
   ScissorBox Scissor;
 
-  // Quads not drawn yet, and whether they go unblended.
+  // Quads not drawn yet, and whether they go unblended and unfiltered.
   QuadBatch Pending;
   bool PendingUnblended = false;
+  bool PendingUnfiltered = false;
 };
