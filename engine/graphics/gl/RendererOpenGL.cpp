@@ -18,6 +18,7 @@ namespace {
 constexpr GLfloat AmbientLight[4] = {0.4f, 0.4f, 0.4f, 1.0f};
 constexpr float MaxAlphaReference = 255.0f;
 constexpr int RgbaBytes = 4;
+constexpr std::uint8_t OpaqueAlpha = 255;
 constexpr GLsizei VertexStride = sizeof(Vertex);
 
 constexpr const char* NpotExtensions[] = {
@@ -227,6 +228,10 @@ void RendererOpenGL::ShowKeptPicture() {
 }
 
 void RendererOpenGL::TexturesChanged() { ++TextureChanges; }
+
+void RendererOpenGL::PrepareKeptPicture() {
+  if (Kept.Fit(GetWidth(), GetHeight())) ShowKeptPicture();
+}
 
 void RendererOpenGL::ReleaseKeptPicture() {
   Kept.Release();
@@ -669,5 +674,8 @@ void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {
   bool fromKept = KeptHoldsLast;
   if (fromKept) Kept.ReadFrom();
   if (width > 0 && height > 0) rgba = ReadRowsTopFirst(width, height);
-  if (fromKept) Kept.DrawIntoWindow();
+  if (!fromKept) return;
+  Kept.DrawIntoWindow();
+  if (Kept.WindowHasAlpha()) return;
+  for (std::size_t alpha = 3; alpha < rgba.size(); alpha += RgbaBytes) rgba[alpha] = OpaqueAlpha;
 }

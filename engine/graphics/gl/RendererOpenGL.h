@@ -75,6 +75,10 @@ class RendererOpenGL : public Renderer {
   // Keeps a copy of the extension string; a null string keeps the one stored before.
   void ReadExtensions();
   bool HasExtension(const char* name) const;
+  // Makes the kept picture and copies it once onto the window. A software rasterizer compiles its
+  // copying code at the first copy, which then falls within a new context's first frame, slow
+  // anyway, and not within a later one.
+  void PrepareKeptPicture();
   // Frees the kept picture; before the context goes.
   void ReleaseKeptPicture();
 
