@@ -53,6 +53,8 @@ std::vector<Texture*> GameStartupHooks::BeginComicPictures(const std::string& le
 }
 
 std::vector<Texture*> GameStartupHooks::MapPictures() {
+  // Laid out for the screen, as it opens, so that its pages have the pictures of their width.
+  MapSceneInstance.LoadLayout(true);
   std::vector<Texture*> pictures = LayoutPictures(MapSceneInstance);
   pictures.push_back(GameTextures.MapClouds);
   // The map builds its pages again as it opens.

@@ -39,19 +39,14 @@ ScissorBox WithinScreen(const ScissorBox& box, const DrawState& state) {
   return state.ScissorOn ? SharedBox(within, state.Scissor) : within;
 }
 
-// The vertex in frame-buffer pixels, origin bottom left.
 void TakeVertex(const Vertex& vertex, const Matrix4& transform, const DrawState& state, Bounds& bounds) {
-  const auto& m = transform.m;
-  float x = m[0] * vertex.x + m[4] * vertex.y + m[8] * vertex.z + m[12];
-  float y = m[1] * vertex.x + m[5] * vertex.y + m[9] * vertex.z + m[13];
-  float w = m[3] * vertex.x + m[7] * vertex.y + m[11] * vertex.z + m[15];
-  if (!(w > NearestW) || !std::isfinite(x) || !std::isfinite(y)) {
+  float x = 0;
+  float y = 0;
+  if (!WindowPosition(vertex, transform, state, x, y)) {
     bounds.Unbounded = true;
     return;
   }
-  float width = static_cast<float>(state.ViewportWidth);
-  float height = static_cast<float>(state.ViewportHeight);
-  bounds.Take((x / w + 1) * 0.5f * width, (y / w + 1) * 0.5f * height);
+  bounds.Take(x, y);
 }
 
 // Pixels too far off the screen to matter are held at a distance that cannot overflow.
@@ -62,10 +57,26 @@ int ClampedPixel(float value) {
 
 }  // namespace
 
-ScissorBox FootprintOf(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
-                       const DrawState& state) {
+Matrix4 WindowTransformOf(const DrawState& state) {
   Matrix4 transform = state.Projection;
   transform.Multiply(state.ModelView);
+  return transform;
+}
+
+bool WindowPosition(const Vertex& vertex, const Matrix4& transform, const DrawState& state, float& x, float& y) {
+  const auto& m = transform.m;
+  float clipX = m[0] * vertex.x + m[4] * vertex.y + m[8] * vertex.z + m[12];
+  float clipY = m[1] * vertex.x + m[5] * vertex.y + m[9] * vertex.z + m[13];
+  float w = m[3] * vertex.x + m[7] * vertex.y + m[11] * vertex.z + m[15];
+  if (!(w > NearestW) || !std::isfinite(clipX) || !std::isfinite(clipY)) return false;
+  x = (clipX / w + 1) * 0.5f * static_cast<float>(state.ViewportWidth);
+  y = (clipY / w + 1) * 0.5f * static_cast<float>(state.ViewportHeight);
+  return true;
+}
+
+ScissorBox FootprintOf(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
+                       const DrawState& state) {
+  Matrix4 transform = WindowTransformOf(state);
   Bounds bounds;
   if (indices) {
     for (int i = 0; i < indexCount; ++i) TakeVertex(vertices[indices[i]], transform, state, bounds);

@@ -33,6 +33,12 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+// The projection times the model-view matrix.
+Matrix4 WindowTransformOf(const DrawState& state);
+// The vertex's place in the frame buffer through that transform, in pixels from the bottom left;
+// false where it lies at or behind the eye.
+bool WindowPosition(const Vertex& vertex, const Matrix4& transform, const DrawState& state, float& x, float& y);
+
 // The frame-buffer pixels a draw of those vertices (through the indices, where given) can touch in
 // that state: their box through the matrices and the viewport, a pixel wider all round, within the
 // viewport and the scissor box. The whole viewport where a vertex lies behind the eye.

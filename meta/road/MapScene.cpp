@@ -335,13 +335,34 @@ void MapScene::Reload() {
 
 void MapScene::LoadLayout(bool skipTextures) {
   if (Graphics.ScreenWidth != LayoutWidth || Graphics.ScreenHeight != LayoutHeight || Controls.empty()) {
+    // The pictures chosen for the old width leave with the old layout.
+    UnloadPagePictures();
+    PictureTried.assign(Pages.size(), false);
     LayoutPending = true;
   }
   BaseScene::LoadLayout(skipTextures);
   if (!LayoutPending) return;
   if (Graphics.ScreenHeight <= Graphics.ScreenWidth) FillWideScreen();
   RestButtonRowOnBottom();
+  ChoosePagePictures();
   LayoutPending = false;
+}
+
+void MapScene::ChoosePagePictures() {
+  for (GUIControl& control : Controls) {
+    if (!IsPagePicture(control) || !control.Texture) continue;
+    std::string suffix(1, '_');
+    suffix += std::to_string(std::lround(control.GetSize().x));
+    control.Texture = TextureManagerInstance.FindTextureVariant(control.Texture->Name, suffix);
+  }
+}
+
+Rect MapScene::OnWholePixels(const Rect& rect) {
+  float left = std::round(rect.left);
+  float top = std::round(rect.top);
+  // Pages stack on fractions of a pixel: rounded up, each is tall enough to leave no row open
+  // between it and the next.
+  return {left, top, left + std::round(rect.Width()), top + std::ceil(rect.Height())};
 }
 
 void MapScene::FillWideScreen() {
@@ -366,7 +387,9 @@ void MapScene::RestButtonRowOnBottom() {
   }
 }
 
-bool MapScene::WantsTexture(const GUIControl& control) { return control.Name.rfind(PagePictureMark, 0) != 0; }
+bool MapScene::IsPagePicture(const GUIControl& control) { return control.Name.rfind(PagePictureMark, 0) == 0; }
+
+bool MapScene::WantsTexture(const GUIControl& control) { return !IsPagePicture(control); }
 
 void MapScene::UnloadTextures() {
   BaseScene::UnloadTextures();
@@ -519,10 +542,8 @@ void MapScene::LoadNextPagePicture() {
 }
 
 void MapScene::UnloadPagePictures() {
-  for (int page = 0; page < static_cast<int>(Pages.size()); ++page) {
-    if (GUIControl* picture = PageControl(page); picture && picture->Texture) {
-      TextureManagerInstance.DeleteTextureIfUploaded(picture->Texture);
-    }
+  for (const GUIControl& control : Controls) {
+    if (IsPagePicture(control) && control.Texture) TextureManagerInstance.DeleteTextureIfUploaded(control.Texture);
   }
 }
 
@@ -530,9 +551,10 @@ void MapScene::DrawPageBackground(int page) {
   const GUIControl* picture = PageControl(page);
   if (!picture) return;
   // The pages cover the screen and hide nothing: drawn without blending they cost a good deal
-  // less on a software renderer.
+  // less on a software renderer. Where two pages meet on a fraction of a pixel, the upper one
+  // covers that row.
   Graphics.PushBlendMode(BlendOpaque);
-  DrawTextureOver(picture->Texture, PageRect(page));
+  DrawTextureOver(picture->Texture, OnWholePixels(PageRect(page)));
   Graphics.PopBlendMode();
 }
 

@@ -93,6 +93,12 @@ class MapScene : public BaseScene {
   // strip scrolls without decoding; each is tried once while the map is open.
   void LoadNextPagePicture();
   void UnloadPagePictures();
+  // Each page picture in the form drawn for the pages' width, by its width in pixels ("_1280"),
+  // where the data has one: there it shows pixel for pixel, unstretched. Else the plain picture.
+  void ChoosePagePictures();
+  // The rectangle moved to whole pixels, its width rounded and its height rounded up, so that a
+  // picture of that size covers it pixel for pixel.
+  static Rect OnWholePixels(const Rect& rect);
   void DrawPage(int page);
   void DrawAvatar(const std::string& playerId, const Point& point);
   void HitTestLevels();
@@ -137,6 +143,7 @@ class MapScene : public BaseScene {
  private:
   // Whether the user is one of the friends who play, whom the map shows.
   static bool HasUser();
+  static bool IsPagePicture(const GUIControl& control);
   GUIControl* StageControl(int pageNumber);
   Point MapIntoPage(int page, const GUIControl& control);
   // The centre of the pack's level at the index on its page; false when the layout can't place it.

@@ -32,13 +32,15 @@ bool KeptPicture::Fit(int width, int height) {
   if (!Found || width <= 0 || height <= 0) return false;
   if (Framebuffer != 0 && width == Width && height == Height) return true;
   Release();
-  // The window's channels, so that what is read back from the picture is what the window holds.
   GLint windowAlphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &windowAlphaBits);
+  HasAlpha = windowAlphaBits > 0;
   GenFramebuffers(1, &Framebuffer);
   GenRenderbuffers(1, &Colour);
   BindRenderbuffer(GL_RENDERBUFFER_EXT, Colour);
-  RenderbufferStorage(GL_RENDERBUFFER_EXT, windowAlphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+  // Left to the driver, the format is the window's own: a software rasterizer then compiles its
+  // drawing code once for both, not again for the first draws into the picture.
+  RenderbufferStorage(GL_RENDERBUFFER_EXT, GL_RGBA, width, height);
   BindRenderbuffer(GL_RENDERBUFFER_EXT, 0);
   BindFramebuffer(GL_FRAMEBUFFER_EXT, Framebuffer);
   FramebufferRenderbuffer(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, Colour);

@@ -17,6 +17,9 @@ class KeptPicture {
   // picture made anew holds nothing yet.
   bool Fit(int width, int height);
   bool MadeAnew() const { return Anew; }
+  // Without, the window's pixels read back fully opaque, while the picture keeps what the draws
+  // left in its alpha.
+  bool WindowHasAlpha() const { return HasAlpha; }
   // Frees the picture while its context is current.
   void Release();
 
@@ -31,6 +34,7 @@ class KeptPicture {
  private:
   bool Found = false;
   bool Anew = false;
+  bool HasAlpha = false;
   unsigned Framebuffer = 0;
   unsigned Colour = 0;
   int Width = 0;

@@ -23,6 +23,7 @@ bool RendererGLSDL2::Init() {
   ReadExtensions();
   if (HasFramebufferObject && HasExtension("GL_EXT_framebuffer_blit")) {
     Kept.LookUp([this](const char* name) { return ContextHost->GetGLProcAddress(name); });
+    PrepareKeptPicture();
   }
   return true;
 }

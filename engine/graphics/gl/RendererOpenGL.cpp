@@ -8,6 +8,7 @@
 #include "engine/graphics/ChangedArea.h"
 #include "engine/graphics/OpaqueDrawing.h"
 #include "engine/graphics/ScissorBox.h"
+#include "engine/graphics/TexelForTexel.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureAtlas.h"
 #include "engine/graphics/TextureWrap.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr GLfloat AmbientLight[4] = {0.4f, 0.4f, 0.4f, 1.0f};
 constexpr float MaxAlphaReference = 255.0f;
 constexpr int RgbaBytes = 4;
+constexpr std::uint8_t OpaqueAlpha = 255;
 constexpr GLsizei VertexStride = sizeof(Vertex);
 
 constexpr const char* NpotExtensions[] = {
@@ -227,6 +229,10 @@ void RendererOpenGL::ShowKeptPicture() {
 
 void RendererOpenGL::TexturesChanged() { ++TextureChanges; }
 
+void RendererOpenGL::PrepareKeptPicture() {
+  if (Kept.Fit(GetWidth(), GetHeight())) ShowKeptPicture();
+}
+
 void RendererOpenGL::ReleaseKeptPicture() {
   Kept.Release();
   KeptHoldsLast = false;
@@ -269,11 +275,11 @@ int RendererOpenGL::CreateTexture(int width, int height, const std::uint8_t* pix
   BoundName = name;
   Logical.Texture = name;
   TextureWraps.erase(name);
+  TextureLayouts[name] = {width, height, mipmaps > 0};
   glBindTexture(GL_TEXTURE_2D, name);
   SetBoundOpaque(IsOpaqueImage(pixels, format, width, height));
   glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmaps > 0 ? GL_TRUE : GL_FALSE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  SetBoundFiltered(true);
   SetTextureWrap(wrap);
   // Rows are tightly packed: an RGB row of a width that is no multiple of 4 would otherwise be
   // read with padding the decoders never wrote, and the image would come out sheared.
@@ -295,6 +301,7 @@ void RendererOpenGL::DeleteTexture(Texture* texture) {
     GLuint name = TextureName(texture->RendererId);
     glDeleteTextures(1, &name);
     OpaqueTextures.erase(name);
+    TextureLayouts.erase(name);
   }
   ForgetUpload(*texture);
 }
@@ -555,21 +562,39 @@ bool RendererOpenGL::DrawsUnblended(const Vertex* vertices, int vertexCount) con
   return Blending && DrawsOpaque(Blend, OpaqueTextures.count(BoundName) > 0, vertices, vertexCount);
 }
 
-void RendererOpenGL::DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount) {
-  Flush();
-  DrawArrays(primitive, vertices, vertexCount, DrawsUnblended(vertices, vertexCount));
+bool RendererOpenGL::DrawsUnfiltered(const Vertex* vertices, int vertexCount) const {
+  if (vertexCount != QuadBatch::CornerCount || BoundName == 0) return false;
+  auto layout = TextureLayouts.find(BoundName);
+  return layout != TextureLayouts.end() &&
+         ShowsTexelForTexel(vertices, Logical, layout->second.Width, layout->second.Height);
 }
 
-void RendererOpenGL::DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount, bool unblended) {
+void RendererOpenGL::SetBoundFiltered(bool filtered) {
+  auto layout = TextureLayouts.find(BoundName);
+  bool mipmapped = layout != TextureLayouts.end() && layout->second.Mipmapped;
+  GLint minifying = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? minifying : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+}
+
+void RendererOpenGL::DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount) {
+  Flush();
+  DrawArrays(primitive, vertices, vertexCount, DrawsUnblended(vertices, vertexCount), false);
+}
+
+void RendererOpenGL::DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount, bool unblended,
+                                bool unfiltered) {
   PointArraysAt(vertices);
   if (unblended) glDisable(GL_BLEND);
+  if (unfiltered) SetBoundFiltered(false);
   glDrawArrays(primitive, 0, vertexCount);
+  if (unfiltered) SetBoundFiltered(true);
   if (unblended) glEnable(GL_BLEND);
 }
 
 void RendererOpenGL::Flush() {
   if (Pending.Empty()) return;
-  DrawArrays(GL_TRIANGLE_STRIP, Pending.Vertices(), Pending.VertexCount(), PendingUnblended);
+  DrawArrays(GL_TRIANGLE_STRIP, Pending.Vertices(), Pending.VertexCount(), PendingUnblended, PendingUnfiltered);
   Pending.Clear();
 }
 
@@ -582,10 +607,12 @@ void RendererOpenGL::DrawTriangleStrip(const Vertex* vertices, int vertexCount) 
     DrawArrays(GL_TRIANGLE_STRIP, vertices, vertexCount);
     return;
   }
-  // Opaque and blended quads differ in one state the batch draws with.
+  // Opaque and blended quads, and filtered and unfiltered ones, differ in a state the batch draws with.
   bool unblended = DrawsUnblended(vertices, vertexCount);
-  if (unblended != PendingUnblended) Flush();
+  bool unfiltered = DrawsUnfiltered(vertices, vertexCount);
+  if (unblended != PendingUnblended || unfiltered != PendingUnfiltered) Flush();
   PendingUnblended = unblended;
+  PendingUnfiltered = unfiltered;
   Pending.Add(vertices);
 }
 
@@ -630,6 +657,11 @@ void RendererOpenGL::CopyFramebufferToTexture(int width, int height) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   SetBoundOpaque(IsOpaqueImage(pixels.data(), PixelRgba, width, height));
+  if (BoundName != 0) {
+    TextureLayout& layout = TextureLayouts[BoundName];
+    layout.Width = width;
+    layout.Height = height;
+  }
 }
 
 void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {
@@ -642,5 +674,8 @@ void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {
   bool fromKept = KeptHoldsLast;
   if (fromKept) Kept.ReadFrom();
   if (width > 0 && height > 0) rgba = ReadRowsTopFirst(width, height);
-  if (fromKept) Kept.DrawIntoWindow();
+  if (!fromKept) return;
+  Kept.DrawIntoWindow();
+  if (Kept.WindowHasAlpha()) return;
+  for (std::size_t alpha = 3; alpha < rgba.size(); alpha += RgbaBytes) rgba[alpha] = OpaqueAlpha;
 }

@@ -75,6 +75,10 @@ class RendererOpenGL : public Renderer {
   // Keeps a copy of the extension string; a null string keeps the one stored before.
   void ReadExtensions();
   bool HasExtension(const char* name) const;
+  // Makes the kept picture and copies it once onto the window. A software rasterizer compiles its
+  // copying code at the first copy, which then falls within a new context's first frame, slow
+  // anyway, and not within a later one.
+  void PrepareKeptPicture();
   // Frees the kept picture; before the context goes.
   void ReleaseKeptPicture();
 
@@ -85,11 +89,13 @@ class RendererOpenGL : public Renderer {
   void Flush();
   void LoadModelView();
   void PointArraysAt(const Vertex* vertices);
-  // Draws the arrays, unblended where that gives the same pixels.
+  // Draws the arrays, unblended and unfiltered where that gives the same pixels.
   void DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount);
-  void DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount, bool unblended);
+  void DrawArrays(unsigned primitive, const Vertex* vertices, int vertexCount, bool unblended, bool unfiltered);
   bool DrawsUnblended(const Vertex* vertices, int vertexCount) const;
+  bool DrawsUnfiltered(const Vertex* vertices, int vertexCount) const;
   void SetBoundOpaque(bool opaque);
+  void SetBoundFiltered(bool filtered);
   // Width x height RGBA bytes of the frame from its bottom-left corner, top row first.
   static std::vector<std::uint8_t> ReadRowsTopFirst(int width, int height);
 
@@ -136,6 +142,13 @@ class RendererOpenGL : public Renderer {
   // What the draws need to know to leave blending out: the textures whose pixels are all opaque,
   // the one bound, and the blend state last set.
   std::set<unsigned> OpaqueTextures;
+  // The size of each texture's image as uploaded, and whether it has mipmaps.
+  struct TextureLayout {
+    int Width = 0;
+    int Height = 0;
+    bool Mipmapped = false;
+  };
+  std::map<unsigned, TextureLayout> TextureLayouts;
   unsigned BoundName = 0;
   BlendMode Blend = BlendAlpha;
   bool BlendSent = false;
@@ -144,7 +157,8 @@ class RendererOpenGL : public Renderer {
   bool ScissorOn = false;
   ScissorBox Scissor;
 
-  // Quads not drawn yet, and whether they go unblended.
+  // Quads not drawn yet, and whether they go unblended and unfiltered.
   QuadBatch Pending;
   bool PendingUnblended = false;
+  bool PendingUnfiltered = false;
 };

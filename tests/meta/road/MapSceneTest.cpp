@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,100 @@ TEST_F(MapSceneTest, PagePicturesLoadAheadOfTheViewOneAFrameAndStayUntilTheMapCl
   Map.Close(false);
   EXPECT_EQ(Texture::NotUploaded, first->RendererId) << "closing the map gives the pictures back";
   EXPECT_EQ(Texture::NotUploaded, second->RendererId);
+}
+
+// A page is as wide as the screen in either orientation; a picture made for that many pixels
+// serves it, so that it shows unstretched, and the plain picture serves every other width.
+TEST_F(MapSceneTest, APagePictureComesInTheFormMadeForThePagesWidth) {
+  WriteImages({"stage01_1280.png"});
+  struct Case {
+    int Width;
+    int Height;
+    const char* Picture;
+  };
+  const Case cases[] = {{1280, 720, "stage01_1280.png"}, {1280, 1024, "stage01_1280.png"}, {720, 1280, "stage01.png"},
+                        {1920, 1080, "stage01.png"},     {1024, 768, "stage01.png"},       {1536, 1536, "stage01.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    Reopen(c.Width, c.Height);
+    ASSERT_NE(nullptr, Map.PageControl(0));
+    ASSERT_NE(nullptr, Map.PageControl(0)->Texture);
+    EXPECT_EQ(c.Picture, Map.PageControl(0)->Texture->Name);
+    EXPECT_EQ("stage02.png", Map.PageControl(1)->Texture->Name) << "a page without that form keeps the plain one";
+  }
+}
+
+// 1280 pixels wide, a page is 1706.67 high: drawn 1707 high from a whole pixel, its 1280 x 1707
+// picture covers it pixel for pixel wherever the strip is scrolled to.
+TEST_F(MapSceneTest, APageIsDrawnOnWholePixels) {
+  WriteImages({"stage01_1280.png"});
+  Open(1280, 720);
+  for (float scroll : {-900.6f, -500.4f, -100.5f}) {
+    SCOPED_TRACE(scroll);
+    Map.SetScroll(scroll);
+    ASSERT_NEAR(scroll, Map.ScrollY, 0.001);
+    Renderer->ClearLog();
+    Map.DrawBackground();
+    ASSERT_EQ(1, DrawsOf("stage01_1280.png"));
+    Rect page = Map.PageRect(0);
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+      if (draw.TextureName != "stage01_1280.png") continue;
+      ASSERT_EQ(4u, draw.Vertices.size());
+      const Vertex& topLeft = draw.Vertices[0];
+      const Vertex& bottomRight = draw.Vertices[3];
+      EXPECT_FLOAT_EQ(0, topLeft.x);
+      EXPECT_FLOAT_EQ(std::round(page.top), topLeft.y);
+      EXPECT_FLOAT_EQ(1280, bottomRight.x);
+      EXPECT_FLOAT_EQ(1707, bottomRight.y - topLeft.y);
+    }
+  }
+}
+
+// 1024 pixels wide a page is 1365.33 high: where two pages meet edge to edge, as the game's do, no
+// row is left open between them.
+TEST_F(MapSceneTest, PagesDrawnOnWholePixelsLeaveNoRowBetweenThem) {
+  std::vector<std::string> controls;
+  for (const std::string& line : MapControls) {
+    if (line.rfind("rect_stage", 0) != 0) controls.push_back(line);
+  }
+  controls.push_back("rect_stage01_top - 748 -20 788 20");
+  controls.push_back("rect_stage02_bottom - 748 2028 788 2068");
+  WriteLayout("map", controls);
+  Open(1024, 768);
+  for (float joint : {300.0f, 300.33f, 300.5f, 300.67f}) {
+    SCOPED_TRACE(joint);
+    Map.SetScroll(Map.ScrollY + joint - Map.PageRect(0).top);
+    Renderer->ClearLog();
+    Map.DrawBackground();
+    ASSERT_EQ(1, DrawsOf("stage01.png"));
+    ASSERT_EQ(1, DrawsOf("stage02.png"));
+    float lowerTop = 0;
+    float upperBottom = 0;
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+      if (draw.TextureName == "stage01.png") lowerTop = draw.Vertices[0].y;
+      if (draw.TextureName == "stage02.png") upperBottom = draw.Vertices[3].y;
+    }
+    EXPECT_GE(upperBottom, lowerTop);
+    EXPECT_LE(upperBottom, lowerTop + 1) << "and they overlap by one row at most";
+  }
+}
+
+TEST_F(MapSceneTest, AChangeOfWidthGivesBackThePictureOfTheOldWidth) {
+  WriteImages({"stage01_1280.png"});
+  Open(1280, 720);
+  DrawFrames(1);
+  Texture* wide = TextureManagerInstance.FindTexture("stage01_1280.png");
+  ASSERT_NE(nullptr, wide);
+  ASSERT_NE(Texture::NotUploaded, wide->RendererId) << "the page in view is loaded";
+  Renderer->Width = 1024;
+  Renderer->Height = 768;
+  Graphics.UpdateScreenSize();
+  Map.Reload();
+  EXPECT_EQ(Texture::NotUploaded, wide->RendererId);
+  EXPECT_EQ("stage01.png", Map.PageControl(0)->Texture->Name);
+  DrawFrames(2);
+  EXPECT_NE(Texture::NotUploaded, TextureManagerInstance.FindTexture("stage02.png")->RendererId)
+      << "the pictures of the new width load ahead again";
 }
 
 TEST_F(MapSceneTest, EveryReturnToTheMapRemindsThePlayerToComeBackOneAndTwoDaysAhead) {

@@ -49,6 +49,16 @@ Bytes NarrowRgbPixels() {
   return pixels;
 }
 
+// 64 x 32 RGBA of neighbours that differ a good deal, so that any mix of two shows.
+Bytes NoisePixels() {
+  Bytes pixels;
+  for (int i = 0; i < 64 * 32; ++i) {
+    auto mixed = static_cast<std::uint8_t>(i * 97 % 251);
+    pixels.insert(pixels.end(), {mixed, static_cast<std::uint8_t>(255 - mixed), static_cast<std::uint8_t>(i * 31 % 256), 255});
+  }
+  return pixels;
+}
+
 const char* AtlasFile =
     "<TextureAtlas>\n{\n   Name=scene\n   Texture=atlas.png\n"
     "   <Sprite>\n   {\n      Texture=right.png\n      OffsetX=32\n      OffsetY=0\n"
@@ -77,6 +87,7 @@ class ReadbackScene : public GLWindowTest {
     Folders.Data.WriteFile("blue.webp", AsText(EncodeWebp(16, 16, SolidPixels(16, 16, {0, 0, 255, 255}))));
     Folders.Data.WriteFile("atlas.png", AsText(EncodePng(64, 32, 4, AtlasPixels())));
     Folders.Data.WriteFile("narrow.png", AsText(EncodePng(5, 4, 3, NarrowRgbPixels())));
+    Folders.Data.WriteFile("noise.png", AsText(EncodePng(64, 32, 4, NoisePixels())));
     Folders.Data.WriteFile("scene.atlas", AtlasFile);
     Folders.Data.WriteFile("textures.atlases", "TextureAtlases={ scene.atlas }\n");
     Folders.Data.WriteFile("DejaVuSans.ttf",
@@ -259,7 +270,7 @@ TEST_F(ReadbackScene, AFrameDrawnOnlyWhereItChangedHasThePixelsOfItDrawnWhole) {
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, screen / 4) << "drawn only where it changed";
     GL->ReadFrame(Frame);
-    DrawNextFrameWhole(*GL);
+    DrawNextFrameWhole();
     DrawStepOfAMovingScene(step);
     EXPECT_EQ(GL->LastDrawnArea().PixelCount(), screen);
     GL->ReadFrame(whole);
@@ -290,6 +301,51 @@ TEST_F(ReadbackScene, AFrameThatChangesNothingIsNeitherDrawnNorShownUntilTheWind
   EXPECT_TRUE(GL->LastDrawnArea().Empty());
   DrawStepOfAMovingScene(1);
   EXPECT_FALSE(GL->FrameChanged()) << "once";
+}
+
+TEST_F(ReadbackScene, AQuadShowingItsPictureTexelForTexelGivesThePixelsOfItDrawnFiltered) {
+  // The same rectangle as a quad, which may be drawn unfiltered, and as two triangles, which are
+  // always filtered; once at its size on whole pixels, once mirrored.
+  auto draw = [this](bool asQuad, float left, float right) {
+    Graphics.BeginFrame();
+    Graphics.BindTexture(TextureManagerInstance.FindTexture("noise.png"));
+    Vertex corners[4];
+    const float xs[] = {left, right, left, right};
+    const float ys[] = {100, 100, 132, 132};
+    for (int i = 0; i < 4; ++i) {
+      corners[i].x = xs[i];
+      corners[i].y = ys[i];
+      corners[i].u = i % 2 == 0 ? 0.0f : 1.0f;
+      corners[i].v = i < 2 ? 0.0f : 1.0f;
+      std::fill(std::begin(corners[i].color), std::end(corners[i].color), 255);
+    }
+    if (asQuad) {
+      GL->DrawTriangleStrip(corners, 4);
+    } else {
+      const Vertex triangles[] = {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]};
+      GL->DrawTriangles(triangles, 6);
+    }
+    Graphics.EndFrame();
+    DrawNextFrameWhole();
+    Bytes frame;
+    GL->ReadFrame(frame);
+    return frame;
+  };
+  for (float mirror : {0.0f, 1.0f}) {
+    SCOPED_TRACE(mirror);
+    float left = mirror ? 364 : 300;
+    float right = mirror ? 300 : 364;
+    Bytes filtered = draw(false, left, right);
+    Bytes quad = draw(true, left, right);
+    Frame = quad;
+    Width = GL->GetWidth();
+    Height = GL->GetHeight();
+    std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-texel-for-texel.png";
+    EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
+    EXPECT_EQ(DifferingBytes(quad, filtered), 0u) << "bytes that differ";
+    Rgb first = At(mirror ? 363 : 300, 100);
+    ExpectColor(first, {0, 255, 0}, "the first texel, where it belongs");
+  }
 }
 
 // The real window on the display.

@@ -395,7 +395,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   // differ from that by a step in a channel here and there, as Mesa rounds a little differently
   // drawing into a picture of its own.
   void ExpectComposedAsDrawnWhole() {
-    DrawNextFrameWhole(*Graphics.Renderer);
+    DrawNextFrameWhole();
     Game->RenderFrame();
     Frame composed = Read();
     LevelBoard.Release();
