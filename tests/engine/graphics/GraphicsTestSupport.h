@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/EngineServices.h"
+#include "engine/graphics/DrawState.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "tests/support/MountedFolders.h"
 
@@ -37,4 +38,18 @@ inline void ExpectVertexAt(const Vertex& vertex, float x, float y, float u, floa
   EXPECT_NEAR(vertex.y, y, 1e-4f);
   EXPECT_NEAR(vertex.u, u, 1e-5f);
   EXPECT_NEAR(vertex.v, v, 1e-5f);
+}
+
+// The draw state of screen pixels, origin top left, as the drawing layer's orthographic projection
+// maps them onto a frame buffer of that size.
+inline DrawState ScreenDrawState(int width, int height) {
+  DrawState state;
+  state.ViewportWidth = width;
+  state.ViewportHeight = height;
+  Matrix4& p = state.Projection;
+  p.At(0, 0) = 2.0f / static_cast<float>(width);
+  p.At(1, 1) = -2.0f / static_cast<float>(height);
+  p.At(0, 3) = -1;
+  p.At(1, 3) = 1;
+  return state;
 }

@@ -4,23 +4,14 @@
 
 #include <array>
 
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+
 namespace {
 
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
 
-// Screen pixels, origin top left, as the drawing layer's orthographic projection maps them.
-DrawState ScreenState() {
-  DrawState state;
-  state.ViewportWidth = ScreenWidth;
-  state.ViewportHeight = ScreenHeight;
-  Matrix4& p = state.Projection;
-  p.At(0, 0) = 2.0f / ScreenWidth;
-  p.At(1, 1) = -2.0f / ScreenHeight;
-  p.At(0, 3) = -1;
-  p.At(1, 3) = 1;
-  return state;
-}
+DrawState ScreenState() { return ScreenDrawState(ScreenWidth, ScreenHeight); }
 
 struct QuadCase {
   const char* Name;
