@@ -124,6 +124,12 @@ void GraphicsLayer::ForgetTexture(const Texture* texture) {
   if (texture && texture == CurrentTexture) CurrentTexture = nullptr;
 }
 
+int GraphicsLayer::CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format, int wrap,
+                                 int mipmaps) {
+  CurrentTexture = nullptr;
+  return Renderer->CreateTexture(width, height, pixels, format, wrap, mipmaps);
+}
+
 Vertex GraphicsLayer::MakeVertex(const Vector3& position, const Color& color, float u, float v) {
   Vertex vertex;
   vertex.x = position.x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/graphics/ColorMask.h"
 #include "engine/graphics/CompareFunc.h"
 #include "engine/graphics/Matrix4.h"
+#include "engine/graphics/PixelFormat.h"
 #include "engine/graphics/Point.h"
 #include "engine/graphics/Rect.h"
 #include "engine/graphics/RenderState.h"
@@ -49,6 +51,9 @@ class GraphicsLayer {
   // Whoever destroys a texture record calls this first, so that the current texture never points
   // at a record that is gone.
   void ForgetTexture(const Texture* texture);
+  // The renderer's CreateTexture. The renderer binds the texture it makes, so the current texture
+  // is bound no longer: the next bind of it binds it again.
+  int CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format, int wrap, int mipmaps);
 
   // Corners top-left, top-right, bottom-left, bottom-right.
   void DrawQuad(const Vector3& p1, const Vector3& p2, const Vector3& p3, const Vector3& p4, const Rect& uv,

@@ -161,8 +161,7 @@ void TextureManager::Upload(Texture& source, DecodedImage& image, bool decoded) 
   int id = Texture::NotUploaded;
   if (width > 0 && height > 0) {
     const std::uint8_t* pixels = image.Pixels.empty() ? nullptr : image.Pixels.data();
-    id = Graphics.Renderer->CreateTexture(width, height, pixels, image.Format, Graphics.Wrap,
-                                          image.MipmapCount);
+    id = Graphics.CreateTexture(width, height, pixels, image.Format, Graphics.Wrap, image.MipmapCount);
   }
   if (id != 0) {
     source.TextureWidth = width;

@@ -170,8 +170,8 @@ std::unique_ptr<Texture> Font::MakeGlyphTexture(int width, int height, int pitch
                                           : rows + static_cast<std::ptrdiff_t>(height - 1 - row) * -pitch;
     std::copy(from, from + width, pixels.begin() + static_cast<std::ptrdiff_t>(row) * texture->TextureWidth);
   }
-  texture->RendererId = Graphics.Renderer->CreateTexture(texture->TextureWidth, texture->TextureHeight,
-                                                         pixels.data(), PixelAlpha, Graphics.Wrap, 0);
+  texture->RendererId = Graphics.CreateTexture(texture->TextureWidth, texture->TextureHeight, pixels.data(),
+                                               PixelAlpha, Graphics.Wrap, 0);
   texture->BitsPerPixel = BitsPerPixel(PixelAlpha);
   texture->UpdateUV();
   return texture;

@@ -96,7 +96,7 @@ void ComposedBoard::Compose(const Field& field, const Contents& contents) {
     Release();
   }
   if (Composed.RendererId == Texture::NotUploaded) {
-    Composed.RendererId = Graphics.Renderer->CreateTexture(width, height, nullptr, PixelRgba, WrapClamp, 0);
+    Composed.RendererId = Graphics.CreateTexture(width, height, nullptr, PixelRgba, WrapClamp, 0);
     Composed.ImageWidth = Composed.TextureWidth = width;
     Composed.ImageHeight = Composed.TextureHeight = height;
   }

@@ -57,7 +57,7 @@ void ParticleAtlas::Upload() {
     }
   }
   Packed = {};
-  Image->RendererId = Graphics.Renderer->CreateTexture(width, height, pixels.data(), PixelRgba, 0, 0);
+  Image->RendererId = Graphics.CreateTexture(width, height, pixels.data(), PixelRgba, 0, 0);
 }
 
 Rect ParticleAtlas::TextureRect(const Rect& place) const {

@@ -348,6 +348,21 @@ TEST_F(ReadbackScene, AQuadShowingItsPictureTexelForTexelGivesThePixelsOfItDrawn
   }
 }
 
+// A picture loaded outside a bind (ahead of the scene that shows it, or for its size) is bound
+// on the renderer as it is made: the texture bound before must not be taken for bound still.
+TEST_F(ReadbackScene, APictureLoadedOutsideABindLeavesTheNextDrawWithItsOwnTexture) {
+  DrawNextFrameWhole();
+  Graphics.BeginFrame();
+  DrawTexture("red.png", {50, 50, 150, 150});
+  TextureManagerInstance.LoadTexture(TextureManagerInstance.FindTexture("green.jpg"));
+  DrawTexture("red.png", {200, 50, 300, 150});
+  Graphics.EndFrame();
+  GL->ReadFrame(Frame);
+  Width = GL->GetWidth();
+  Height = GL->GetHeight();
+  ExpectColor(At(250, 100), {255, 0, 0}, "the second red quad");
+}
+
 // The real window on the display.
 class RealWindow : public GLWindowTest {
  protected:
