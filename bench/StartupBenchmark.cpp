@@ -322,25 +322,18 @@ TemporaryFolder& UserFolder(bool firstLaunch) {
   return firstLaunch ? *first : *later;
 }
 
-void BM_StartupHeadless(benchmark::State& state) {
-  Measure(
-      state,
-      [] {
-        auto renderer = std::make_unique<RecordingRenderer>();
-        renderer->Width = ScreenWidth;
-        renderer->Height = ScreenHeight;
-        Graphics.UseRenderer(std::move(renderer));
-      },
-      [] {}, UserFolder(true));
-}
-BENCHMARK(BM_StartupHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-
+// Pictures at their own sizes, as the OpenGL renderer uploads them where the driver takes
+// non-power-of-two textures (Mesa's do): padded, a page of the map would cost twice as much.
 void UseRecordingRenderer() {
   auto renderer = std::make_unique<RecordingRenderer>();
   renderer->Width = ScreenWidth;
   renderer->Height = ScreenHeight;
+  renderer->ClaimNpot = true;
   Graphics.UseRenderer(std::move(renderer));
 }
+
+void BM_StartupHeadless(benchmark::State& state) { Measure(state, UseRecordingRenderer, [] {}, UserFolder(true)); }
+BENCHMARK(BM_StartupHeadless)->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StartupFramesHeadless(benchmark::State& state) {
   MeasureFrames(state, "FramesHeadless", UseRecordingRenderer, [] {
