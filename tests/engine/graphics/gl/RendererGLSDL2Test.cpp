@@ -360,6 +360,8 @@ TEST_F(ReadbackScene, APictureLoadedOutsideABindLeavesTheNextDrawWithItsOwnTextu
   GL->ReadFrame(Frame);
   Width = GL->GetWidth();
   Height = GL->GetHeight();
+  std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-loaded-outside-a-bind.png";
+  EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
   ExpectColor(At(250, 100), {255, 0, 0}, "the second red quad");
 }
 
