@@ -95,7 +95,7 @@ TEST_F(GameRequestControlTest, AListShorterThanItsViewNeverScrollsAndALongerOneS
   };
   for (const Case& c : cases) {
     GameRequestStoreInstance.ClearGameRequests();
-    for (int i = 0; i < c.Items; ++i) GameRequestStoreInstance.AddAskEntry("42", "f" + std::to_string(i));
+    for (int i = 0; i < c.Items; ++i) GameRequestStoreInstance.AddAskEntry("42", std::string("f") + std::to_string(i));
     Show(GameRequestControl::FriendAskMode);
     list.TouchDown(100, 300);
     list.TouchMove(100, 300 + c.Drag);
@@ -106,7 +106,7 @@ TEST_F(GameRequestControlTest, AListShorterThanItsViewNeverScrollsAndALongerOneS
 }
 
 TEST_F(GameRequestControlTest, ADragRunsOnWhileHeldAndSlowsDownOnceReleased) {
-  for (int i = 0; i < 10; ++i) GameRequestStoreInstance.AddAskEntry("42", "f" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) GameRequestStoreInstance.AddAskEntry("42", std::string("f") + std::to_string(i));
   Show(GameRequestControl::FriendAskMode);
   list.TouchDown(100, 300);
   list.Update();
