@@ -38,8 +38,8 @@ bool KeptPicture::Fit(int width, int height) {
   GenFramebuffers(1, &Framebuffer);
   GenRenderbuffers(1, &Colour);
   BindRenderbuffer(GL_RENDERBUFFER_EXT, Colour);
-  // Left to the driver, the format is the window's own: a software rasterizer then compiles its
-  // drawing code once for both, not again for the first draws into the picture.
+  // Eight bits a channel, as the window has. Mesa's window is sRGB-encoded, which no format of a
+  // renderbuffer matches, so its copy onto the window is drawn, not copied plainly, whatever this is.
   RenderbufferStorage(GL_RENDERBUFFER_EXT, GL_RGBA, width, height);
   BindRenderbuffer(GL_RENDERBUFFER_EXT, 0);
   BindFramebuffer(GL_FRAMEBUFFER_EXT, Framebuffer);
