@@ -5,19 +5,23 @@
 // SDL_mixer back end (run with SDL_AUDIODRIVER=dummy where there is no sound device). Each runs
 // twice: timed by the wall clock (thread_cpu:0) and by the main thread's processor time
 // (thread_cpu:1), which a machine busy with other work does not inflate. The frames rows run the
-// start-up as the main loop does, frame by frame (update, draw, swap), through the splash images
-// and the title until the next scene has drawn once, on a first launch (the opening comic) and a
-// later one (the map). They give the longest frame, which frame it was (0: StartGame and the first
-// frame), how many frames took over 20 ms and the frames' total work, and print each frame over
-// 20 ms with where its time went, the steps it ran, its scenes and the pictures it uploaded. The
-// window is 1280 x 720 on any screen it fits. Goals: all sixteen steps within 250 ms headless, no
-// call over 50 ms, no frame over 33 ms.
+// start-up as the main loop does, frame by frame (update, draw, and the swap of a frame that
+// changed), through the splash images and the title until the next scene has drawn once, on a
+// first launch (the opening comic) and a later one (the map). They give the longest frame, which
+// frame it was (0: StartGame and the first frame), how many frames took over 20 ms and the frames'
+// total work, and print each frame over 20 ms with where its time went, the steps it ran, its
+// scenes and the pictures it uploaded. The FirstFramePlainOpenGL rows give the floor of frame 0 in
+// the window: the first frame of a plain OpenGL program in a new context. The window is 1280 x 720
+// on any screen it fits. Goals: all sixteen steps within 250 ms headless, no call over 50 ms, no
+// frame over 33 ms.
+#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -394,11 +398,90 @@ void BM_StartupFramesOpenGL(benchmark::State& state) {
         MainWindow = window->GameWindow.get();
         Graphics.UseRenderer(std::make_unique<RendererGLSDL2>());
       },
-      [window] { window->Host.SwapBuffers(); }, UserFolder(state.range(1) != 0));
+      [window] {
+        // As the main loop: a frame that drew again just what the window shows is not shown.
+        if (Graphics.Renderer->FrameChanged()) window->Host.SwapBuffers();
+      },
+      UserFolder(state.range(1) != 0));
 }
 BENCHMARK(BM_StartupFramesOpenGL)
     ->ArgNames({"thread_cpu", "first_launch"})
     ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+// A picture of the window's size with some pattern in it, uploaded and drawn blended over the
+// cleared window with plain OpenGL 1.x calls.
+void DrawOnePlainPicture(const std::vector<std::uint8_t>& pixels, int width, int height) {
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, width, height, 0, -1, 1);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  auto w = static_cast<float>(width);
+  auto h = static_cast<float>(height);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(0, 0);
+  glTexCoord2f(1, 0);
+  glVertex2f(w, 0);
+  glTexCoord2f(1, 1);
+  glVertex2f(w, h);
+  glTexCoord2f(0, 1);
+  glVertex2f(0, h);
+  glEnd();
+  glDeleteTextures(1, &texture);
+}
+
+// The floor of frame 0 in a window: what any program pays to show its first picture in a context
+// of its own (the window's buffers, the driver's first draw, the first swap), here one picture of
+// the window's size drawn with plain OpenGL 1.x calls in a new context on the same window.
+void BM_FirstFramePlainOpenGL(benchmark::State& state) {
+  RealWindow* window = TheWindow();
+  if (!window) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  Platform& host = window->Host;
+  int width = window->GameWindow->ClientWidth;
+  int height = window->GameWindow->ClientHeight;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
+  bool threadCpu = state.range(0) != 0;
+  double longest = 0;
+  for (auto _ : state) {
+    double start = NowMs(threadCpu);
+    void* context = host.CreateGLContext();
+    if (!context || !host.MakeGLContextCurrent(context)) {
+      state.SkipWithError("no OpenGL context on the window");
+      return;
+    }
+    host.SetSwapInterval(0);
+    DrawOnePlainPicture(pixels, width, height);
+    host.SwapBuffers();
+    longest = std::max(longest, NowMs(threadCpu) - start);
+    state.PauseTiming();
+    host.MakeGLContextCurrent(nullptr);
+    host.DeleteGLContext(context);
+    state.ResumeTiming();
+  }
+  state.counters["longest_first_frame_ms"] = longest;
+}
+BENCHMARK(BM_FirstFramePlainOpenGL)
+    ->ArgName("thread_cpu")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
