@@ -14,9 +14,7 @@ namespace {
 constexpr const char* PanelMount = "fol_mount";
 constexpr const char* CommonMount = "common_mount";
 constexpr const char* EnergyButtonImage = "fol_button_energy";
-constexpr const char* EnergyButtonLitImage = "fol_button_energy_hl";
 constexpr const char* WakeButtonImage = "fol_button_wake";
-constexpr const char* WakeButtonLitImage = "fol_button_wake_hl";
 constexpr const char* FirstFriendPlace = "rect_fol_friend1";
 constexpr const char* SecondFriendPlace = "rect_fol_friend2";
 
