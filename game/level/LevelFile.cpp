@@ -20,7 +20,11 @@ bool Level::LoadLevel(const std::string& fileName) {
     ResetLevel();
     Session.LevelName = fileName;
     Session.Boosters.clear();
-    DebugLog("Level: no level file %s; it cannot be played\n", fileName.c_str());
+    if (FileSystemInstance.FindFile(fileName)) {
+      DebugLog("Level: %s is empty; it cannot be played\n", fileName.c_str());
+    } else {
+      DebugLog("Level: no level file %s; it cannot be played\n", fileName.c_str());
+    }
     return false;
   }
   return ReadLevelText(fileName, text);

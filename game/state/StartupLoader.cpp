@@ -1,5 +1,6 @@
 #include "game/state/StartupLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -76,10 +77,20 @@ bool MountDataFolder() {
   return true;
 }
 
-// The map and the first level stand on the packs, so the game cannot go on without one.
+bool SomePackHoldsALevel() {
+  return std::any_of(LevelPacks.Packs.begin(), LevelPacks.Packs.end(),
+                     [](const LevelPack& pack) { return !pack.Levels.empty(); });
+}
+
+// The map and the first level stand on the packs, so the game cannot go on without a pack that
+// holds a level: packs without levels leave the first level nothing to open either.
 bool LoadRequiredLevelPacks() {
   LevelPacks.LoadLevelPacks(LevelPacksFile);
-  if (!LevelPacks.Packs.empty()) return true;
+  if (SomePackHoldsALevel()) return true;
+  if (!LevelPacks.Packs.empty()) {
+    FailStartup(LevelPacksFile, "lists no level (damaged?)");
+    return false;
+  }
   bool present = FileSystemInstance.FindFile(LevelPacksFile) != nullptr;
   FailStartup(LevelPacksFile, present ? "holds no level pack (damaged?)" : "missing from the data folder");
   return false;

@@ -141,6 +141,27 @@ TEST(LevelFiles, LoadLevelReadsTheScrambledFileByName) {
   EXPECT_EQ(CurrentLevel.FullMoves, 20) << "a missing file keeps the description";
 }
 
+TEST(LevelFiles, AnUnreadableLevelFileIsReportedForWhatIsWrongWithIt) {
+  struct Case {
+    const char* Label;
+    const char* Bytes;  // null: no such file
+    const char* Report;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, "Level: no level file level002.lvl; it cannot be played\n"},
+      {"empty", "", "Level: level002.lvl is empty; it cannot be played\n"},
+      {"garbage", "\x01\x02garbage", "Level: level002.lvl does not start with a <Level> block\n"},
+  };
+  for (const Case& c : cases) {
+    MountedFolders folders;
+    if (c.Bytes) folders.Data.WriteFile("levels/level002.lvl", c.Bytes);
+    folders.Mount();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CurrentLevel.LoadLevel("level002.lvl")) << c.Label;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Report) << c.Label;
+  }
+}
+
 TEST(LevelFiles, ObstacleTypesAndGameplaySettingsLoadFromTheDataFolder) {
   MountedFolders folders;
   folders.Data.WriteFile("obstacles.desc", Scrambled("<DescObstacle>\n{\n   Name=rock\n}\n"));
