@@ -24,6 +24,8 @@ Effect* AppendStarted(std::unique_ptr<Effect> effect) {
 }  // namespace
 
 void InitParticles(const std::string& fileName) {
+  // The caller has said why there is no name.
+  if (fileName.empty()) return;
   std::string text;
   // Read as it is: the effects file is not scrambled.
   if (!FileSystemInstance.ReadTextFile(fileName, text, false) || text.empty()) {

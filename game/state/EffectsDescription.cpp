@@ -2,6 +2,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/text/StringUtilities.h"
 #include "game/state/ChipBlinkOffsets.h"
 
@@ -18,8 +19,14 @@ EffectsDescription EffectsDescription::Read(std::string text) {
 
 std::string LoadEffectsDescription() {
   std::string text;
-  FileSystemInstance.ReadTextFile(EffectsDescription::FileName, text, true);
+  bool read = FileSystemInstance.ReadTextFile(EffectsDescription::FileName, text, true);
   EffectsDescription description = EffectsDescription::Read(std::move(text));
   SetChipBlinkOffsets(description.ChipBlinkOffset);
+  // Without a particle file the game plays on with no particle effects; say why.
+  if (!read) {
+    DebugLog("Effects: no %s; no particle effects\n", EffectsDescription::FileName);
+  } else if (description.PtcFile.empty()) {
+    DebugLog("Effects: %s names no PtcFile; no particle effects\n", EffectsDescription::FileName);
+  }
   return description.PtcFile;
 }

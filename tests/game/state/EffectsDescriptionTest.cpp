@@ -47,8 +47,21 @@ TEST(EffectsDescription, AMissingFileGivesNoOffsetsAndNoParticleFile) {
   MountedFolders folders;
   folders.Mount();
   ChipBlinkOffsets = {{1, 1}};
+  testing::internal::CaptureStderr();
   EXPECT_EQ(LoadEffectsDescription(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Effects: no effects.desc; no particle effects\n");
   EXPECT_TRUE(ChipBlinkOffsets.empty());
+}
+
+TEST(EffectsDescription, AFileThatNamesNoParticleFileSaysSo) {
+  MountedFolders folders;
+  std::string text = "ChipBlinkOffset = { 1, 2 }\n";
+  ScrambleText(text);
+  folders.Data.WriteFile("effects.desc", text);
+  folders.Mount();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadEffectsDescription(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Effects: effects.desc names no PtcFile; no particle effects\n");
 }
 
 }  // namespace
