@@ -182,8 +182,12 @@ FileNode* FileNode::ChildForWriting(const std::string& name) {
     DebugLog("FileSystem: refused to write a file named \"%s\"\n", name.c_str());
     return nullptr;
   }
-  auto existing = LowerBound(name);
-  if (existing != Children.end() && CompareFileNameKeys((*existing)->Name, name) == 0) return existing->get();
+  // A folder of the name holds no save; the save goes beside it, and fails loudly where the names
+  // are the same on the disk.
+  for (auto equal = LowerBound(name); equal != Children.end() && CompareFileNameKeys((*equal)->Name, name) == 0;
+       ++equal) {
+    if ((*equal)->IsFile) return equal->get();
+  }
   return AddChild(name, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,11 +15,14 @@ bool WriteSaveFile(const std::string& fileName, const std::string& text);
 // written at all: one line is logged and the file on disk stays as it was.
 bool WriteSaveFile(const std::string& fileName, const DescWriter& writer);
 
+// The session records of a hundred thousand levels fit with room to spare.
+constexpr std::uintmax_t MaxSaveFileBytes = 64 * 1024 * 1024;
+
 // Reads a save file's (scrambled) text; a missing file gives an empty text. A per-user file that
-// exists but cannot be read, or lacks the key every save of it holds, is first moved to the first
-// free name "<stem>-unreadable-N.<extension>" beside it, so that the save that follows does not
-// replace what the player had. False when such a file could not be moved: the owner must then save
-// nothing of that file in this run.
+// exists but cannot be read, is larger than MaxSaveFileBytes, or lacks the key every save of it
+// holds, is first moved to the first free name "<stem>-unreadable-N.<extension>" beside it, so that
+// the save that follows does not replace what the player had. False when such a file could not be
+// moved: the owner must then save nothing of that file in this run.
 bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text);
 // The same for a file whose sign of being whole is not one key: isWhole tells it from the parsed
 // text.

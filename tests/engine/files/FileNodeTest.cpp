@@ -91,6 +91,28 @@ TEST_F(FileNodeTest, RefusesUnsafeNamesAndEmptyWrites) {
   EXPECT_FALSE(file->WriteTextFile("child.txt", "x", false)) << "a file holds no files";
 }
 
+TEST_F(FileNodeTest, AFolderWithTheNameOfASaveNeverSwallowsTheSaveUnreported) {
+  struct Case {
+    const char* Folder;
+    bool Saved;
+  };
+  for (const Case& folder : {Case{"settings.txt", false}, Case{"Settings.txt", true}}) {
+    MountedFolders folders;
+    std::filesystem::create_directory(folders.User.Path() + "/" + folder.Folder);
+    folders.Mount();
+    testing::internal::CaptureStderr();
+    bool saved = UserRoot().WriteTextFile("settings.txt", "Sound=1\n", false);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saved, folder.Saved) << folder.Folder;
+    if (folder.Saved) {
+      EXPECT_EQ(folders.User.ReadFile("settings.txt"), "Sound=1\n");
+    } else {
+      EXPECT_NE(log.find("can't save"), std::string::npos) << folder.Folder << ": " << log;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folders.User.Path() + "/" + folder.Folder));
+  }
+}
+
 TEST_F(FileNodeTest, BadFilesReadAsEmptyOrHarmlessText) {
   Folders.Data.WriteFile("empty.txt", "");
   Folders.Data.WriteFile("odd.txt", std::string("\xFF\xFE\x41\x00\x42", 5));
