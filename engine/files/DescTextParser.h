@@ -105,15 +105,19 @@ void Parse(std::basic_string<Char>& text, OnSection onSection, OnEntry onEntry, 
   RemoveCarriageReturnsIfCrLf(text);
   const Char lineTerminator = LineTerminatorOf(text);
   const Char comment[] = {'/', '/', 0};
+  // The next comment is looked for again only once parsing has passed it: looking from every line
+  // to the end of a text without comments (as every save is) would take time in its square.
+  std::size_t c = text.find(comment);
   std::size_t p = 0;
   while (p < text.size()) {
     std::size_t e = text.find(lineTerminator, p);
     if (e == Text::npos) e = text.size();
+    if (c < p) c = text.find(comment, p);
     // A "//" anywhere starts a comment, also inside a value; the line end stays.
-    std::size_t c = text.find(comment, p);
     if (c < e) {
       text.erase(c, e - c);
       e = c;
+      c = text.find(comment, e);
     }
     // After a block this skips the one character behind its closing brace; after a braced value
     // it resumes right behind the "}".
