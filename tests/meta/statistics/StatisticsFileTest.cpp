@@ -107,13 +107,13 @@ TEST_F(StatisticsFileTest, ListsFillTheirCounterFromTheFirstPosition) {
     std::vector<int> Read;
   };
   const Statistics& s = StatisticsInstance;
-  auto chains = [&s] { return std::vector<int>(s.Chains.begin(), s.Chains.end()); };
-  auto obstacles = [&s] { return std::vector<int>(s.Obstacles.begin(), s.Obstacles.end()); };
-  auto bonuses = [&s] { return std::vector<int>(s.Bonuses.begin(), s.Bonuses.end()); };
-  auto actions = [&s] { return std::vector<int>(s.InGameActions.begin(), s.InGameActions.end()); };
-  auto mostActions = [&s] { return std::vector<int>(s.InGameActionsPerLevel.begin(), s.InGameActionsPerLevel.end()); };
-  auto spent = [&s] { return std::vector<int>(s.MoneySpent.begin(), s.MoneySpent.end()); };
-  auto levelScore = [&s] { return std::vector<int>{s.ScorePerLevel}; };
+  auto chains = [&] { return std::vector<int>(s.Chains.begin(), s.Chains.end()); };
+  auto obstacles = [&] { return std::vector<int>(s.Obstacles.begin(), s.Obstacles.end()); };
+  auto bonuses = [&] { return std::vector<int>(s.Bonuses.begin(), s.Bonuses.end()); };
+  auto actions = [&] { return std::vector<int>(s.InGameActions.begin(), s.InGameActions.end()); };
+  auto mostActions = [&] { return std::vector<int>(s.InGameActionsPerLevel.begin(), s.InGameActionsPerLevel.end()); };
+  auto spent = [&] { return std::vector<int>(s.MoneySpent.begin(), s.MoneySpent.end()); };
+  auto levelScore = [&] { return std::vector<int>{s.ScorePerLevel}; };
   const Case cases[] = {
       {"Chains={ 1, 2 }\n", chains, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"Chains={ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 }\n", chains,
