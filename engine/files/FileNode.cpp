@@ -124,6 +124,10 @@ void FileNode::Load() {
   if (!file) return;
   std::streamoff size = file.tellg();
   if (size <= 0) return;
+  if (static_cast<std::uintmax_t>(size) > MaxReadBytes) {
+    DebugLog("FileSystem: %s holds %lld bytes, more than the game reads\n", Name.c_str(), static_cast<long long>(size));
+    return;
+  }
   Bytes.resize(static_cast<std::size_t>(size));
   file.seekg(0);
   if (!file.read(reinterpret_cast<char*>(Bytes.data()), size)) Bytes.clear();

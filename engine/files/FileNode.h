@@ -31,7 +31,12 @@ class FileNode {
   // For a folder the path ends with "/".
   std::string FullPath() const;
 
-  // Reads the file into Bytes when they are not cached yet; an unreadable file stays empty.
+  // No file of the game or its saves comes near this size; one far larger (a damaged disk, a
+  // foreign program's file) would exhaust the memory before it could be told from one of ours.
+  static constexpr std::uintmax_t MaxReadBytes = std::uintmax_t{64} << 20;
+
+  // Reads the file into Bytes when they are not cached yet; an unreadable file, or one larger than
+  // MaxReadBytes (logged), stays empty.
   void Load();
   void ReleaseData();
   // Decode the bytes (replacing, or appending to, out) and free the cache; true when out holds text.

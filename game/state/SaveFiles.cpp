@@ -1,8 +1,5 @@
 #include "game/state/SaveFiles.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
 #include "engine/files/DescWriter.h"
@@ -49,16 +46,6 @@ bool HasUserFolder(const std::string& fileName) {
   return false;
 }
 
-// Reading a file is holding it in memory several times over: one far larger than any save the game
-// writes is not a save of ours, and would exhaust the memory before it could be told from one.
-bool FitsInMemory(const FileNode& file) {
-  std::error_code unknown;
-  std::uintmax_t size = std::filesystem::file_size(file.FullPath(), unknown);
-  if (unknown || size <= MaxSaveFileBytes) return true;
-  DebugLog("Saves: %s holds %ju bytes, more than a save can hold\n", file.Name.c_str(), size);
-  return false;
-}
-
 template <typename Writer>
 bool ReadsBack(const std::string& fileName, const Writer& writer) {
   if (writer.ReadsBackAsWritten()) return true;
@@ -99,7 +86,7 @@ bool ReadSaveFile(const std::string& fileName, const std::function<bool(const De
   text.clear();
   FileNode* file = FileSystemInstance.FindFile(fileName);
   if (!file) return true;
-  if (FitsInMemory(*file) && file->ReadText(text, true) && isWhole(DescDocument(text))) return true;
+  if (file->ReadText(text, true) && isWhole(DescDocument(text))) return true;
   return KeepUnreadableFileAside(*file);
 }
 
@@ -115,9 +102,7 @@ bool ReadWideSaveFile(const std::string& fileName, const std::string& requiredTa
   text.clear();
   FileNode* file = FileSystemInstance.FindFile(fileName);
   if (!file) return true;
-  if (FitsInMemory(*file) && file->ReadWideText(text, true) && HasBlock(WideDescDocument(text), requiredTag)) {
-    return true;
-  }
+  if (file->ReadWideText(text, true) && HasBlock(WideDescDocument(text), requiredTag)) return true;
   text.clear();
   return KeepUnreadableFileAside(*file);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,11 +14,8 @@ bool WriteSaveFile(const std::string& fileName, const std::string& text);
 // written at all: one line is logged and the file on disk stays as it was.
 bool WriteSaveFile(const std::string& fileName, const DescWriter& writer);
 
-// The session records of a hundred thousand levels fit with room to spare.
-constexpr std::uintmax_t MaxSaveFileBytes = 64 * 1024 * 1024;
-
 // Reads a save file's (scrambled) text; a missing file gives an empty text. A per-user file that
-// exists but cannot be read, is larger than MaxSaveFileBytes, or lacks the key every save of it
+// exists but cannot be read (also one too large to read, FileNode::MaxReadBytes), or lacks the key every save of it
 // holds, is first moved to the first free name "<stem>-unreadable-N.<extension>" beside it, so that
 // the save that follows does not replace what the player had. False when such a file could not be
 // moved: the owner must then save nothing of that file in this run.

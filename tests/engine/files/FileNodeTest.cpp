@@ -134,6 +134,20 @@ TEST_F(FileNodeTest, BadFilesReadAsEmptyOrHarmlessText) {
   }
 }
 
+TEST_F(FileNodeTest, AFileTooLargeToReadLoadsNothingAndSaysSo) {
+  Folders.Data.WriteFile("huge.png", "x");
+  // Sparse: a terabyte that takes no room on the disk.
+  std::filesystem::resize_file(Folders.Data.Path() + "/huge.png", std::uintmax_t{1} << 40);
+  Folders.Mount();
+  FileNode* file = FileSystemInstance.FindFile("huge.png");
+  ASSERT_NE(file, nullptr);
+  testing::internal::CaptureStderr();
+  file->Load();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "FileSystem: huge.png holds 1099511627776 bytes, more than the game reads\n");
+  EXPECT_TRUE(file->Bytes.empty());
+}
+
 TEST(FileNodeUnmounted, WritesNothingWithoutAFolderBehindTheTree) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(FileSystemInstance.UserRoot.WriteTextFile("settings.txt", "Sound=1\n", true));

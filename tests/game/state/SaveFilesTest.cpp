@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/files/FileNode.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/ScrambledText.h"
 
@@ -37,7 +38,7 @@ TEST(SaveFiles, AFileTooLargeToHoldIsKeptAsideUnreadInsteadOfExhaustingTheMemory
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(saveable) << save.Name;
     EXPECT_TRUE(text.empty() && wideText.empty()) << save.Name;
-    EXPECT_NE(log.find("more than a save can hold"), std::string::npos) << log;
+    EXPECT_NE(log.find("more than the game reads"), std::string::npos) << log;
     std::string stem = std::filesystem::path(save.Name).stem().string();
     EXPECT_EQ(std::filesystem::file_size(folders.User.Path() + "/" + stem + "-unreadable-1.txt"), HugeFileBytes);
     EXPECT_FALSE(std::filesystem::exists(folders.User.Path() + "/" + save.Name)) << save.Name;
@@ -47,12 +48,12 @@ TEST(SaveFiles, AFileTooLargeToHoldIsKeptAsideUnreadInsteadOfExhaustingTheMemory
 TEST(SaveFiles, ASaveOfTheLargestSizeASaveMayHaveIsRead) {
   MountedFolders folders;
   std::string text = "Money={ 1, 2, 3, 4 }\nPadding=";
-  text.resize(MaxSaveFileBytes, 'x');
+  text.resize(FileNode::MaxReadBytes, 'x');
   folders.User.WriteFile("settings.txt", Scrambled(text));
   folders.Mount();
   std::string read;
   EXPECT_TRUE(ReadSaveFile("settings.txt", "Money", read));
-  EXPECT_EQ(read.size(), MaxSaveFileBytes);
+  EXPECT_EQ(read.size(), FileNode::MaxReadBytes);
   EXPECT_TRUE(std::filesystem::exists(folders.User.Path() + "/settings.txt"));
 }
 
