@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/EngineServices.h"
-#include "engine/files/Scrambler.h"
 #include "game/GameServices.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/ScrambledText.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ TEST(EffectsDescription, ReadsTheFileAsOneLine) {
 
 TEST(EffectsDescription, LoadingSetsTheBlinkOffsetsAndGivesTheParticleFile) {
   MountedFolders folders;
-  std::string text = "ChipBlinkOffset = {39, 39, 60, 18}\nPtcFile = game.ptc\n";
-  ScrambleText(text);
-  folders.Data.WriteFile("effects.desc", text);
+  folders.Data.WriteFile("effects.desc", Scrambled("ChipBlinkOffset = {39, 39, 60, 18}\nPtcFile = game.ptc\n"));
   folders.Mount();
   TileSize = 156;
   EXPECT_EQ(LoadEffectsDescription(), "game.ptc");
@@ -55,9 +53,7 @@ TEST(EffectsDescription, AMissingFileGivesNoOffsetsAndNoParticleFile) {
 
 TEST(EffectsDescription, AFileThatNamesNoParticleFileSaysSo) {
   MountedFolders folders;
-  std::string text = "ChipBlinkOffset = { 1, 2 }\n";
-  ScrambleText(text);
-  folders.Data.WriteFile("effects.desc", text);
+  folders.Data.WriteFile("effects.desc", Scrambled("ChipBlinkOffset = { 1, 2 }\n"));
   folders.Mount();
   testing::internal::CaptureStderr();
   EXPECT_EQ(LoadEffectsDescription(), "");
