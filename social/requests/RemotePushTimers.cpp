@@ -46,7 +46,7 @@ bool RemotePushTimers::ExpireOld() {
 void SelectFriendsToPush(std::vector<std::string>& friendIds) {
   RemotePushTimers& timers = RemotePushTimersInstance;
   bool changed = timers.ExpireOld();
-  std::erase_if(friendIds, [](const std::string& id) { return RemotePushTimersInstance.Contains(id); });
+  std::erase_if(friendIds, [&](const std::string& id) { return timers.Contains(id); });
   std::int64_t now = UnixTimeNow().Seconds;
   for (const std::string& id : friendIds) {
     GameTimerAndId& timer = timers.Timers.emplace_back();
