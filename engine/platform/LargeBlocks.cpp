@@ -1,7 +1,10 @@
 #include "engine/platform/LargeBlocks.h"
 
+#include <sys/mman.h>
+
 // Any header of the C library says which library it is.
 #include <cstdlib>
+#include <new>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -12,3 +15,18 @@ void ReturnLargeBlocksToTheSystem() {
   mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 #endif
 }
+
+void* TakePopulatedBlock(std::size_t bytes) {
+  // Memory new to the process costs a fault at each of its pages as it is first written, and in a
+  // virtual machine a fault can cost ten times the writing (an 8.7 MB picture: some 30 ms against
+  // 3 ms with the pages put in at once).
+  int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#if defined(MAP_POPULATE)
+  flags |= MAP_POPULATE;
+#endif
+  void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
+  return block;
+}
+
+void GiveBackPopulatedBlock(void* block, std::size_t bytes) { munmap(block, bytes); }
