@@ -114,7 +114,8 @@ class LevelSession {
     Script();
     Game.UpdateFrame();
     Game.RenderFrame();
-    if (GameWindow) Host().SwapBuffers();
+    // As the main loop: a frame that drew again just what the window shows is not shown.
+    if (GameWindow && Graphics.Renderer->FrameChanged()) Host().SwapBuffers();
     if (!Recording) return;
     if (Floor) Floor->Record(*Recording, KeepForFloor);
     Recording->ClearLog();
@@ -227,9 +228,7 @@ void BM_LevelFrameBesidePlainOpenGL(benchmark::State& state) {
       floor.DrawNext(width, height);
       LevelSession::SwapBuffers();
     });
-    // The floor changed the context behind the drawing layer's back.
-    Graphics.ApplyState();
-    Graphics.BindTexture(nullptr);
+    PlainFrames::HandTheWindowBack();
   }
   state.counters["game_ms"] = game.WallMs / game.Frames;
   state.counters["plain_ms"] = plain.WallMs / plain.Frames;

@@ -88,7 +88,8 @@ class MapSession {
   void Frame() {
     game.UpdateFrame();
     game.RenderFrame();
-    if (GameWindow) Host.SwapBuffers();
+    // As the main loop: a frame that drew again just what the window shows is not shown.
+    if (GameWindow && Graphics.Renderer->FrameChanged()) Host.SwapBuffers();
     if (!Recording) return;
     if (Floor) Floor->Record(*Recording, KeepForFloor);
     Recording->ClearLog();
@@ -177,9 +178,7 @@ void BM_MapFrameScrollingBesidePlainOpenGL(benchmark::State& state) {
       floor.DrawNext(width, height);
       session.SwapBuffers();
     });
-    // The floor changed the context behind the drawing layer's back.
-    Graphics.ApplyState();
-    Graphics.BindTexture(nullptr);
+    PlainFrames::HandTheWindowBack();
   }
   state.counters["map_ms"] = map.WallMs / map.Frames;
   state.counters["plain_ms"] = plain.WallMs / plain.Frames;

@@ -115,7 +115,7 @@ class FirstLaunch {
   void Frame() {
     Game.UpdateFrame();
     Game.RenderFrame();
-    Host().SwapBuffers();
+    if (Graphics.Renderer->FrameChanged()) Host().SwapBuffers();
   }
 
   void Tap() {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EngineServices.h"
+#include "engine/graphics/gl/RendererOpenGL.h"
+
 namespace {
 
 bool UploadLayout(PixelFormat format, GLenum& layout, GLenum& type) {
@@ -170,6 +173,12 @@ void PlainFrames::DrawOne(const PlainDraw& draw, int height) {
 }
 
 void PlainFrames::Finish() { glFinish(); }
+
+void PlainFrames::HandTheWindowBack() {
+  Graphics.ApplyState();
+  Graphics.BindTexture(nullptr);
+  if (auto* gl = dynamic_cast<RendererOpenGL*>(Graphics.Renderer.get())) gl->WindowDrawnOver();
+}
 
 double PlainFrames::CoverageInScreens(int width, int height) const {
   if (Frames.empty() || width <= 0 || height <= 0) return 0;

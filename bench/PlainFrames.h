@@ -34,6 +34,9 @@ class PlainFrames {
 
   // Waits until everything drawn so far is on the screen.
   static void Finish();
+  // After the floor's frames, the game's next frame starts from its own state again: the floor
+  // changed the context behind the drawing layer's back and drew over the window's buffers.
+  static void HandTheWindowBack();
 
   int FrameCount() const { return static_cast<int>(Frames.size()); }
   // Pixels the kept frames cover on the screen on average, in screens of that size.

@@ -76,6 +76,9 @@ class Platform {
   virtual bool SetSwapInterval(int interval) = 0;
   // Whether a swap waits for the display: an interval other than 0 was set.
   virtual bool SwapWaitsForDisplay() = 0;
+  // Whether a swap of the current OpenGL context leaves the back buffer holding what it showed,
+  // so that the next frame may be drawn over it only where it changes.
+  virtual bool SwapKeepsBackBuffer() = 0;
   // The refresh rate of the window's display in Hz; 0 when unknown.
   virtual int DisplayRefreshRate() = 0;
 

@@ -25,6 +25,7 @@ class GLWindowTest : public testing::Test {
     MainWindow = GameWindow.get();
     Platform.ShowMainWindow(WindowShow::Normal);
     auto renderer = std::make_unique<RendererGLSDL2>();
+    renderer->KeepFrameInBackBuffer = KeepFrameInBackBuffer;
     GL = renderer.get();
     Graphics.UseRenderer(std::move(renderer));
     ASSERT_TRUE(Graphics.Init());
@@ -67,6 +68,8 @@ class GLWindowTest : public testing::Test {
   static constexpr auto ResizeDeadline = std::chrono::seconds(10);
   static constexpr int SwapsToSeeASize = 2;
 
+  // Set by a derived SetUp before this one's: false tests the renderer's own kept picture.
+  bool KeepFrameInBackBuffer = true;
   PlatformSDL2& Platform = SharedPlatform();
   std::unique_ptr<Window> GameWindow;
   RendererGLSDL2* GL = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/graphics/gl/KeptPicture.h"
+#include "engine/graphics/gl/KeptPictureInFramebuffer.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -6,14 +6,14 @@
 namespace {
 
 template <typename Function>
-bool Find(const KeptPicture::EntryPointLookUp& lookUp, const char* name, Function& function) {
+bool Find(const KeptPictureInFramebuffer::EntryPointLookUp& lookUp, const char* name, Function& function) {
   function = reinterpret_cast<Function>(lookUp(name));
   return function != nullptr;
 }
 
 }  // namespace
 
-bool KeptPicture::LookUp(const EntryPointLookUp& lookUp) {
+bool KeptPictureInFramebuffer::LookUp(const EntryPointLookUp& lookUp) {
   Found = Find(lookUp, "glGenFramebuffersEXT", GenFramebuffers) &&
           Find(lookUp, "glDeleteFramebuffersEXT", DeleteFramebuffers) &&
           Find(lookUp, "glBindFramebufferEXT", BindFramebuffer) &&
@@ -27,14 +27,14 @@ bool KeptPicture::LookUp(const EntryPointLookUp& lookUp) {
   return Found;
 }
 
-bool KeptPicture::Fit(int width, int height) {
+bool KeptPictureInFramebuffer::Fit(int width, int height) {
   Anew = false;
   if (!Found || width <= 0 || height <= 0) return false;
   if (Framebuffer != 0 && width == Width && height == Height) return true;
   Release();
   GLint windowAlphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &windowAlphaBits);
-  HasAlpha = windowAlphaBits > 0;
+  WindowHasAlpha = windowAlphaBits > 0;
   GenFramebuffers(1, &Framebuffer);
   GenRenderbuffers(1, &Colour);
   BindRenderbuffer(GL_RENDERBUFFER_EXT, Colour);
@@ -56,7 +56,7 @@ bool KeptPicture::Fit(int width, int height) {
   return true;
 }
 
-void KeptPicture::Release() {
+void KeptPictureInFramebuffer::Release() {
   if (Framebuffer != 0) DeleteFramebuffers(1, &Framebuffer);
   if (Colour != 0) DeleteRenderbuffers(1, &Colour);
   Framebuffer = 0;
@@ -65,16 +65,16 @@ void KeptPicture::Release() {
   Height = 0;
 }
 
-void KeptPicture::DrawInto() { BindFramebuffer(GL_FRAMEBUFFER_EXT, Framebuffer); }
+void KeptPictureInFramebuffer::DrawInto() { BindFramebuffer(GL_FRAMEBUFFER_EXT, Framebuffer); }
 
-void KeptPicture::DrawIntoWindow() { BindFramebuffer(GL_FRAMEBUFFER_EXT, 0); }
+void KeptPictureInFramebuffer::DrawIntoWindow() { BindFramebuffer(GL_FRAMEBUFFER_EXT, 0); }
 
-void KeptPicture::ReadFrom() {
+void KeptPictureInFramebuffer::ReadFrom() {
   BindFramebuffer(GL_DRAW_FRAMEBUFFER_EXT, 0);
   BindFramebuffer(GL_READ_FRAMEBUFFER_EXT, Framebuffer);
 }
 
-void KeptPicture::CopyToWindow() {
+void KeptPictureInFramebuffer::CopyToWindow() {
   BindFramebuffer(GL_READ_FRAMEBUFFER_EXT, Framebuffer);
   BindFramebuffer(GL_DRAW_FRAMEBUFFER_EXT, 0);
   BlitFramebuffer(0, 0, Width, Height, 0, 0, Width, Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/RendererGLSDL2.h"
 
+#include "engine/graphics/gl/KeptPictureInBackBuffer.h"
+#include "engine/graphics/gl/KeptPictureInFramebuffer.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Window.h"
 
@@ -21,11 +23,18 @@ bool RendererGLSDL2::Init() {
   SwapIntervalInEffect = ChooseSwapInterval(*ContextHost, PaceToDisplay);
   InitGLState();
   ReadExtensions();
-  if (HasFramebufferObject && HasExtension("GL_EXT_framebuffer_blit")) {
-    Kept.LookUp([this](const char* name) { return ContextHost->GetGLProcAddress(name); });
-    PrepareKeptPicture();
-  }
+  Kept = ChooseKeptPicture();
+  PrepareKeptPicture();
   return true;
+}
+
+std::unique_ptr<KeptPicture> RendererGLSDL2::ChooseKeptPicture() {
+  // The window's back buffer costs no copy and no memory of its own.
+  if (KeepFrameInBackBuffer && ContextHost->SwapKeepsBackBuffer()) return std::make_unique<KeptPictureInBackBuffer>();
+  if (!HasFramebufferObject || !HasExtension("GL_EXT_framebuffer_blit")) return nullptr;
+  auto framebuffer = std::make_unique<KeptPictureInFramebuffer>();
+  if (!framebuffer->LookUp([this](const char* name) { return ContextHost->GetGLProcAddress(name); })) return nullptr;
+  return framebuffer;
 }
 
 void RendererGLSDL2::Shutdown() {

@@ -127,7 +127,7 @@ void RendererOpenGL::BindTextureStage(Texture* texture, int) { BindTexture(textu
 
 void RendererOpenGL::BeginFrame() {
   Flush();
-  Holding = Kept.Available();
+  Holding = Kept != nullptr;
   Held.Clear();
   LogicalAtBegin = Logical;
   ModelAtBegin = ModelMatrix;
@@ -152,10 +152,10 @@ void RendererOpenGL::EndFrame() {
   Drawn = WhereHeldFrameChanged();
   long long screen = static_cast<long long>(GetWidth()) * GetHeight();
   bool large = Drawn.PixelCount() * DirectDrawShareDenominator > screen * DirectDrawShareNumerator;
-  if (large || !Kept.Fit(GetWidth(), GetHeight())) {
+  if (!Kept->Fit(GetWidth(), GetHeight()) || (large && Kept->CopiedToBeShown())) {
     DrawHeldWhole();
   } else {
-    if (!KeptHoldsLast || Kept.MadeAnew()) {
+    if (large || !KeptHoldsLast || Kept->MadeAnew()) {
       Drawn.Clear();
       Drawn.AddWhole(GetWidth(), GetHeight());
     }
@@ -187,9 +187,9 @@ void RendererOpenGL::DrawHeldWhole() {
 
 void RendererOpenGL::DrawHeldInto(const ChangedArea& area) {
   if (!area.Empty()) {
-    Kept.DrawInto();
+    Kept->DrawInto();
     for (const ScissorBox& box : area.List()) ReplayHeld(&box);
-    Kept.DrawIntoWindow();
+    Kept->DrawIntoWindow();
   }
   KeptHoldsLast = true;
   Changed = !area.Empty() || ShowAgain;
@@ -222,7 +222,7 @@ void RendererOpenGL::ShowKeptPicture() {
   glDisable(GL_SCISSOR_TEST);
   ScissorOn = false;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  Kept.CopyToWindow();
+  Kept->CopyToWindow();
   ApplyColorMask(static_cast<ColorMask>(Logical.Mask));
   ApplyScissor(Logical.ScissorOn, Logical.Scissor);
 }
@@ -230,12 +230,17 @@ void RendererOpenGL::ShowKeptPicture() {
 void RendererOpenGL::TexturesChanged() { ++TextureChanges; }
 
 void RendererOpenGL::PrepareKeptPicture() {
-  if (Kept.Fit(GetWidth(), GetHeight())) ShowKeptPicture();
+  if (Kept && Kept->CopiedToBeShown() && Kept->Fit(GetWidth(), GetHeight())) ShowKeptPicture();
 }
 
 void RendererOpenGL::ReleaseKeptPicture() {
-  Kept.Release();
+  if (Kept) Kept->Release();
   KeptHoldsLast = false;
+}
+
+void RendererOpenGL::WindowDrawnOver() {
+  ShowAgain = true;
+  if (Kept && !Kept->CopiedToBeShown()) KeptHoldsLast = false;
 }
 
 void RendererOpenGL::BindTexture(Texture* texture) {
@@ -672,10 +677,10 @@ void RendererOpenGL::ReadFrame(std::vector<std::uint8_t>& rgba) {
   rgba.clear();
   // Between frames the frame last drawn into the kept picture is there, whatever the window holds.
   bool fromKept = KeptHoldsLast;
-  if (fromKept) Kept.ReadFrom();
+  if (fromKept) Kept->ReadFrom();
   if (width > 0 && height > 0) rgba = ReadRowsTopFirst(width, height);
   if (!fromKept) return;
-  Kept.DrawIntoWindow();
-  if (Kept.WindowHasAlpha()) return;
+  Kept->DrawIntoWindow();
+  if (Kept->ReadsAsTheWindow()) return;
   for (std::size_t alpha = 3; alpha < rgba.size(); alpha += RgbaBytes) rgba[alpha] = OpaqueAlpha;
 }

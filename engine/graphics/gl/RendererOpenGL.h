@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,10 +20,10 @@
 // drawn together when anything else comes: a change of state, texture or clip, another kind of
 // draw, a read of the frame, or the frame's end, which must come before the buffers are swapped.
 // Where the binding gives it a kept picture, a frame's calls are held back until its end and drawn
-// into that picture only where the frame differs from the one before, and the picture is copied
-// onto the window; a frame that differs nowhere is neither drawn nor shown again. Making, deleting
-// or copying into a texture, or reading the frame, draws what is held at once, and the rest of
-// that frame goes straight on.
+// into that picture only where the frame differs from the one before, and the picture is shown;
+// a frame that differs nowhere is neither drawn nor shown again. Making, deleting or copying into
+// a texture, or reading the frame, draws what is held at once, and the rest of that frame goes
+// straight on.
 class RendererOpenGL : public Renderer {
  public:
   RendererOpenGL() = default;
@@ -33,6 +34,9 @@ class RendererOpenGL : public Renderer {
   void EndFrame() override;
   bool FrameChanged() override { return Changed; }
   void PictureLost() override { ShowAgain = true; }
+  // Something else drew onto the window's buffers in this context (a benchmark's plain frames):
+  // the next frame is shown whole, and drawn whole where the window's buffer was the kept picture.
+  void WindowDrawnOver();
   void BindTextureStage(Texture* texture, int stage) override;
   void BindTexture(Texture* texture) override;
   int CreateTexture(int width, int height, const std::uint8_t* pixels, PixelFormat format, int wrap,
@@ -62,6 +66,7 @@ class RendererOpenGL : public Renderer {
   void ReadFrame(std::vector<std::uint8_t>& rgba);
   // The boxes the last frame drew; the whole screen where it drew everything, none where nothing.
   const ChangedArea& LastDrawnArea() const { return Drawn; }
+  bool FramesKeptInBackBuffer() const { return Kept && !Kept->CopiedToBeShown(); }
 
   std::string Extensions;
   bool HasFramebufferObject = false;
@@ -75,14 +80,15 @@ class RendererOpenGL : public Renderer {
   // Keeps a copy of the extension string; a null string keeps the one stored before.
   void ReadExtensions();
   bool HasExtension(const char* name) const;
-  // Makes the kept picture and copies it once onto the window. A software rasterizer compiles its
-  // copying code at the first copy, which then falls within a new context's first frame, slow
-  // anyway, and not within a later one.
+  // Makes the kept picture and, where it is copied to be shown, copies it once onto the window. A
+  // software rasterizer compiles its copying code at the first copy, which then falls within a new
+  // context's first frame, slow anyway, and not within a later one.
   void PrepareKeptPicture();
   // Frees the kept picture; before the context goes.
   void ReleaseKeptPicture();
 
-  KeptPicture Kept;
+  // Null where frames go straight onto the window.
+  std::unique_ptr<KeptPicture> Kept;
 
  private:
   // Draws the quads gathered so far.

@@ -85,6 +85,7 @@ class HeadlessPlatform : public Platform {
   void SwapBuffers() override;
   bool SetSwapInterval(int interval) override;
   bool SwapWaitsForDisplay() override { return SwapIntervalInEffect != 0; }
+  bool SwapKeepsBackBuffer() override { return false; }
   int DisplayRefreshRate() override { return RefreshRate; }
   std::int64_t SteadyMicroseconds() override { return ClockMicroseconds; }
   void SleepMicroseconds(std::int64_t microseconds) override;

@@ -6,6 +6,7 @@
 #include "engine/platform/CursorFile.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/LargeBlocks.h"
+#include "engine/platform/sdl/GLXCopyingVisual.h"
 #include "engine/text/StringUtilities.h"
 
 namespace {
@@ -14,7 +15,10 @@ constexpr int PrimaryDisplay = 0;
 constexpr int WheelNotch = 120;
 
 void SetPixelFormatAttributes() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  // No profile is asked for: SDL then makes its context from the window's own visual, which may be
+  // one whose swaps copy, instead of from a configuration of its choosing. Such a context has the
+  // fixed-function pipeline the renderer draws with.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -81,11 +85,26 @@ std::vector<DisplayMode> PlatformSDL2::DisplayModes() {
   return modes;
 }
 
+bool PlatformSDL2::AskForCopyingVisual() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || SDL_strcmp(driver, "x11") != 0) return false;
+  // SDL reads a hint's variable from the environment too.
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+  if ((chosen && *chosen) || SDL_getenv("SDL_VIDEO_X11_VISUALID")) return false;
+  unsigned long visual = FindGLXCopyingVisual();
+  if (visual == 0) return false;
+  char id[32];
+  SDL_snprintf(id, sizeof id, "%lu", visual);
+  return SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, id);
+}
+
 bool PlatformSDL2::CreateMainWindow(const IntRect& outerRect) {
   SetPixelFormatAttributes();
+  bool asked = AskForCopyingVisual();
   // Before the window exists its borders are unknown, so the outer rect is taken as the client rect.
   SdlWindow = SDL_CreateWindow("", outerRect.Left, outerRect.Top, outerRect.Width(), outerRect.Height(),
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (asked) SDL_ResetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
   if (!SdlWindow) {
     DebugLog("Window: %s\n", SDL_GetError());
     return false;
@@ -353,6 +372,8 @@ bool PlatformSDL2::SetSwapInterval(int interval) {
   SwapIntervalSet = interval;
   return true;
 }
+
+bool PlatformSDL2::SwapKeepsBackBuffer() { return SdlWindow && CurrentGLXContextSwapCopies(); }
 
 int PlatformSDL2::DisplayRefreshRate() {
   SDL_DisplayMode mode;

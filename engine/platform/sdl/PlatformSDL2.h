@@ -41,6 +41,7 @@ class PlatformSDL2 : public Platform {
   void SwapBuffers() override;
   bool SetSwapInterval(int interval) override;
   bool SwapWaitsForDisplay() override { return SwapIntervalSet != 0; }
+  bool SwapKeepsBackBuffer() override;
   int DisplayRefreshRate() override;
   std::int64_t SteadyMicroseconds() override;
   void SleepMicroseconds(std::int64_t microseconds) override;
@@ -64,6 +65,10 @@ class PlatformSDL2 : public Platform {
   static bool TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event);
   bool TranslateWindowSystemMessage(const SDL_SysWMmsg& message, WindowEvent& event);
   void QueueCharacters(const char* utf8);
+
+  // Asks SDL for a window whose swaps copy, where the display has such a one and the player chose
+  // no visual; true when it asked.
+  static bool AskForCopyingVisual();
 
   bool Started = false;
   SDL_Window* SdlWindow = nullptr;

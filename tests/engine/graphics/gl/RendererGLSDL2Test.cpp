@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/EngineServices.h"
+#include "engine/platform/sdl/GLXCopyingVisual.h"
 #include "engine/text/FontManager.h"
 #include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
@@ -68,10 +69,41 @@ struct Rgb {
   int r, g, b;
 };
 
-class ReadbackScene : public GLWindowTest {
+// Where the renderer keeps the frame last shown: in the window's back buffer, where the window's
+// swaps leave it as it was, or in a picture of its own.
+enum class KeptIn { BackBuffer, OwnPicture };
+
+std::string KeptInName(const testing::TestParamInfo<KeptIn>& info) {
+  return info.param == KeptIn::BackBuffer ? "BackBuffer" : "OwnPicture";
+}
+
+class KeptFrameWindowTest : public GLWindowTest, public testing::WithParamInterface<KeptIn> {
  protected:
   void SetUp() override {
+    KeepFrameInBackBuffer = GetParam() == KeptIn::BackBuffer;
     GLWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (KeepFrameInBackBuffer && !GL->FramesKeptInBackBuffer()) {
+      GTEST_SKIP() << "no window of this display keeps its back buffer across swaps";
+    }
+  }
+
+  // The picture a test leaves, named apart for the renderer's own kept picture.
+  std::string Artefact(const std::string& name) const {
+    std::string suffix = GetParam() == KeptIn::BackBuffer ? "" : "-own-picture";
+    return std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/" + name + suffix + ".png";
+  }
+
+  // As the main loop: a frame that drew again just what the window shows is not shown.
+  void ShowIfChanged() {
+    if (GL->FrameChanged()) Platform.SwapBuffers();
+  }
+};
+
+class ReadbackScene : public KeptFrameWindowTest {
+ protected:
+  void SetUp() override {
+    KeptFrameWindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     WriteSceneFiles();
   }
@@ -152,7 +184,7 @@ void ExpectColor(Rgb actual, Rgb expected, const char* label) {
   EXPECT_NEAR(actual.b, expected.b, ColorTolerance);
 }
 
-TEST_F(ReadbackScene, DrawsTexturesRotationClippingAndText) {
+TEST_P(ReadbackScene, DrawsTexturesRotationClippingAndText) {
   DrawScene();
   Width = GL->GetWidth();
   Height = GL->GetHeight();
@@ -161,7 +193,7 @@ TEST_F(ReadbackScene, DrawsTexturesRotationClippingAndText) {
   GL->ReadFrame(Frame);
   ASSERT_EQ(Frame.size(), static_cast<std::size_t>(Width) * Height * 4);
 
-  std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-readback.png";
+  std::string artefact = Artefact("graphics-readback");
   EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
 
   ExpectColor(At(10, 10), {0, 0, 0}, "cleared to black");
@@ -208,7 +240,7 @@ void DrawQuadMix(RendererGLSDL2& gl, bool drawnOneByOne) {
   Graphics.EndFrame();
 }
 
-TEST_F(ReadbackScene, QuadsDrawnTogetherCoverThePixelsTheyCoverDrawnOneByOne) {
+TEST_P(ReadbackScene, QuadsDrawnTogetherCoverThePixelsTheyCoverDrawnOneByOne) {
   Bytes oneByOne;
   DrawQuadMix(*GL, true);
   GL->ReadFrame(oneByOne);
@@ -217,7 +249,7 @@ TEST_F(ReadbackScene, QuadsDrawnTogetherCoverThePixelsTheyCoverDrawnOneByOne) {
   ASSERT_FALSE(Frame.empty());
   Width = GL->GetWidth();
   Height = GL->GetHeight();
-  std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-batched-quads.png";
+  std::string artefact = Artefact("graphics-batched-quads");
   EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
   EXPECT_GT(BrightPixelsIn({40, 40, 500, 260}), 1000) << "the quads are drawn";
   std::size_t differing = 0;
@@ -257,35 +289,45 @@ std::size_t DifferingBytes(const Bytes& a, const Bytes& b) {
   return differing;
 }
 
-TEST_F(ReadbackScene, AFrameDrawnOnlyWhereItChangedHasThePixelsOfItDrawnWhole) {
+TEST_P(ReadbackScene, AFrameDrawnOnlyWhereItChangedShowsThePixelsOfItDrawnWhole) {
+  XWindowView window(SDL_GL_GetCurrentWindow());
+  if (!window.IsX11()) GTEST_SKIP() << "the window is no X11 one";
+  auto show = [this](int step) {
+    DrawStepOfAMovingScene(step);
+    ShowIfChanged();
+  };
   // The pictures and glyphs loaded, then the first step drawn whole onto the window and again,
   // whole, into the kept picture.
-  for (int step : {0, 1, 0, 0}) DrawStepOfAMovingScene(step);
+  for (int step : {0, 1, 0, 0}) show(step);
   long long screen = static_cast<long long>(GL->GetWidth()) * GL->GetHeight();
   Bytes whole;
+  int shownWidth = 0;
+  int shownHeight = 0;
   for (int step = 1; step <= 5; ++step) {
     SCOPED_TRACE(step);
-    DrawStepOfAMovingScene(step);
+    show(step);
     long long drawn = GL->LastDrawnArea().PixelCount();
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, screen / 4) << "drawn only where it changed";
     GL->ReadFrame(Frame);
+    Bytes shown = window.Pixels(shownWidth, shownHeight);
     DrawNextFrameWhole();
-    DrawStepOfAMovingScene(step);
+    show(step);
     EXPECT_EQ(GL->LastDrawnArea().PixelCount(), screen);
     GL->ReadFrame(whole);
-    EXPECT_EQ(DifferingBytes(Frame, whole), 0u) << "bytes that differ";
+    EXPECT_EQ(DifferingBytes(Frame, whole), 0u) << "bytes of the frame that differ";
+    EXPECT_EQ(DifferingBytes(shown, window.Pixels(shownWidth, shownHeight)), 0u) << "bytes of the window that differ";
     // Drawn whole into the kept picture, ready for the next step.
-    DrawStepOfAMovingScene(step);
+    show(step);
   }
   Width = GL->GetWidth();
   Height = GL->GetHeight();
-  std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-drawn-where-changed.png";
+  std::string artefact = Artefact("graphics-drawn-where-changed");
   EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
   ExpectColor(At(650, 350), {255, 0, 0}, "the still picture");
 }
 
-TEST_F(ReadbackScene, AFrameThatChangesNothingIsNeitherDrawnNorShownUntilTheWindowLosesItsPicture) {
+TEST_P(ReadbackScene, AFrameThatChangesNothingIsNeitherDrawnNorShownUntilTheWindowLosesItsPicture) {
   for (int step : {0, 1, 0, 1}) DrawStepOfAMovingScene(step);
   EXPECT_TRUE(GL->FrameChanged());
   Bytes before;
@@ -303,7 +345,7 @@ TEST_F(ReadbackScene, AFrameThatChangesNothingIsNeitherDrawnNorShownUntilTheWind
   EXPECT_FALSE(GL->FrameChanged()) << "once";
 }
 
-TEST_F(ReadbackScene, AQuadShowingItsPictureTexelForTexelGivesThePixelsOfItDrawnFiltered) {
+TEST_P(ReadbackScene, AQuadShowingItsPictureTexelForTexelGivesThePixelsOfItDrawnFiltered) {
   // The same rectangle as a quad, which may be drawn unfiltered, and as two triangles, which are
   // always filtered; once at its size on whole pixels, once mirrored.
   auto draw = [this](bool asQuad, float left, float right) {
@@ -340,7 +382,7 @@ TEST_F(ReadbackScene, AQuadShowingItsPictureTexelForTexelGivesThePixelsOfItDrawn
     Frame = quad;
     Width = GL->GetWidth();
     Height = GL->GetHeight();
-    std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-texel-for-texel.png";
+    std::string artefact = Artefact("graphics-texel-for-texel");
     EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
     EXPECT_EQ(DifferingBytes(quad, filtered), 0u) << "bytes that differ";
     Rgb first = At(mirror ? 363 : 300, 100);
@@ -350,7 +392,7 @@ TEST_F(ReadbackScene, AQuadShowingItsPictureTexelForTexelGivesThePixelsOfItDrawn
 
 // A picture loaded outside a bind (ahead of the scene that shows it, or for its size) is bound
 // on the renderer as it is made: the texture bound before must not be taken for bound still.
-TEST_F(ReadbackScene, APictureLoadedOutsideABindLeavesTheNextDrawWithItsOwnTexture) {
+TEST_P(ReadbackScene, APictureLoadedOutsideABindLeavesTheNextDrawWithItsOwnTexture) {
   DrawNextFrameWhole();
   Graphics.BeginFrame();
   DrawTexture("red.png", {50, 50, 150, 150});
@@ -360,13 +402,13 @@ TEST_F(ReadbackScene, APictureLoadedOutsideABindLeavesTheNextDrawWithItsOwnTextu
   GL->ReadFrame(Frame);
   Width = GL->GetWidth();
   Height = GL->GetHeight();
-  std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/graphics-loaded-outside-a-bind.png";
+  std::string artefact = Artefact("graphics-loaded-outside-a-bind");
   EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(Width, Height, 4, Frame))) << artefact;
   ExpectColor(At(250, 100), {255, 0, 0}, "the second red quad");
 }
 
 // The real window on the display.
-class RealWindow : public GLWindowTest {
+class RealWindow : public KeptFrameWindowTest {
  protected:
   // Events taken in, until the window's position is the one given or a deadline for a loaded machine.
   static bool WaitForPosition(int x, int y) {
@@ -386,7 +428,13 @@ class RealWindow : public GLWindowTest {
   }
 };
 
-TEST_F(RealWindow, LeavingFullScreenCentresTheWindowAndTheRendererTakesItsSize) {
+TEST_P(RealWindow, IsAWindowWhoseSwapsKeepTheBackBufferWhereTheDisplayOffersOne) {
+  if (FindGLXCopyingVisual() == 0) GTEST_SKIP() << "the display offers no such window";
+  EXPECT_TRUE(Platform.SwapKeepsBackBuffer());
+  EXPECT_EQ(GL->FramesKeptInBackBuffer(), GetParam() == KeptIn::BackBuffer);
+}
+
+TEST_P(RealWindow, LeavingFullScreenCentresTheWindowAndTheRendererTakesItsSize) {
   GameWindow->SetFullscreen(true);
   GameWindow->SetFullscreen(false);
   int screenWidth = 0;
@@ -479,7 +527,7 @@ class FullScreenWithoutWindowManager : public RealWindow {
       if (CornersShow(shown)) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline);
-    std::string artefact = std::string(GLOWSTONETREK_TEST_ARTEFACT_DIR) + "/" + pictureName;
+    std::string artefact = Artefact(pictureName);
     EXPECT_TRUE(WriteBytesToFile(artefact, EncodePng(shown.Width, shown.Height, 3, shown.Pixels))) << artefact;
     return shown;
   }
@@ -529,13 +577,13 @@ class FullScreenWithoutWindowManager : public RealWindow {
   int XHeight = 0;
 };
 
-TEST_F(FullScreenWithoutWindowManager, TheGameDrawsForTheWindowItHasAndTheMouseMeetsItsPixels) {
+TEST_P(FullScreenWithoutWindowManager, TheGameDrawsForTheWindowItHasAndTheMouseMeetsItsPixels) {
   EXPECT_EQ(GameWindow->ClientWidth, XWidth) << "the screen is " << ScreenWidth << " wide";
   EXPECT_EQ(GameWindow->ClientHeight, XHeight) << "the screen is " << ScreenHeight << " high";
   EXPECT_EQ(GL->GetWidth(), XWidth);
   EXPECT_EQ(GL->GetHeight(), XHeight);
 
-  Shown shown = DrawUntilCornersShow("fullscreen-without-window-manager.png");
+  Shown shown = DrawUntilCornersShow("fullscreen-without-window-manager");
   EXPECT_EQ(shown.Width, XWidth) << "the window was resized after all";
   EXPECT_EQ(shown.Height, XHeight);
   ExpectCornersShown(shown);
@@ -543,15 +591,20 @@ TEST_F(FullScreenWithoutWindowManager, TheGameDrawsForTheWindowItHasAndTheMouseM
   ExpectPointerOnTheBottomRightMarker();
 }
 
-TEST_F(FullScreenWithoutWindowManager, AWindowManagerThatCarriesTheSwitchOutLaterResizesTheFrame) {
+TEST_P(FullScreenWithoutWindowManager, AWindowManagerThatCarriesTheSwitchOutLaterResizesTheFrame) {
   View->MoveResizeFromOutside(0, 0, ScreenWidth, ScreenHeight);
   EXPECT_TRUE(TakeEventsUntil(
       [&] { return GameWindow->ClientWidth == ScreenWidth && GameWindow->ClientHeight == ScreenHeight; }))
       << "the client stayed at " << GameWindow->ClientWidth << " x " << GameWindow->ClientHeight;
   EXPECT_EQ(GL->GetWidth(), ScreenWidth);
   EXPECT_EQ(GL->GetHeight(), ScreenHeight);
-  ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later.png"));
+  ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later"));
   ExpectPointerOnTheBottomRightMarker();
 }
+
+INSTANTIATE_TEST_SUITE_P(KeptIn, ReadbackScene, testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);
+INSTANTIATE_TEST_SUITE_P(KeptIn, RealWindow, testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);
+INSTANTIATE_TEST_SUITE_P(KeptIn, FullScreenWithoutWindowManager,
+                         testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);
 
 }  // namespace

@@ -146,6 +146,7 @@ class ScriptedPlatform : public Platform {
   void PostQuit() override { Events.push_back({WindowEvent::Kind::Quit}); }
   bool SetSwapInterval(int interval) override { return Real.SetSwapInterval(interval); }
   bool SwapWaitsForDisplay() override { return Real.SwapWaitsForDisplay(); }
+  bool SwapKeepsBackBuffer() override { return Real.SwapKeepsBackBuffer(); }
   int DisplayRefreshRate() override { return Real.DisplayRefreshRate(); }
   std::int64_t SteadyMicroseconds() override { return Real.SteadyMicroseconds(); }
   // The test's frames come as fast as they are drawn, whatever the display's pace.
