@@ -11,9 +11,10 @@
 // frame it was (0: StartGame and the first frame), how many frames took over 20 ms and the frames'
 // total work, and print each frame over 20 ms with where its time went, the steps it ran, its
 // scenes and the pictures it uploaded. The FirstFramePlainOpenGL rows give the floor of frame 0 in
-// the window: the first frame of a plain OpenGL program in a new context. The window is 1280 x 720
-// on any screen it fits. Goals: all sixteen steps within 250 ms headless, no call over 50 ms, no
-// frame over 33 ms.
+// the window: the first frame of a plain OpenGL program in a new context; the
+// PictureUploadPlainOpenGL rows that of a frame that makes a map page's texture. The window is
+// 1280 x 720 on any screen it fits. Goals: all sixteen steps within 250 ms headless, no call over
+// 50 ms, no frame over 33 ms.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -484,6 +485,51 @@ BENCHMARK(BM_FirstFramePlainOpenGL)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->UseRealTime();
+
+// The floor of a frame that makes a map page's texture: a plain OpenGL program's upload of a
+// picture of that size (stage01_1280.jpg, 1280 x 1707, the largest a later launch's start-up
+// makes) into a new texture, timed until the driver has it.
+void BM_PictureUploadPlainOpenGL(benchmark::State& state) {
+  constexpr int PageWidth = 1280;
+  constexpr int PageHeight = 1707;
+  RealWindow* window = TheWindow();
+  if (!window) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  Platform& host = window->Host;
+  void* context = host.CreateGLContext();
+  if (!context || !host.MakeGLContextCurrent(context)) {
+    state.SkipWithError("no OpenGL context on the window");
+    return;
+  }
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(PageWidth) * PageHeight * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
+  bool threadCpu = state.range(0) != 0;
+  double longest = 0;
+  for (auto _ : state) {
+    double start = NowMs(threadCpu);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, PageWidth, PageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glFinish();
+    longest = std::max(longest, NowMs(threadCpu) - start);
+    state.PauseTiming();
+    glDeleteTextures(1, &texture);
+    state.ResumeTiming();
+  }
+  host.MakeGLContextCurrent(nullptr);
+  host.DeleteGLContext(context);
+  state.counters["longest_upload_ms"] = longest;
+}
+BENCHMARK(BM_PictureUploadPlainOpenGL)
+    ->ArgName("thread_cpu")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
     ->UseRealTime();
 
 }  // namespace
