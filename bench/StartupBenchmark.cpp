@@ -412,6 +412,18 @@ BENCHMARK(BM_StartupFramesOpenGL)
     ->Iterations(3)
     ->UseRealTime();
 
+// A floor's row timed by the wall clock and by the main thread's processor time.
+void TimedBothWays(benchmark::internal::Benchmark* row) {
+  row->ArgName("thread_cpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// RGBA pixels with some pattern in them, so that no driver takes a shortcut for plain colour.
+std::vector<std::uint8_t> PatternPixels(int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
+  return pixels;
+}
+
 // A picture of the window's size with some pattern in it, uploaded and drawn blended over the
 // cleared window with plain OpenGL 1.x calls.
 void DrawOnePlainPicture(const std::vector<std::uint8_t>& pixels, int width, int height) {
@@ -457,8 +469,7 @@ void BM_FirstFramePlainOpenGL(benchmark::State& state) {
   Platform& host = window->Host;
   int width = window->GameWindow->ClientWidth;
   int height = window->GameWindow->ClientHeight;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
+  std::vector<std::uint8_t> pixels = PatternPixels(width, height);
   bool threadCpu = state.range(0) != 0;
   double longest = 0;
   for (auto _ : state) {
@@ -479,13 +490,7 @@ void BM_FirstFramePlainOpenGL(benchmark::State& state) {
   }
   state.counters["longest_first_frame_ms"] = longest;
 }
-BENCHMARK(BM_FirstFramePlainOpenGL)
-    ->ArgName("thread_cpu")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+BENCHMARK(BM_FirstFramePlainOpenGL)->Apply(TimedBothWays)->Iterations(3);
 
 // The floor of a frame that makes a map page's texture: a plain OpenGL program's upload of a
 // picture of that size (stage01_1280.jpg, 1280 x 1707, the largest a later launch's start-up
@@ -504,8 +509,7 @@ void BM_PictureUploadPlainOpenGL(benchmark::State& state) {
     state.SkipWithError("no OpenGL context on the window");
     return;
   }
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(PageWidth) * PageHeight * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
+  std::vector<std::uint8_t> pixels = PatternPixels(PageWidth, PageHeight);
   bool threadCpu = state.range(0) != 0;
   double longest = 0;
   for (auto _ : state) {
@@ -524,13 +528,7 @@ void BM_PictureUploadPlainOpenGL(benchmark::State& state) {
   host.DeleteGLContext(context);
   state.counters["longest_upload_ms"] = longest;
 }
-BENCHMARK(BM_PictureUploadPlainOpenGL)
-    ->ArgName("thread_cpu")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
+BENCHMARK(BM_PictureUploadPlainOpenGL)->Apply(TimedBothWays)->Iterations(5);
 
 }  // namespace
 
