@@ -20,11 +20,19 @@ bool HasAttribute(Display* display, GLXFBConfig config, int attribute, int wante
 // glXChooseFBConfig takes the sizes as least sizes and prefers larger ones: the window must have
 // exactly what SDL would give it, or its pixels would not be those of the window it replaces.
 bool IsPlainWindowConfig(Display* display, GLXFBConfig config) {
-  return HasAttribute(display, config, GLX_RED_SIZE, ChannelBits) &&
-         HasAttribute(display, config, GLX_GREEN_SIZE, ChannelBits) &&
-         HasAttribute(display, config, GLX_BLUE_SIZE, ChannelBits) && HasAttribute(display, config, GLX_ALPHA_SIZE, 0) && HasAttribute(display, config, GLX_DEPTH_SIZE, 0) &&
-         HasAttribute(display, config, GLX_STENCIL_SIZE, 0) && HasAttribute(display, config, GLX_SAMPLES, 0) &&
-         HasAttribute(display, config, GLX_FRAMEBUFFER_SRGB_CAPABLE_ARB, 0);
+  struct Exact {
+    int Attribute;
+    int Value;
+  };
+  static constexpr Exact Plain[] = {
+      {GLX_RED_SIZE, ChannelBits}, {GLX_GREEN_SIZE, ChannelBits}, {GLX_BLUE_SIZE, ChannelBits},
+      {GLX_ALPHA_SIZE, 0},         {GLX_DEPTH_SIZE, 0},           {GLX_STENCIL_SIZE, 0},
+      {GLX_SAMPLES, 0},            {GLX_FRAMEBUFFER_SRGB_CAPABLE_ARB, 0},
+  };
+  for (const Exact& exact : Plain) {
+    if (!HasAttribute(display, config, exact.Attribute, exact.Value)) return false;
+  }
+  return true;
 }
 
 bool HasSwapMethodExtension(Display* display) {
@@ -52,31 +60,33 @@ unsigned long CopyingVisualOn(Display* display) {
   return visual;
 }
 
-// The configuration the current context was made with, or that of the window's visual.
-bool CurrentConfig(Display* display, GLXFBConfig& found) {
-  // A context made from a visual, as SDL makes a legacy one, has no configuration of its own.
-  int contextConfig = 0;
-  glXQueryContext(display, glXGetCurrentContext(), GLX_FBCONFIG_ID, &contextConfig);
-  XWindowAttributes window;
-  if (!XGetWindowAttributes(display, glXGetCurrentDrawable(), &window)) return false;
-  VisualID windowVisual = XVisualIDFromVisual(window.visual);
+// The display's configuration whose attribute has the value.
+bool FindConfig(Display* display, int attribute, int value, GLXFBConfig& found) {
   int count = 0;
   GLXFBConfig* configs = glXGetFBConfigs(display, DefaultScreen(display), &count);
   if (!configs) return false;
   bool matched = false;
   for (int i = 0; i < count && !matched; ++i) {
-    int id = 0;
-    int visual = 0;
-    bool byContext = contextConfig > 0 && Attribute(display, configs[i], GLX_FBCONFIG_ID, id) && id == contextConfig;
-    bool byWindow = contextConfig <= 0 && Attribute(display, configs[i], GLX_VISUAL_ID, visual) &&
-                    static_cast<VisualID>(visual) == windowVisual;
-    if (byContext || byWindow) {
+    if (HasAttribute(display, configs[i], attribute, value)) {
       found = configs[i];
       matched = true;
     }
   }
   XFree(configs);
   return matched;
+}
+
+// The configuration the current context was made with, or that of its window's visual.
+bool CurrentConfig(Display* display, GLXFBConfig& found) {
+  // A context made from a visual, as SDL makes a legacy one, has no configuration of its own.
+  int contextConfig = 0;
+  glXQueryContext(display, glXGetCurrentContext(), GLX_FBCONFIG_ID, &contextConfig);
+  if (contextConfig > 0) return FindConfig(display, GLX_FBCONFIG_ID, contextConfig, found);
+  GLXDrawable drawable = glXGetCurrentDrawable();
+  XWindowAttributes window;
+  if (drawable == 0 || !XGetWindowAttributes(display, drawable, &window)) return false;
+  auto visual = static_cast<int>(XVisualIDFromVisual(window.visual));
+  return FindConfig(display, GLX_VISUAL_ID, visual, found);
 }
 
 }  // namespace
