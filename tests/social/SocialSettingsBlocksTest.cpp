@@ -179,7 +179,7 @@ TEST_F(SocialSettingsBlocksTest, TimesAndCountsAtTheEndsOfTheirRangeAreHeldAndTh
   EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, Now) << "the last one was just now: refused";
   OffersInstance.Update();
   EXPECT_TRUE(OffersInstance.IsRunning());
-  EXPECT_EQ(OffersInstance.TimeLeft(), 1800 + LatestTimeStamp - Now);
+  EXPECT_EQ(OffersInstance.TimeLeft(), 1800) << "started ahead of the clock: its time runs from now";
   OffersInstance.OnLevelWon(0);
   for (int attempt = 0; attempt < 2; ++attempt) OffersInstance.OnLevelAttempt(0);
   EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 2) << "a win started the count anew";
