@@ -41,8 +41,12 @@ void GlowstoneTrekGame::UpdateFrame() {
   GUIRegistryInstance.Update();
   FXHostInstance->Update();
   UpdateStoreHost();
-  EnergyRefillTimerInstance.Update();
-  UpdateBoosterRefillTimers();
+  // On the defaults' ceiling and periods the first frames of a start would give the energy and
+  // boosters earned while the game was closed by the wrong clock, or end the running period.
+  if (GameplaySettingsLoaded()) {
+    EnergyRefillTimerInstance.Update();
+    UpdateBoosterRefillTimers();
+  }
   SoundHostInstance.Update(FrameDeltaMs);
   StatisticsInstance.UpdateCountdown();
   // Counted here and saved with the next save of the settings.

@@ -17,9 +17,10 @@ constexpr int PopupColumns = 6;
 
 void UseUpOneStep() {
   if (CurrentLevel.IsTimed()) {
-    float step = GameplaySettings.EndLevelBonusTimeStep;
-    // A step that uses up no time would repeat the bonus for ever: it takes all that is left.
-    CurrentLevel.Elapsed = step > 0.0f ? CurrentLevel.Elapsed + step : CurrentLevel.TimeLimit();
+    float next = CurrentLevel.Elapsed + GameplaySettings.EndLevelBonusTimeStep;
+    // A step that uses up no time, or too little for the float to tell, would repeat the bonus for
+    // ever: it takes all that is left.
+    CurrentLevel.Elapsed = next > CurrentLevel.Elapsed ? next : CurrentLevel.TimeLimit();
   } else {
     ++CurrentLevel.MovesUsed;
   }

@@ -20,7 +20,12 @@ void GameTimer::Save(DescWriter& writer) const {
   writer.WriteInt64("Time", std::max<std::int64_t>(Time, 0));
 }
 
-void GameTimer::Update() { Now = UnixTimeNow(); }
+void GameTimer::Update() {
+  Now = UnixTimeNow();
+  // A period cannot have started later than now: the wall clock was set back since, or the save
+  // came from a clock that ran ahead. Left so, the period would last until the clock caught up.
+  if (Time > Now.Seconds) Time = Now.Seconds;
+}
 
 void GameTimerAndId::Load(const DescDocument& block) {
   GameTimer::Load(block);

@@ -12,7 +12,8 @@ class DescWriter;
 TimeValue UnixTimeNow();
 
 // A timer that survives the game: the Unix second at which its running period started, 0 or less
-// while idle. Update stamps the current time; the owner decides what a period means.
+// while idle. Update stamps the current time, and a period that would start later starts then; the
+// owner decides what a period means.
 class GameTimer {
  public:
   virtual ~GameTimer() = default;

@@ -242,6 +242,9 @@ constexpr StartupStepFunction Steps[StartupStepCount] = {
     LoadListedSprites,    LoadFieldData,         LoadAutoTestList,   LoadComicsAndOffers,
 };
 
+constexpr int LoadGameplayStep = 2;
+static_assert(Steps[LoadGameplayStep] == LoadGameplay);
+
 }  // namespace
 
 void LoadNextStartupStep() {
@@ -249,3 +252,5 @@ void LoadNextStartupStep() {
   bool done = Steps[StartupStep]();
   if (done && StartupFailure.empty()) ++StartupStep;
 }
+
+bool GameplaySettingsLoaded() { return StartupStep > LoadGameplayStep; }

@@ -11,3 +11,5 @@ constexpr int StartupStepCount = 16;
 // yet, step 4 until its sounds are all loaded (some in each call, so that no call takes long).
 // Nothing once loading is done or start-up has failed (StartupFailure, GameServices.h).
 void LoadNextStartupStep();
+// Whether the loading step that reads the gameplay settings has run.
+bool GameplaySettingsLoaded();

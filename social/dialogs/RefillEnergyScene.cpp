@@ -110,6 +110,9 @@ void RefillEnergyScene::OnTouchUp(float x, float y) {
 }
 
 void RefillEnergyScene::BuyRefill() {
+  // The refill timer runs after the dialog's update, so a tap can come after it filled the last
+  // point and before the dialog closes itself: there is nothing left to buy.
+  if (EnergyIsFull()) return;
   int price = GameplaySettings.EnergyFullRefillPrice;
   // More than the price, not as much: the last gold piece is never spent on energy.
   if (GetResource(GoldResource) <= price) {

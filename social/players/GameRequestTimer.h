@@ -8,6 +8,7 @@ struct GameRequestTimer {
   int Type = 0;
   TimeValue Time;
 
-  // Whether more than the cooldown has passed since Time, by the game clock's whole seconds.
-  bool HasElapsed(int cooldownSeconds) const;
+  // Whether more than the cooldown has passed since Time, by the game clock's whole seconds. A
+  // Time later than now becomes now.
+  bool HasElapsed(int cooldownSeconds);
 };

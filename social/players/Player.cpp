@@ -28,10 +28,16 @@ bool Player::RaiseCurrentLevel(const std::string& levelFileName) {
 }
 
 void Player::RestartRequestTimer(int kind) {
-  auto timer = std::find_if(RequestTimers.begin(), RequestTimers.end(),
-                            [kind](const GameRequestTimer& candidate) { return candidate.Type == kind; });
-  if (timer == RequestTimers.end()) timer = RequestTimers.insert(RequestTimers.end(), GameRequestTimer{kind, {}});
+  GameRequestTimer* timer = FindRequestTimer(kind);
+  if (!timer) timer = &RequestTimers.emplace_back(GameRequestTimer{kind, {}});
   timer->Time = UnixTimeNow();
+}
+
+GameRequestTimer* Player::FindRequestTimer(int kind) {
+  for (GameRequestTimer& timer : RequestTimers) {
+    if (timer.Type == kind) return &timer;
+  }
+  return nullptr;
 }
 
 const GameRequestTimer* Player::FindRequestTimer(int kind) const {

@@ -17,6 +17,7 @@ class Player {
   // Stamps the timer of the kind with the game clock's time, making it when there is none.
   void RestartRequestTimer(int kind);
   // Null when the player has none of the kind.
+  GameRequestTimer* FindRequestTimer(int kind);
   const GameRequestTimer* FindRequestTimer(int kind) const;
 
   // The network's user id ("vk" and the number for VKontakte), or OfflinePlayerId.

@@ -204,12 +204,12 @@ void PlayerRegistry::RestartRequestTimers(const std::vector<std::string>& player
   if (restarted) SavePlayersTo(FileName);
 }
 
-bool PlayerRegistry::CanSendGameRequest(const std::string& playerId, const std::string& kindName) const {
-  const Player* player = FindFriend(playerId);
+bool PlayerRegistry::CanSendGameRequest(const std::string& playerId, const std::string& kindName) {
+  Player* player = FindFriend(playerId);
   if (!player) player = FindOtherPlayer(playerId);
   if (!player) return false;
   int kind = RequestKindIndex(kindName);
-  const GameRequestTimer* timer = player->FindRequestTimer(kind);
+  GameRequestTimer* timer = player->FindRequestTimer(kind);
   if (!timer) return true;
   bool energyFull = GetResource(EnergyResource) >= GameplaySettings.EnergyMaxValue;
   return timer->HasElapsed(GameplaySettings.RequestCooldownSeconds(kind, energyFull));

@@ -54,7 +54,7 @@ class PlayerRegistry {
   void RestartRequestTimers(const std::vector<std::string>& playerIds, int kind);
   // False for an unknown player; otherwise whether the kind's cooldown has run out since the
   // last request to the player (true when there was none).
-  bool CanSendGameRequest(const std::string& playerId, const std::string& kindName) const;
+  bool CanSendGameRequest(const std::string& playerId, const std::string& kindName);
   // Up to RandomOtherPlayersLimit ids of friends who do not play, in random order.
   void ListRandomOtherPlayers(std::vector<std::string>& out) const;
   // The friends' scores of a Facebook scores reply; nothing when it does not parse.

@@ -48,11 +48,11 @@ bool PlayerRegistryHooks::TakeUserLevelChanged() {
 }
 
 void PlayerRegistryHooks::SendFriendRequest(const std::string& playerId, int requestKind) {
-  const Player* friendPlayer = PlayerRegistryInstance.FindFriend(playerId);
+  Player* friendPlayer = PlayerRegistryInstance.FindFriend(playerId);
   if (!friendPlayer) return;
   bool energyFull = GetResource(EnergyResource) >= GameplaySettings.EnergyMaxValue;
   int cooldown = GameplaySettings.RequestCooldownSeconds(requestKind, energyFull);
-  const GameRequestTimer* timer = friendPlayer->FindRequestTimer(requestKind);
+  GameRequestTimer* timer = friendPlayer->FindRequestTimer(requestKind);
   if (timer && !timer->HasElapsed(cooldown)) return;
   if (!IsNetworkAvailable()) return;
   SendGameRequest(playerId, requestKind);

@@ -79,6 +79,7 @@ void Offers::EndRunningOffer() {
 
 void Offers::Update() {
   if (List.empty()) return;
+  StartNoLaterThanNow();
   if (IsRunning()) {
     if (TimeLeft() > 0) return;
     EndRunningOffer();
@@ -92,6 +93,19 @@ void Offers::Update() {
   if (next && SaturatedSubtract(SaturatedAdd(next->CooldownTime, CooldownStartTime), Now()) > 0) return;
   CooldownStartTime = 0;
   SaveSettings();
+}
+
+void Offers::StartNoLaterThanNow() {
+  // A start later than now was stamped before the wall clock was set back, or by a clock that ran
+  // ahead: left so, the offer or the pause would last until the clock caught up with it.
+  std::int64_t now = Now();
+  bool moved = false;
+  for (std::int64_t* start : {&CurrentOfferStartTime, &CooldownStartTime}) {
+    if (*start <= now) continue;
+    *start = now;
+    moved = true;
+  }
+  if (moved) SaveSettings();
 }
 
 void Offers::OnLevelAttempt(int level) {

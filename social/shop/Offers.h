@@ -22,7 +22,8 @@ class Offers {
   void Read(const DescDocument& block);
   void Write(DescWriter& writer) const;
 
-  // Every frame: ends a running offer whose time is up, and a pause that is over.
+  // Every frame: ends a running offer whose time is up, and a pause that is over; an offer or a
+  // pause that would start later than now starts now.
   void Update();
   // A level starts, is left won, or is left without a win (level numbers as LevelId::Id).
   void OnLevelAttempt(int level);
@@ -54,6 +55,7 @@ class Offers {
  private:
   const Offer* NextOffer() const;
   void EndRunningOffer();
+  void StartNoLaterThanNow();
 };
 
 // Reads the offer table of the scrambled descriptor file; a missing file or "FailsNum" gives no

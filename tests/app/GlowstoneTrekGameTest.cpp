@@ -412,4 +412,39 @@ TEST_F(GameServicesStart, InstalledBeforeTheStartTheSettingsBringTheOffersStateA
   EXPECT_EQ(Renderer->Draws.size(), 2u) << "the bolt's glow and core";
 }
 
+TEST_F(GameServicesStart, EnergyEarnedWhileAwayFollowsTheCeilingAndPeriodOfTheGameplayData) {
+  constexpr std::int64_t Now = 2208988800;
+  struct Case {
+    const char* Label;
+    const char* Gameplay;
+    int SavedEnergy;
+    int Energy;
+  };
+  // Away for three hours in each case; the defaults are a ceiling of 5 and an hour a unit.
+  const Case cases[] = {
+      {"a ceiling of 10, half an hour a unit", "EnergyMaxValue = 10\nEnergyRefillTime = 1800\n", 7, 10},
+      {"two hours a unit", "EnergyRefillTime = 7200\n", 2, 3},
+  };
+  for (const Case& c : cases) {
+    ResetAllGlobals();
+    Prepare();
+    FakeClock wallClock;
+    wallClock.Set(Now);
+    GameClock = &wallClock;
+    SteppingClock frameClock(FrameMicroseconds);
+    GameFrameClock = FrameClock(&frameClock);
+    WriteData("gameplay.desc", c.Gameplay);
+    Folders.User.WriteFile("settings.txt", Scrambled("FirstLaunch=0\nMoney={ 0, 0, " + std::to_string(c.SavedEnergy) +
+                                                     ", 1 }\n<EnergyRefillTimer>\n{\n   Time=" +
+                                                     std::to_string(Now - 3 * 3600) + "\n}\n"));
+    InstallGameServices();
+    GlowstoneTrekGame game;
+
+    game.StartGame();
+    for (int frame = 0; frame < FramesToRun && StartupStep < StartupStepCount; ++frame) game.UpdateFrame();
+    ASSERT_EQ(StartupStep, StartupStepCount) << c.Label;
+    EXPECT_EQ(Settings.Money[EnergyResource], c.Energy) << c.Label;
+  }
+}
+
 }  // namespace

@@ -163,9 +163,10 @@ TEST_F(SocialSettingsBlocksTest, TimesAndCountsAtTheEndsOfTheirRangeAreHeldAndTh
   folders.User.WriteFile(SettingsFileName, Scrambled(ExtremeTimers));
   folders.Mount();
   LoadSettings();
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, LatestTimeStamp);
   UpdateAdTimers();
   EXPECT_EQ(GameAdHostInstance.VideoTimer.Time, 0);
-  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, LatestTimeStamp);
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, Now) << "a time ahead of the clock is now";
   ASSERT_EQ(RemotePushTimersInstance.Timers.size(), 2u);
   EXPECT_EQ(RemotePushTimersInstance.Timers[0].Time, 0);
   EXPECT_EQ(RemotePushTimersInstance.Timers[1].Time, LatestTimeStamp);
@@ -175,10 +176,10 @@ TEST_F(SocialSettingsBlocksTest, TimesAndCountsAtTheEndsOfTheirRangeAreHeldAndTh
   GameAdHostInstance.CountLevelStart();
   EXPECT_EQ(GameAdHostInstance.ShowInterstitialCooldownLevels, INT_MIN) << "the count stays at its floor";
   GameAdHostInstance.ShowInterstitial();
-  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, LatestTimeStamp) << "the last one lies ahead: refused";
+  EXPECT_EQ(GameAdHostInstance.InterstitialTimer.Time, Now) << "the last one was just now: refused";
   OffersInstance.Update();
   EXPECT_TRUE(OffersInstance.IsRunning());
-  EXPECT_EQ(OffersInstance.TimeLeft(), 1800 + LatestTimeStamp - Now);
+  EXPECT_EQ(OffersInstance.TimeLeft(), 1800) << "started ahead of the clock: its time runs from now";
   OffersInstance.OnLevelWon(0);
   for (int attempt = 0; attempt < 2; ++attempt) OffersInstance.OnLevelAttempt(0);
   EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 2) << "a win started the count anew";

@@ -203,7 +203,8 @@ TEST_F(FieldTest, ATimedTileLevelPlacesARandomBonusForEveryTimeStepLeft) {
 }
 
 TEST_F(FieldTest, ATimedLevelWithoutATimeStepUsesUpItsTimeInOneEndBonusStep) {
-  for (float step : {0.0f, -2.0f}) {
+  // A millionth of a second is lost on 53 seconds, as a float holds them.
+  for (float step : {0.0f, -2.0f, 1e-6f}) {
     SCOPED_TRACE(step);
     CurrentLevel.Mode = ClearChipsGoal;
     CurrentLevel.FullMoves = 0;

@@ -78,4 +78,14 @@ TEST_F(BoosterRefillTimersTest, TopUpGivesOneBoosterOnlyWhenNoneIsComing) {
   EXPECT_EQ(Settings.Money[FriendBoosterResource], 1);
 }
 
+TEST_F(BoosterRefillTimersTest, ATimerStartedAheadOfTheClockEndsOnePeriodFromNow) {
+  Settings.Money[FriendBoosterResource] = 0;
+  StartTimer(-365 * 86400);
+  EXPECT_EQ(MinBoosterRefillSecondsLeft(), 6 * 3600) << "the clock was set back a year";
+  clock.Set(Now + 6 * 3600);
+  UpdateBoosterRefillTimers();
+  EXPECT_EQ(Settings.Money[FriendBoosterResource], 1);
+  EXPECT_TRUE(BoosterFromFriendsRefillTimers.empty());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameServices.h"
+#include "game/state/DescGetters.h"
 #include "game/state/SettingsFile.h"
 #include "tests/game/state/RecordingHooks.h"
 #include "tests/game/state/SavedGameTest.h"
@@ -75,6 +76,30 @@ TEST_F(EnergyRefillTimerTest, ALongAbsenceFillsUpToTheCeilingOnly) {
   timer.Update();
   EXPECT_EQ(energy, 5);
   EXPECT_EQ(timer.Time, 0);
+}
+
+TEST_F(EnergyRefillTimerTest, APeriodStartedAheadOfTheClockRunsOnePeriodFromNow) {
+  struct Case {
+    const char* Label;
+    std::int64_t Started;
+  };
+  const Case cases[] = {
+      {"clock set back an hour", Now + 3600},
+      {"clock set back a year", Now + 365 * 86400},
+      {"saved in the year 9999", LatestTimeStamp},
+  };
+  for (const Case& c : cases) {
+    energy = 3;
+    clock.Set(Now);
+    timer.Time = c.Started;
+    timer.Update();
+    clock.Set(Now + 3599);
+    timer.Update();
+    EXPECT_EQ(energy, 3) << c.Label;
+    clock.Set(Now + 3600);
+    timer.Update();
+    EXPECT_EQ(energy, 4) << c.Label << ": one period after the clock went back";
+  }
 }
 
 }  // namespace

@@ -97,6 +97,22 @@ TEST_F(RefillEnergySceneTest, TheDialogClosesByItselfOnceTheEnergyIsFull) {
   EXPECT_EQ(CurrentScene, &Map);
 }
 
+TEST_F(RefillEnergySceneTest, ABuyTappedAsTheTimerFillsTheLastPointCostsNothing) {
+  OpenOverMap(4, 101);
+  EnergyRefillTimerInstance.Time = Start - 1799;
+  Clock.Set(Start + 1);
+  // The frame's timer step comes after the dialog's update, so the tap of the next frame comes
+  // before the dialog sees the energy full.
+  EnergyRefillTimerInstance.Update();
+  ASSERT_EQ(Settings.Money[EnergyResource], 5);
+  Click(Dialog.BuyButton);
+  EXPECT_EQ(Settings.Money[GoldResource], 101);
+  EXPECT_EQ(StatisticsInstance.MoneySpent[GoldResource], 0);
+  EXPECT_TRUE(Analytics.Events.empty());
+  Settle();
+  EXPECT_EQ(CurrentScene, &Map);
+}
+
 TEST_F(RefillEnergySceneTest, TheAskButtonsAreNeverShown) {
   OpenOverMap(1, 0);
   RunFrames(1);

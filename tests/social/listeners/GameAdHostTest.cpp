@@ -49,7 +49,7 @@ class GameAdHostTest : public FieldFixture {
   }
 
   // Steps: "L" a level start; "I+" an interstitial asked for and shown, "I-" asked for and
-  // refused; "3s" three seconds later.
+  // refused; "3s" three seconds later, "-60s" the clock set back a minute.
   void RunPacingScript(const std::string& script, const std::string& label) {
     std::istringstream steps(script);
     std::string step;
@@ -82,6 +82,7 @@ TEST_F(GameAdHostTest, InterstitialsWaitForALevelStartAndThreeSeconds) {
       {"after an interstitial every request waits for a level start", "L I+ I- 600s I- L I+"},
       {"a level start within three seconds is not enough", "L I+ L 2s I- 1s I+"},
       {"several level starts count once", "L I+ L L L 5s I+ I-"},
+      {"the clock set back a year paces from the time it shows", "L I+ L -31536000s I- 3s I+"},
   };
   for (const Case& c : cases) {
     GameAdHostInstance.ShowInterstitialCooldownLevels = 1;

@@ -423,6 +423,31 @@ TEST_F(PlayerRegistryTest, RequestTimesPastTheirRangeAreHeldAndTheCooldownsStill
   EXPECT_FALSE(Players().CanSendGameRequest("17", "sendbooster")) << "sent in the year 9999: still running";
 }
 
+TEST_F(PlayerRegistryTest, ARequestSentAheadOfTheClockCoolsDownFromTheClocksTime) {
+  LoadPlayers();
+  Player* friend17 = Players().AddPlayer(Record("17"), true);
+  Settings.Money[EnergyResource] = 2;
+  struct Case {
+    const char* Label;
+    std::int64_t Sent;
+  };
+  const Case cases[] = {
+      {"clock set back an hour", Now + 3600},
+      {"clock set back a year", Now + 365 * 86400},
+      {"saved in the year 9999", LatestTimeStamp},
+  };
+  for (const Case& c : cases) {
+    friend17->RestartRequestTimer(SendEnergyRequest);
+    friend17->RequestTimers[0].Time.Seconds = c.Sent;
+    clock.Set(Now);
+    EXPECT_FALSE(Players().CanSendGameRequest("17", "sendenergy")) << c.Label << ": sent just now";
+    clock.Set(Now + 3600);
+    EXPECT_FALSE(Players().CanSendGameRequest("17", "sendenergy")) << c.Label;
+    clock.Set(Now + 3601);
+    EXPECT_TRUE(Players().CanSendGameRequest("17", "sendenergy")) << c.Label << ": the hour of sendenergy is over";
+  }
+}
+
 TEST_F(PlayerRegistryTest, GameStateAsksTheRegistryOnceInstalled) {
   InstallSocialHooks();
   EXPECT_EQ(GamePlayers->CurrentPlayerId(), "OfflinePlayerId") << "before the players are loaded";

@@ -34,6 +34,15 @@ TEST_F(RemotePushTimersTest, AnOutscoredFriendIsToldOncePerCooldown) {
   EXPECT_EQ(Select({"31"}), std::vector<std::string>{}) << "31 was told an hour later";
 }
 
+TEST_F(RemotePushTimersTest, AFriendToldBeforeTheClockWentBackIsToldAgainACooldownLater) {
+  constexpr std::int64_t Year = 365 * 24 * Hour;
+  Select({"17"});
+  At(-Year);
+  EXPECT_EQ(Select({"17"}), std::vector<std::string>{}) << "told just now";
+  At(-Year + 4 * Hour);
+  EXPECT_EQ(Select({"17"}), (std::vector<std::string>{"17"})) << "not a year later";
+}
+
 TEST_F(RemotePushTimersTest, TheCooldownComesFromTheGameplaySettings) {
   GameplaySettings.RemotePushCooldown = 0.5f;
   Select({"17"});

@@ -144,6 +144,32 @@ TEST_F(OffersTest, ThreeAttemptsThenALossStartTheOfferForHalfAnHourThenADayOfPau
   EXPECT_EQ(OffersInstance.CurrentAttemptsNum, 1);
 }
 
+TEST_F(OffersTest, AnOfferOrAPauseStartedAheadOfTheClockLastsItsTimeFromNow) {
+  LoadFrom(OneOffer);
+  constexpr std::int64_t Year = 365 * 86400;
+  struct Case {
+    const char* Label;
+    bool Offer;
+    std::int64_t Length;
+  };
+  const Case cases[] = {{"an offer", true, 1800}, {"a pause", false, 86400}};
+  for (const Case& c : cases) {
+    std::int64_t aheadOfTheClock = Start + Elapsed + Year;
+    OffersInstance.CurrentOffer = c.Offer ? 0 : Offers::NoOffer;
+    OffersInstance.CurrentOfferStartTime = c.Offer ? aheadOfTheClock : 0;
+    OffersInstance.CooldownStartTime = c.Offer ? 0 : aheadOfTheClock;
+    auto lasts = [&c] { return c.Offer ? OffersInstance.IsRunning() : OffersInstance.IsCoolingDown(); };
+    Advance(0);
+    if (c.Offer) {
+      EXPECT_EQ(OffersInstance.TimeLeft(), 1800) << "no countdown of a year";
+    }
+    Advance(c.Length - 1);
+    EXPECT_TRUE(lasts()) << c.Label;
+    Advance(1);
+    EXPECT_FALSE(lasts()) << c.Label << " ends its time after the clock went back a year";
+  }
+}
+
 TEST_F(OffersTest, AWinAtTheFurthestLevelEndsTheOfferAtOnceWithoutAPause) {
   LoadFrom(OneOffer);
   for (int attempt = 0; attempt < 3; ++attempt) OffersInstance.OnLevelAttempt(4);
