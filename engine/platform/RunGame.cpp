@@ -57,6 +57,12 @@ void OnCharacter(char32_t character, GameFunctions& game) {
   CursorKeyCount = 0;
 }
 
+void DrawAndShowFrame(Platform& platform, GameFunctions& game) {
+  game.RenderFrame();
+  // A frame that drew again just what the window shows need not be shown.
+  if (!Graphics.Renderer || Graphics.Renderer->FrameChanged()) platform.SwapBuffers();
+}
+
 void RunFrame(Platform& platform, GameFunctions& game) {
   if (!game.CurrentScene()) {
     PumpMainThreadQueue();
@@ -64,9 +70,19 @@ void RunFrame(Platform& platform, GameFunctions& game) {
     return;
   }
   game.UpdateFrame();
-  game.RenderFrame();
-  // A frame that drew again just what the window shows need not be shown.
-  if (!Graphics.Renderer || Graphics.Renderer->FrameChanged()) platform.SwapBuffers();
+  DrawAndShowFrame(platform, game);
+}
+
+// An inactive window runs no frames, yet one uncovered must show its own picture again at once,
+// or what covered it stays on it until the window is activated. The game is drawn as it stands,
+// with no time passing; where the renderer keeps the frame, it is only shown again.
+void ShowInactiveWindowAgain(GameFunctions& game) {
+  Platform& platform = MainWindow->Host;
+  if (game.CurrentScene()) {
+    DrawAndShowFrame(platform, game);
+  } else {
+    platform.SwapBuffers();
+  }
 }
 
 // Where the swap does not wait for the display, frames would come as fast as they can be drawn
@@ -159,6 +175,7 @@ void WindowProc(const WindowEvent& event, GameFunctions& game) {
       break;
     case Kind::Exposed:
       if (Graphics.Renderer) Graphics.Renderer->PictureLost();
+      if (MainWindow && !MainWindow->Active) ShowInactiveWindowAgain(game);
       break;
     case Kind::Quit:
       break;

@@ -29,6 +29,8 @@ class ContinueGameScene : public GameDialogScene {
   Button* PlayButton = nullptr;
 
  private:
+  // The field still waits for the offer's answer.
+  static bool OfferOpen();
   void DrawHeaders();
   void DrawPrice();
 };

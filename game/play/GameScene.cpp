@@ -374,6 +374,9 @@ void GameScene::Reload() {
   CreateControls();
   if (UnderlyingScene) UnderlyingScene->Reload();
   if (!CurrentField) return;
+  // A new screen size may have brought the atlases of another tile size: the cells' places are
+  // then those in the new chip picture, so the old one, drawn with them, would show cut stones.
+  LoadChipAndObstacleAtlases();
   Field& field = *CurrentField;
   PlaceField();
   field.SetTilePositions();

@@ -11,11 +11,12 @@ class RecordingGame : public GameFunctions, public SceneInput {
  public:
   bool HasScene = true;
   int Frames = 0;
+  int Draws = 0;
   std::vector<std::string> Calls;
 
   void StartGame() override { Calls.push_back("start"); }
   void UpdateFrame() override { ++Frames; }
-  void RenderFrame() override {}
+  void RenderFrame() override { ++Draws; }
   void ShutdownGame() override { Calls.push_back("shutdown"); }
   SceneInput* CurrentScene() override { return HasScene ? this : nullptr; }
   void ClearCustomCursorSetting() override { Calls.push_back("cursor setting off"); }

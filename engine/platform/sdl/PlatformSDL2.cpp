@@ -13,6 +13,8 @@ namespace {
 
 constexpr int PrimaryDisplay = 0;
 constexpr int WheelNotch = 120;
+// How soon a focus change SDL held back reaches a window that waits for events.
+constexpr int WaitSliceMs = 100;
 
 void SetPixelFormatAttributes() {
   // No profile is asked for: SDL then makes its context from the window's own visual, which may be
@@ -347,13 +349,17 @@ bool PlatformSDL2::PollEvent(WindowEvent& event) {
   }
 }
 
+// SDL holds back a focus change that comes soon after a change of display mode, as a full-screen
+// window's return brings, and hands it over only when it next looks at the window system's events:
+// a wait without end would leave the window inactive, and dark, until some other event came.
 bool PlatformSDL2::WaitEvent(WindowEvent& event) {
   for (;;) {
     if (PollEvent(event)) return true;
-    if (!SDL_WaitEvent(nullptr)) {
-      DebugLog("Window: waiting for events failed: %s\n", SDL_GetError());
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+      DebugLog("Window: waiting for events failed: SDL's events are not started\n");
       return false;
     }
+    SDL_WaitEventTimeout(nullptr, WaitSliceMs);
   }
 }
 

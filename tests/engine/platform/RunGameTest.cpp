@@ -113,6 +113,19 @@ TEST(RunGame, AnInactiveWindowWaitsAndRunsNoFrames) {
   EXPECT_EQ(platform.WaitCount, 1);
 }
 
+TEST(RunGame, AnInactiveWindowThatIsUncoveredShowsItsFrameAgainWithoutRunningOne) {
+  HeadlessPlatform platform;
+  RecordingGame game;
+  platform.Script(EventOf(Kind::Deactivate), 2);
+  platform.Script(EventOf(Kind::Exposed));
+  platform.Script(EventOf(Kind::Activate), 50);
+  platform.Script(EventOf(Kind::Close), 3);
+  RunGame(platform, game);
+  EXPECT_EQ(game.Frames, 5) << "no frame runs while inactive";
+  EXPECT_EQ(game.Draws, 6) << "the uncovered window is drawn as it stands";
+  EXPECT_EQ(platform.SwapCount, 6) << "and shown";
+}
+
 TEST(RunGame, AWindowThatCannotBeMadeStillEndsCleanly) {
   HeadlessPlatform platform;
   platform.FailWindowCreation = true;

@@ -97,6 +97,34 @@ TEST_F(ContinueGameSceneTest, GoldBuysMoreMovesAndTheLevelPlaysOn) {
   EXPECT_FALSE(GameSceneInstance.Covered);
 }
 
+TEST_F(ContinueGameSceneTest, TwoClicksInOneFrameAnswerTheOfferOnce) {
+  enum Answer { PlayOn, GiveUp };
+  struct Case {
+    const char* Label;
+    Answer First;
+    Answer Second;
+    int Gold;
+    int Moves;
+    FieldState State;
+  } cases[] = {
+      {"a double click on playing on", PlayOn, PlayOn, 900, 17, Play},
+      {"giving up after paying", PlayOn, GiveUp, 900, 17, Play},
+      {"paying after giving up", GiveUp, PlayOn, 1000, 12, FailPause},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    OfferToContinue(MovesLevel, 1000);
+    Settings.Money[GoldResource] = 1000;
+    const Button& first = c.First == PlayOn ? *ContinueGameSceneInstance.PlayButton : *ContinueGameSceneInstance.CloseButton;
+    const Button& second = c.Second == PlayOn ? *ContinueGameSceneInstance.PlayButton : *ContinueGameSceneInstance.CloseButton;
+    Click(first);
+    Click(second);
+    EXPECT_EQ(c.Gold, Settings.Money[GoldResource]);
+    EXPECT_EQ(c.Moves, CurrentLevel.FullMoves);
+    EXPECT_EQ(c.State, field().State);
+  }
+}
+
 TEST_F(ContinueGameSceneTest, TooLittleGoldKeepsTheOfferOpen) {
   OfferToContinue(MovesLevel, 1000);
   Settings.Money[GoldResource] = 99;

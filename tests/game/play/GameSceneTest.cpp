@@ -1,5 +1,12 @@
 #include "game/play/GameScene.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureAtlas.h"
+#include "engine/gui/ScreenMode.h"
 #include "engine/gui/StateButton.h"
 #include "engine/platform/headless/FakeClock.h"
 #include "game/field/FieldMarks.h"
@@ -520,6 +527,40 @@ TEST_F(GameSceneTest, TheTileGoalsIconIsAsLargeAsTheCollectGoalsIconsAtEveryShap
     EXPECT_GT(chip.x, 0);
     EXPECT_NEAR(chip.x, tile.x, 0.5f);
     EXPECT_NEAR(chip.y, tile.y, 0.5f);
+  }
+}
+
+// The picture the field's cell backgrounds are cut from at the tile size chosen last.
+std::string CellBackgroundPicture() { return GameTextures.FieldTextures.front()->Atlas->ImageTexture->Name; }
+
+TEST_F(GameSceneTest, AfterAChangeOfTileSizeTheCellsAreDrawnFromThePictureOfTheNewSize) {
+  struct Case {
+    const char* Label;
+    bool Paused;
+  };
+  for (const Case& c : {Case{"in play", false}, Case{"under the pause dialog", true}}) {
+    SCOPED_TRACE(c.Label);
+    Restart(1000, 800);
+    StartLevel(MovesLevel);
+    PlayLevel();
+    if (c.Paused) {
+      Click(*GameSceneInstance.PauseButton);
+      Frames(200);
+      ASSERT_NE(&GameSceneInstance, CurrentScene);
+    }
+    float tileBefore = TileSize;
+    std::string pictureBefore = CellBackgroundPicture();
+    Renderer->Width = 1024;
+    Renderer->Height = 768;
+    ReloadForDisplayChange();
+    ASSERT_NE(tileBefore, TileSize);
+    Renderer->Draws.clear();
+    Draw();
+    std::vector<std::string> drawnFrom;
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) drawnFrom.push_back(draw.TextureName);
+    EXPECT_GT(std::count(drawnFrom.begin(), drawnFrom.end(), CellBackgroundPicture()), 0);
+    EXPECT_EQ(std::count(drawnFrom.begin(), drawnFrom.end(), pictureBefore), 0)
+        << "the cells' places in the new picture would cut pieces of stones out of the old one";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -476,6 +477,8 @@ class FullScreenWithoutWindowManager : public RealWindow {
         GameWindow->ReadClientSize();
       } else if (event.Type == WindowEvent::Kind::MouseMove) {
         LastMove = {event.X, event.Y};
+      } else if (event.Type == WindowEvent::Kind::Activate || event.Type == WindowEvent::Kind::Deactivate) {
+        Focused = event.Type == WindowEvent::Kind::Activate;
       }
     }
   }
@@ -571,6 +574,7 @@ class FullScreenWithoutWindowManager : public RealWindow {
 
   std::unique_ptr<XWindowView> View;
   Point LastMove;
+  bool Focused = false;
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   int XWidth = 0;
@@ -600,6 +604,32 @@ TEST_P(FullScreenWithoutWindowManager, AWindowManagerThatCarriesTheSwitchOutLate
   EXPECT_EQ(GL->GetHeight(), ScreenHeight);
   ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later"));
   ExpectPointerOnTheBottomRightMarker();
+}
+
+TEST_P(FullScreenWithoutWindowManager, AWindowGivenTheFocusAsItReturnsToFullScreenIsToldWhileTheGameWaits) {
+  View->GiveFocusFromOutside();
+  ASSERT_TRUE(TakeEventsUntil([&] { return Focused; })) << "the window never had the focus";
+  View->TakeFocusAwayFromOutside();
+  ASSERT_TRUE(TakeEventsUntil([&] { return !Focused; })) << "the window kept the focus";
+  // The switch made again, as SDL makes it when a full-screen window comes back, and the focus
+  // given as a window manager gives it then; the game, inactive, waits for events.
+  GameWindow->SetFullscreen(false);
+  GameWindow->SetFullscreen(true);
+  View->GiveFocusFromOutside();
+  std::atomic<bool> told{false};
+  std::thread waker([&] {
+    auto deadline = std::chrono::steady_clock::now() + ResizeDeadline;
+    while (!told && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!told) Platform.PostQuit();
+  });
+  WindowEvent event;
+  do {
+    if (!Platform.WaitEvent(event)) break;
+  } while (event.Type != WindowEvent::Kind::Activate && event.Type != WindowEvent::Kind::Quit);
+  told = true;
+  waker.join();
+  TakeEvents();
+  EXPECT_EQ(event.Type, WindowEvent::Kind::Activate) << "the wait ended only when the game gave up on it";
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptIn, ReadbackScene, testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);

@@ -60,3 +60,17 @@ void XWindowView::MovePointerTo(int x, int y) const {
   XWarpPointer(outside, None, XWindow, 0, 0, 0, 0, x, y);
   XCloseDisplay(outside);
 }
+
+void XWindowView::GiveFocusFromOutside() const {
+  Display* outside = XOpenDisplay(nullptr);
+  if (!outside) return;
+  XSetInputFocus(outside, XWindow, RevertToParent, CurrentTime);
+  XCloseDisplay(outside);
+}
+
+void XWindowView::TakeFocusAwayFromOutside() const {
+  Display* outside = XOpenDisplay(nullptr);
+  if (!outside) return;
+  XSetInputFocus(outside, DefaultRootWindow(outside), RevertToParent, CurrentTime);
+  XCloseDisplay(outside);
+}

@@ -20,6 +20,10 @@ class XWindowView {
   void MoveResizeFromOutside(int x, int y, int width, int height) const;
   // Moves the pointer to a pixel of the window, as a player's hand would.
   void MovePointerTo(int x, int y) const;
+  // Gives the window the keyboard focus, or takes it away to the screen, from a connection of its
+  // own, as a window manager does.
+  void GiveFocusFromOutside() const;
+  void TakeFocusAwayFromOutside() const;
 
  private:
   // SDL's own connection: what it asked of the server is done before a read on it is answered.
