@@ -289,7 +289,9 @@ void Field::OnStateEntered() {
       AdvanceActionTutorial(*this);
       break;
     case EndBonus:
-      GameFieldAssets->PlayMusicCue(LevelCompleteMusic);
+      // The tune tells the player the level is won; a missed goal passes here too, on its way to
+      // the offer to continue, and would carry the tune into the moves bought there.
+      if (CurrentLevel.IsGoalReached(Grid)) GameFieldAssets->PlayMusicCue(LevelCompleteMusic);
       EndLevelBonusStep(*this);
       break;
     case DetonateLeftovers:

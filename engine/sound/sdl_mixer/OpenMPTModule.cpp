@@ -25,9 +25,10 @@ OpenMPTModule::~OpenMPTModule() { openmpt_module_destroy(Module); }
 
 void OpenMPTModule::Rewind() { openmpt_module_set_position_seconds(Module, 0); }
 
-void OpenMPTModule::Render(std::int16_t* stereo, std::size_t frames, int rate, int volume) {
-  std::size_t rendered = openmpt_module_read_interleaved_stereo(Module, rate, frames, stereo);
-  std::fill(stereo + 2 * rendered, stereo + 2 * frames, std::int16_t{0});
+void OpenMPTModule::Render(float* stereo, std::size_t frames, int rate, int volume) {
+  std::size_t rendered = openmpt_module_read_interleaved_float_stereo(Module, rate, frames, stereo);
+  std::fill(stereo + 2 * rendered, stereo + 2 * frames, 0.0f);
   if (volume >= FullVolume) return;
-  for (std::size_t i = 0; i < 2 * rendered; ++i) stereo[i] = static_cast<std::int16_t>(stereo[i] * volume / FullVolume);
+  float scale = static_cast<float>(volume) / FullVolume;
+  for (std::size_t i = 0; i < 2 * rendered; ++i) stereo[i] *= scale;
 }

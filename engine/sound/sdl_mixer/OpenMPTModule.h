@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 
 struct openmpt_module;
@@ -17,8 +16,9 @@ class OpenMPTModule {
   OpenMPTModule& operator=(const OpenMPTModule&) = delete;
 
   void Rewind();
-  // Fills frames of interleaved signed 16-bit stereo at the rate, scaled by volume (0..100).
-  void Render(std::int16_t* stereo, std::size_t frames, int rate, int volume);
+  // Fills frames of interleaved float stereo (levels of full scale) at the rate, scaled by volume
+  // (0..100).
+  void Render(float* stereo, std::size_t frames, int rate, int volume);
 
  private:
   explicit OpenMPTModule(openmpt_module* module) : Module(module) {}

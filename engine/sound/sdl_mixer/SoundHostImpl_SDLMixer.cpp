@@ -7,17 +7,20 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
-#include <cstdint>
 #include <deque>
 
 #include "engine/platform/DebugLog.h"
+#include "engine/sound/PeakLimiter.h"
 #include "engine/sound/sdl_mixer/OpenMPTModule.h"
 
 namespace {
 
 constexpr int OutputRate = 44100;
 constexpr int StereoChannels = 2;
-constexpr int BytesPerStereoFrame = 2 * sizeof(std::int16_t);
+// The mixer adds floats without clipping them, so that sounds played together may add up beyond
+// full scale and the limiter, not the mixer, brings them back under it.
+constexpr SDL_AudioFormat MixFormat = AUDIO_F32SYS;
+constexpr int BytesPerStereoFrame = 2 * sizeof(float);
 constexpr int BufferFrames = 1024;
 constexpr int InitialMixerChannels = 32;
 constexpr int MaxMixerChannels = 2048;
@@ -60,8 +63,8 @@ bool HasKnownSoundMark(const std::vector<unsigned char>& file) {
 }  // namespace
 
 // A sample stays as its compressed file until its first play decodes it; the decoded sound is
-// kept from then on. Decoded, a second of sound takes about 176 kB at the mixer's format, often
-// twenty times its file, and many sounds never play in a session.
+// kept from then on. Decoded, a second of sound takes about 353 kB at the mixer's format, often
+// forty times its file, and many sounds never play in a session.
 struct SoundHostImpl_SDLMixer::Sample {
   Sample() = default;
   ~Sample() { Mix_FreeChunk(Chunk); }
@@ -133,14 +136,17 @@ void SoundHostImpl_SDLMixer::OpenDevice() {
     return;
   }
   AudioStarted = true;
-  // No format change allowed: SDL converts to the device, and modules render 16-bit stereo.
-  if (Mix_OpenAudioDevice(OutputRate, AUDIO_S16SYS, StereoChannels, BufferFrames, nullptr, 0) != 0) {
+  // No format change allowed: SDL converts to the device, and modules and the limiter take float
+  // stereo.
+  if (Mix_OpenAudioDevice(OutputRate, MixFormat, StereoChannels, BufferFrames, nullptr, 0) != 0) {
     DebugLog("SoundHostImpl_SDLMixer: can't open the sound device, playing nothing: %s\n", Mix_GetError());
     return;
   }
   DeviceOpen = true;
   Mix_QuerySpec(&ModuleHook->Rate, nullptr, nullptr);
   MixerChannelOwners.assign(Mix_AllocateChannels(InitialMixerChannels), NoHandle);
+  Limiter = std::make_unique<PeakLimiter>(ModuleHook->Rate);
+  Mix_SetPostMix(&SoundHostImpl_SDLMixer::LimitOutput, Limiter.get());
 }
 
 void SoundHostImpl_SDLMixer::SetVolumes(int music, int sample, int stream) {
@@ -356,6 +362,12 @@ void SoundHostImpl_SDLMixer::RenderModule(void* output, unsigned char* stream, i
     SDL_memset(stream, 0, static_cast<std::size_t>(length));
     return;
   }
-  hook->Module->Render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / BytesPerStereoFrame,
+  hook->Module->Render(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / BytesPerStereoFrame,
                        hook->Rate, hook->Volume);
+}
+
+// Runs on the mixer's thread, over the whole mix: the music, then every channel added.
+void SoundHostImpl_SDLMixer::LimitOutput(void* limiter, unsigned char* stream, int length) {
+  static_cast<PeakLimiter*>(limiter)->Limit(reinterpret_cast<float*>(stream),
+                                            static_cast<std::size_t>(length) / BytesPerStereoFrame);
 }

@@ -7,9 +7,12 @@
 
 #include "engine/sound/SoundHostImpl.h"
 
+class PeakLimiter;
+
 // The sound back end on SDL2_mixer: samples on mixer channels, streams as SDL_mixer music and
 // tracker modules decoded by libopenmpt into SDL_mixer's music hook, so one music plays at a
-// time. Without a sound device it is ready all the same and every load fails.
+// time; the mix is limited under full scale. Without a sound device it is ready all the same and
+// every load fails.
 class SoundHostImpl_SDLMixer : public SoundHostImpl {
  public:
   SoundHostImpl_SDLMixer();
@@ -62,6 +65,7 @@ class SoundHostImpl_SDLMixer : public SoundHostImpl {
   bool StartStream(Music& music);
   void StopPlayingMusic();
   static void RenderModule(void* output, unsigned char* stream, int length);
+  static void LimitOutput(void* limiter, unsigned char* stream, int length);
 
   bool Ready = false;
   bool AudioStarted = false;
@@ -76,4 +80,7 @@ class SoundHostImpl_SDLMixer : public SoundHostImpl {
   std::map<int, std::unique_ptr<Music>> Musics;
   int PlayingMusic = NoHandle;
   std::unique_ptr<ModuleOutput> ModuleHook;
+  // Keeps what the player hears under full scale; the mixer's thread uses it while the device is
+  // open.
+  std::unique_ptr<PeakLimiter> Limiter;
 };

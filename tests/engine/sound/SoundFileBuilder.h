@@ -10,8 +10,8 @@ inline void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// A mono 16-bit PCM WAV file holding a square wave of the given length.
-inline std::string Wav(int milliseconds, int rate = 8000) {
+// A mono 16-bit PCM WAV file holding a square wave of the given length and level.
+inline std::string Wav(int milliseconds, int rate = 8000, std::int16_t level = 8000) {
   const std::uint32_t frames = static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(milliseconds) / 1000;
   const std::uint32_t dataBytes = frames * 2;
   std::string out = "RIFF";
@@ -27,8 +27,8 @@ inline std::string Wav(int milliseconds, int rate = 8000) {
   out += "data";
   PutLittleEndian(out, dataBytes, 4);
   for (std::uint32_t i = 0; i < frames; ++i) {
-    std::int16_t level = (i / 20) % 2 ? 8000 : -8000;
-    PutLittleEndian(out, static_cast<std::uint16_t>(level), 2);
+    std::int16_t value = (i / 20) % 2 ? level : static_cast<std::int16_t>(-level);
+    PutLittleEndian(out, static_cast<std::uint16_t>(value), 2);
   }
   return out;
 }

@@ -133,6 +133,37 @@ TEST_F(FieldTest, AMissedGoalOffersToContinueOrFails) {
   EXPECT_TRUE(Heard("level_failed.ogg"));
 }
 
+// The level-complete tune tells the player the level is won. A last move that misses the goal
+// passes through the end of the level as well, on its way to the offer to continue or the failure.
+TEST_F(FieldTest, TheLevelCompleteMusicStartsOnlyWhenTheGoalIsReached) {
+  struct Case {
+    const char* Label;
+    int CompleteScore;
+    bool AutoTests;
+    FieldState End;
+    bool Music;
+  };
+  const Case cases[] = {
+      {"the goal reached with the last move", 3 * PointsPerChip, false, Won, true},
+      {"the goal missed: the offer to continue", 100000, false, ContinueOffer, false},
+      {"the goal missed under the automatic player: failed", 100000, true, Failed, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    CurrentLevel.FullMoves = 1;
+    CurrentLevel.CompleteScore = c.CompleteScore;
+    AutoTestsEnabled = c.AutoTests;
+    assets.Events.clear();
+    Build(Chains);
+    field().SetState(Play);
+    Drag({{0, 0}, {0, 1}, {0, 2}});
+    RunToEnd();
+    EXPECT_EQ(c.End, field().State);
+    bool music = std::find(assets.Events.begin(), assets.Events.end(), "music 4") != assets.Events.end();
+    EXPECT_EQ(c.Music, music);
+  }
+}
+
 TEST_F(FieldTest, AClearedFieldTurnsItsMovesLeftIntoPoints) {
   CurrentLevel.Mode = ClearChipsGoal;
   CurrentLevel.FullMoves = 5;

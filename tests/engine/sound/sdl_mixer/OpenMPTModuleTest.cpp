@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <vector>
 
 #include "tests/engine/sound/SoundFileBuilder.h"
@@ -18,12 +18,12 @@ std::unique_ptr<OpenMPTModule> LoadTinyModule() {
   return OpenMPTModule::Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-int Peak(OpenMPTModule& module, int volume) {
+float Peak(OpenMPTModule& module, int volume) {
   module.Rewind();
-  std::vector<std::int16_t> stereo(2 * Frames, 1234);
+  std::vector<float> stereo(2 * Frames, 0.5f);
   module.Render(stereo.data(), Frames, Rate, volume);
-  int peak = 0;
-  for (std::int16_t level : stereo) peak = std::max(peak, std::abs(static_cast<int>(level)));
+  float peak = 0;
+  for (float level : stereo) peak = std::max(peak, std::abs(level));
   return peak;
 }
 
@@ -39,8 +39,8 @@ TEST(OpenMPTModule, LoadsOnlyModules) {
 TEST(OpenMPTModule, RendersAtTheGivenVolume) {
   std::unique_ptr<OpenMPTModule> module = LoadTinyModule();
   ASSERT_TRUE(module);
-  int full = Peak(*module, 100);
-  EXPECT_GT(full, 1000) << "the tiny module plays its square wave";
+  float full = Peak(*module, 100);
+  EXPECT_GT(full, 0.03f) << "the tiny module plays its square wave";
   EXPECT_EQ(Peak(*module, 0), 0) << "volume 0 is silence, also where the buffer held something";
   EXPECT_NEAR(Peak(*module, 50), full / 2, full / 20);
 }

@@ -1,9 +1,12 @@
 #include "engine/sound/sdl_mixer/SoundHostImpl_SDLMixer.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,6 +18,7 @@
 #include "tests/engine/sound/SoundFileBuilder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace {
 
@@ -36,6 +40,26 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     std::this_thread::sleep_for(5ms);
   }
   return true;
+}
+
+// What the disk driver wrote, in levels of full scale, read in the format the mixer opened.
+std::vector<float> OutputLevels(const std::string& bytes, Uint16 format) {
+  std::vector<float> levels;
+  if (format == AUDIO_F32SYS) {
+    levels.resize(bytes.size() / sizeof(float));
+    std::memcpy(levels.data(), bytes.data(), levels.size() * sizeof(float));
+  } else if (format == AUDIO_S16SYS) {
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    for (std::int16_t sample : samples) levels.push_back(sample / 32768.0f);
+  }
+  return levels;
+}
+
+float Peak(const std::vector<float>& levels) {
+  float peak = 0;
+  for (float level : levels) peak = std::max(peak, std::abs(level));
+  return peak;
 }
 
 class SDLMixerBackEnd : public testing::Test {
@@ -204,4 +228,36 @@ TEST(SDLMixerUnderTheSoundHost, PlaysSoundsAndModulesFromTheDataFolder) {
   EXPECT_EQ(SoundHostInstance.CurrentMusic, theme);
   std::this_thread::sleep_for(100ms);
   SoundHostInstance.Update(16);
+}
+
+// Five loud effects at once, as when a long chain sets off its bonuses and the stars, add up to three
+// times full scale: the player hears them loud, not clipped.
+TEST(SDLMixerOnTheDiskDriver, SoundsPlayedTogetherStayLoudAndUnderFullScale) {
+  constexpr int SoundsTogether = 5;
+  constexpr int LoudSampleMs = 300;
+  constexpr std::int16_t LoudLevel = 20000;
+  constexpr float HighestUnclipped = 32766.0f / 32768.0f;
+  constexpr float StillLoud = 0.7f;
+  TemporaryFolder folder;
+  std::string outputFile = folder.Path() + "/output.raw";
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnvironment output("SDL_DISKAUDIOFILE", outputFile.c_str());
+  Uint16 format = 0;
+  {
+    SoundHostImpl_SDLMixer backEnd;
+    backEnd.Init();
+    ASSERT_EQ(Mix_QuerySpec(nullptr, &format, nullptr), 1);
+    std::string loud = SoundFileBuilder::Wav(LoudSampleMs, 44100, LoudLevel);
+    std::vector<int> channels;
+    for (int i = 0; i < SoundsTogether; ++i) {
+      channels.push_back(backEnd.PlaySample(backEnd.LoadSample(Bytes(loud), loud.size()), false));
+    }
+    EXPECT_TRUE(WaitUntil([&] {
+      return std::none_of(channels.begin(), channels.end(), [&](int channel) { return backEnd.IsChannelActive(channel); });
+    }));
+  }  // closing the device ends the file
+  std::vector<float> levels = OutputLevels(ReadWholeFile(outputFile), format);
+  ASSERT_FALSE(levels.empty()) << "the mixer opened a format the test doesn't read: " << format;
+  EXPECT_LT(Peak(levels), HighestUnclipped) << "clipped";
+  EXPECT_GT(Peak(levels), StillLoud) << "turned down too far";
 }
