@@ -93,6 +93,10 @@ bool CanApplyAction(const Field& field, int action, Cell cell) {
     case ActionShowField:
       // Only the memory goal leaves the shown field on a touch.
       return CurrentLevel.Mode == MemoryGoal;
+    case ActionShuffleField:
+      // The shuffle runs at the field's next update, and play waits until then: a second click in
+      // the same frame would pay again for the one shuffle.
+      return !field.ShuffleRequest;
     default:
       return true;
   }

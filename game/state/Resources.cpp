@@ -20,7 +20,8 @@ void AddResource(int kind, int amount) {
 
 void SpendResource(int kind, int amount) {
   if (!IsResourceKind(kind)) return;
-  Settings.Money[kind] = static_cast<int>(std::max<long long>(0, static_cast<long long>(Settings.Money[kind]) - amount));
+  // A negative price from the data gives back, and must not wrap round either.
+  Settings.Money[kind] = SaturatedInt(std::max<std::int64_t>(0, static_cast<std::int64_t>(Settings.Money[kind]) - amount));
   GameStatistics->AddMoneySpent(kind, amount);
   GameAchievements->OnResourceSpent(kind);
   SaveSettings();

@@ -173,6 +173,34 @@ TEST_F(InGameActionsTest, ActionsTheirEffects) {
   EXPECT_EQ(1, field().ShuffleCount);
 }
 
+// Two clicks on an action's button in one frame, as a double click on a slow frame brings, reach
+// the field before it has run once.
+TEST_F(InGameActionsTest, AnActionTakenTwiceBeforeTheFieldRunsIsPaidOnce) {
+  struct Case {
+    const char* Label;
+    int Action;
+    int Price;
+  };
+  const Case cases[] = {
+      {"shuffle", ActionShuffleField, 30},
+      {"detonate", ActionDetonate, 40},
+      {"skip the level", ActionSkipLevel, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Build(ActionRows);
+    statistics.Bookings.clear();
+    Settings.Money[GoldResource] = 500;
+    ASSERT_TRUE(ApplyAction(field(), c.Action, Cell::None()));
+    EXPECT_FALSE(ApplyAction(field(), c.Action, Cell::None())) << "the first is still to run";
+    EXPECT_EQ(500 - c.Price, Settings.Money[GoldResource]);
+    EXPECT_EQ(std::vector<std::string>{"paid action " + std::to_string(c.Action)}, statistics.Bookings);
+    EXPECT_EQ(std::vector<int>{c.Action}, CurrentLevel.Session.InGameActions);
+    Run(16.0f);
+    EXPECT_EQ(c.Action == ActionShuffleField ? 1 : 0, field().ShuffleCount) << "what was bought runs, once";
+  }
+}
+
 TEST_F(InGameActionsTest, ShowingTheFieldLastsUntilATouchUnderTheMemoryGoal) {
   CurrentLevel.Mode = MemoryGoal;
   Build(ActionRows);

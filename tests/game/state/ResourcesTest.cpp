@@ -42,9 +42,30 @@ TEST(Resources, SpendingNeverGoesBelowZeroAndCountsTheWholeAmount) {
 }
 
 TEST(Resources, BalancesDoNotWrapRound) {
-  Settings.Money[CoinsResource] = std::numeric_limits<int>::max() - 1;
-  AddResource(CoinsResource, 10);
-  EXPECT_EQ(GetResource(CoinsResource), std::numeric_limits<int>::max());
+  constexpr int Most = std::numeric_limits<int>::max();
+  struct Case {
+    const char* Label;
+    int Balance;
+    bool Spend;
+    int Amount;
+    int Left;
+  };
+  // Prices come from the gameplay data, where a negative one gives gold back.
+  const Case cases[] = {
+      {"an addition past the top", Most - 1, false, 10, Most},
+      {"a negative price spent at the top", Most, true, -1, Most},
+      {"a negative price spent near the top", Most - 5, true, -50, Most},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Settings.Money[CoinsResource] = c.Balance;
+    if (c.Spend) {
+      SpendResource(CoinsResource, c.Amount);
+    } else {
+      AddResource(CoinsResource, c.Amount);
+    }
+    EXPECT_EQ(GetResource(CoinsResource), c.Left);
+  }
 }
 
 TEST(Settings, JustAchievedAchievementsMergeWithoutDuplicates) {
