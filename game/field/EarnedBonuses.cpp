@@ -46,6 +46,9 @@ void AddToBombMeter(Field& field) {
 }
 
 void EarnedBonuses(Field& field) {
+  // The fall that ends a timed level follows no removal: the score and the bomb meter still hold
+  // the last chain's gain, which has earned its bonuses already.
+  if (CountMarked(field, MarkClass::Removed) == 0) return;
   BonusCounts counts{};
   bool any = false;
   float delay = 0.0f;

@@ -195,7 +195,7 @@ bool Level::IsGoalReached(const TileGrid& grid) const {
     case MemoryGoal:
       return std::none_of(grid.begin(), grid.end(), [](const Tile& tile) { return tile.HasChip(); });
     default:
-      return std::none_of(grid.begin(), grid.end(), [](const Tile& tile) { return tile.TileLayers > 0; });
+      return CountLayeredCells(grid) == 0;
   }
 }
 
@@ -222,8 +222,7 @@ float Level::GoalProgress(const TileGrid& grid) const {
 
 float Level::TileLayersProgress(const TileGrid& grid) const {
   int layeredAtStart = StartLayers[1] + StartLayers[2] + StartLayers[3];
-  int layeredNow = static_cast<int>(std::count_if(grid.begin(), grid.end(), [](const Tile& tile) { return tile.TileLayers > 0; }));
-  return 1.0f - static_cast<float>(layeredNow) / static_cast<float>(std::max(layeredAtStart, 1));
+  return 1.0f - static_cast<float>(CountLayeredCells(grid)) / static_cast<float>(std::max(layeredAtStart, 1));
 }
 
 std::int64_t Level::BonusesLeftToCut(int first, int last) const {

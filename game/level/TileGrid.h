@@ -19,6 +19,12 @@ inline const Tile& GridTile(const TileGrid& grid, int row, int column) { return 
 inline int CountChips(const TileGrid& grid) {
   return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](const Tile& tile) { return tile.HasChip(); }));
 }
+// Cells under one tile layer or more. A no cell may carry layer letters from its code, but nothing
+// strikes a cell that is not there.
+inline int CountLayeredCells(const TileGrid& grid) {
+  return static_cast<int>(
+      std::count_if(grid.begin(), grid.end(), [](const Tile& tile) { return tile.IsCell() && tile.TileLayers > 0; }));
+}
 // Cells with exactly that many tile layers.
 inline int LayerHistogram(const TileGrid& grid, int layers) {
   return static_cast<int>(

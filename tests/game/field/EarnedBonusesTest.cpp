@@ -153,4 +153,42 @@ TEST_F(EarnedBonusesTest, ARemovalEndsWithItsEarnedBonusOnTheField) {
   EXPECT_EQ(CrossLinesBonus, field().At({0, 2}).BonusKind) << "the chain ended there";
 }
 
+// A timed level ends with a fall of its own when the time runs out in play: that fall follows no
+// removal, so the chain before it must not earn its bonuses a second time.
+TEST_F(EarnedBonusesTest, TheFallWhenTimeRunsOutEarnsNothingAgain) {
+  struct Case {
+    const char* Label;
+    int Kind;  // earned by the one chain
+  };
+  const Case cases[] = {
+      {"a wildcard for passing the wildcard score", WildcardSlot},
+      {"a fireball for a full bomb meter", Bomb3x3Bonus},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    GameplaySettings = GameplaySettingsTable();
+    GameplaySettings.ScorePerTile.Values = {PointsPerChip};
+    GameplaySettings.SelectedTilesMultiplier = {1.0f};
+    if (c.Kind == WildcardSlot) {
+      GameplaySettings.ScorePerWildcard.Values = {3 * PointsPerChip};
+    } else {
+      GameplaySettings.BombBonus.Values = {Bomb3x3Bonus};
+      GameplaySettings.TilesPerBomb.Values = {3};
+      GameplaySettings.BombChain.Values = {3};
+    }
+    CurrentLevel.FullMoves = 0;
+    CurrentLevel.FullTime = 60.0f;
+    effects.Launched.clear();
+    Build({"1 1 1 2 2 2", "3 4 5 3 4 5", "4 5 3 4 5 3"});
+    field().SetState(Play);
+    Drag({{0, 0}, {0, 1}, {0, 2}});
+    Run(300.0f + 352.0f + 1000.0f);
+    ASSERT_EQ(Play, field().State);
+    ASSERT_EQ(1, Launched(c.Kind));
+    CurrentLevel.Elapsed = CurrentLevel.FullTime;
+    Run(16.0f);
+    EXPECT_EQ(1, Launched(c.Kind));
+  }
+}
+
 }  // namespace

@@ -196,6 +196,31 @@ TEST_F(LevelTest, GoalsByMode) {
   EXPECT_TRUE(level.IsGoalReached(grid));
 }
 
+// A code without a chip gives a cell that is not there, layer letters and all; nothing can strike
+// it and it is not drawn, so its layers are no part of the tile-layer goal.
+TEST_F(LevelTest, LayersOnANoCellAreNoPartOfTheTileGoal) {
+  level.Mode = TileLayersGoal;
+  Field({"x 1y xf", "", "", "", "", "", "", ""});
+  ASSERT_FALSE(GridTile(grid, 0, 0).IsCell());
+  ASSERT_FALSE(GridTile(grid, 0, 2).IsCell());
+  struct Case {
+    const char* Label;
+    int LayersLeft;  // on the one cell that is there
+    bool Reached;
+    float Progress;
+  };
+  const Case cases[] = {
+      {"the cell's layer still there", 1, false, 0.0f},
+      {"the cell's layer broken", 0, true, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    GridTile(grid, 0, 1).TileLayers = c.LayersLeft;
+    EXPECT_EQ(c.Reached, level.IsGoalReached(grid));
+    EXPECT_FLOAT_EQ(c.Progress, level.GoalProgress(grid));
+  }
+}
+
 TEST_F(LevelTest, MissingGoalsAreMetWithoutDividingByZero) {
   Field({"1 2 3", "", "", "", "", "", "", ""});
   level.Mode = ScoreGoal;
