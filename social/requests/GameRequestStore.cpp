@@ -5,6 +5,7 @@
 #include "game/state/GameplaySettings.h"
 #include "social/SocialServices.h"
 #include "social/json/JsonReply.h"
+#include "social/players/Player.h"
 #include "social/requests/RequestKindNames.h"
 
 void GameRequestStore::LoadAppRequests(const std::string& json) {
@@ -22,6 +23,9 @@ void GameRequestStore::AddAppRequestFromJson(const JsonField& element) {
   if (!element.Member("from").Member("id").GetString(request.From) || !element.Member("data").GetString(request.Data)) {
     return;
   }
+  // The sender is answered by its id, which the clients join with others by "," and put in their
+  // paths: a sender that is no player id could stand for someone else, or for several.
+  if (!IsValidPlayerId(request.From)) return;
   // Without its id a received request would pass for one of the game's asks.
   if (!element.Member("id").GetString(request.Id) || request.Id.empty()) return;
   if (!FindGameRequest(request.Id, request.From, "")) AddGameRequest(request);

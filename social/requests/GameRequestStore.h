@@ -14,8 +14,8 @@ class JsonField;
 // GameRequestStoreInstance.
 class GameRequestStore {
  public:
-  // The client's pending requests: every one addressed to the user is stored once; then an ask
-  // for every friend, also when the text does not parse.
+  // The client's pending requests: every one addressed to the user by a sender of a player id is
+  // stored once; then an ask for every friend, also when the text does not parse.
   void LoadAppRequests(const std::string& json);
   // The entry whose three fields equal these, or null.
   GameRequest* FindGameRequest(const std::string& id, const std::string& from, const std::string& to) const;
