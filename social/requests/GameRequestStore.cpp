@@ -28,7 +28,8 @@ void GameRequestStore::AddAppRequestFromJson(const JsonField& element) {
   if (!IsValidPlayerId(request.From)) return;
   // Without its id a received request would pass for one of the game's asks.
   if (!element.Member("id").GetString(request.Id) || request.Id.empty()) return;
-  if (!FindGameRequest(request.Id, request.From, "")) AddGameRequest(request);
+  if (RemovedIds.contains(request.Id) || FindGameRequest(request.Id, request.From, "")) return;
+  AddGameRequest(request);
 }
 
 GameRequest* GameRequestStore::FindGameRequest(const std::string& id, const std::string& from,
@@ -75,7 +76,11 @@ GameRequest* GameRequestStore::AddGameRequest(const GameRequest& request) {
 }
 
 void GameRequestStore::RemoveGameRequest(const GameRequest* request) {
-  std::erase_if(Requests, [request](const std::unique_ptr<GameRequest>& stored) { return stored.get() == request; });
+  auto stored = std::find_if(Requests.begin(), Requests.end(),
+                             [request](const std::unique_ptr<GameRequest>& entry) { return entry.get() == request; });
+  if (stored == Requests.end()) return;
+  if (!(*stored)->Id.empty()) RemovedIds.insert((*stored)->Id);
+  Requests.erase(stored);
 }
 
 void GameRequestStore::ClearGameRequests() { Requests.clear(); }
