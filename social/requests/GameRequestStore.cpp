@@ -28,8 +28,15 @@ void GameRequestStore::AddAppRequestFromJson(const JsonField& element) {
   if (!IsValidPlayerId(request.From)) return;
   // Without its id a received request would pass for one of the game's asks.
   if (!element.Member("id").GetString(request.Id) || request.Id.empty()) return;
-  if (RemovedIds.contains(request.Id) || FindGameRequest(request.Id, request.From, "")) return;
-  AddGameRequest(request);
+  if (!IsKnownRequestId(request.Id)) AddGameRequest(request);
+}
+
+bool GameRequestStore::IsKnownRequestId(const std::string& id) const {
+  // The service's id names one request: a second entry of it, from whatever sender, would pay it
+  // a second time.
+  return RemovedIds.contains(id) || std::any_of(Requests.begin(), Requests.end(), [&id](const auto& request) {
+           return request->Id == id;
+         });
 }
 
 GameRequest* GameRequestStore::FindGameRequest(const std::string& id, const std::string& from,

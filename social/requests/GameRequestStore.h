@@ -42,6 +42,8 @@ class GameRequestStore {
 
  private:
   void AddAppRequestFromJson(const JsonField& element);
+  // Stored or taken out already.
+  bool IsKnownRequestId(const std::string& id) const;
 
   // The ids of the received requests taken out, answered or declined: the service hands a request
   // back until its deletion there has gone through, and a second answer would pay it twice.

@@ -68,6 +68,13 @@ TEST_F(GameRequestStoreTest, ARequestWhoseSenderIsNoPlayerIdIsNotStored) {
   }
 }
 
+TEST_F(GameRequestStoreTest, ARequestIdIsStoredOnceWhoeverClaimsToHaveSentIt) {
+  GameRequestStoreInstance.LoadAppRequests(R"({"data": [
+      {"id": "r1", "from": {"id": "17"}, "to": {"id": "42"}, "data": "sendenergy"},
+      {"id": "r1", "from": {"id": "23"}, "to": {"id": "42"}, "data": "sendenergy"}]})");
+  EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"r1 17 - sendenergy", "- 42 17 askenergy", "- 42 23 askenergy"}));
+}
+
 TEST_F(GameRequestStoreTest, TheOfflinePlayerReceivesRequestsAddressedToIt) {
   PlayerRegistryInstance.LogOutUser();
   GameRequestStoreInstance.LoadAppRequests(
