@@ -64,7 +64,7 @@ void ResetSocialServices() {
   RequestServerClientInstance.reset();
   RequestServerHost.clear();
   RemotePushTimersInstance = RemotePushTimers();
-  GameRequestStoreInstance.ClearGameRequests();
+  GameRequestStoreInstance = GameRequestStore();
   AddMoneySceneInstance = AddMoneyScene();
   PlayerRegistryInstance.ClearPlayers();
   PlayerRegistryInstance.SavingRefused = false;

@@ -17,6 +17,7 @@
 #include "social/requests/GameRequestControl.h"
 #include "social/requests/GameRequestItem.h"
 #include "social/requests/RequestServerUrls.h"
+#include "social/services/NetworkCheck.h"
 #include "social/services/SocialClients.h"
 
 namespace {
@@ -193,7 +194,9 @@ void MessagesScene::OnTouchUp(float x, float y) {
     if (AskAllButton) AskAllButton->Visible = false;
     if (InviteButton) InviteButton->Visible = IsFacebookLoggedIn() && !IsVKontakteLoggedIn();
   } else if (clicked == AskAllButton && AnySendable && RequestList) {
-    RequestList->SendToAll();
+    // Like every request sent: without the network the asks would go nowhere and still start
+    // every friend's cooldown.
+    if (IsNetworkAvailable()) RequestList->SendToAll();
   } else if (clicked == InviteButton && GameFacebookInstance.Client) {
     GameFacebookInstance.Client->InviteFriends();
   }

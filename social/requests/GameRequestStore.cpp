@@ -5,6 +5,7 @@
 #include "game/state/GameplaySettings.h"
 #include "social/SocialServices.h"
 #include "social/json/JsonReply.h"
+#include "social/players/Player.h"
 #include "social/requests/RequestKindNames.h"
 
 void GameRequestStore::LoadAppRequests(const std::string& json) {
@@ -22,9 +23,20 @@ void GameRequestStore::AddAppRequestFromJson(const JsonField& element) {
   if (!element.Member("from").Member("id").GetString(request.From) || !element.Member("data").GetString(request.Data)) {
     return;
   }
+  // The sender is answered by its id, which the clients join with others by "," and put in their
+  // paths: a sender that is no player id could stand for someone else, or for several.
+  if (!IsValidPlayerId(request.From)) return;
   // Without its id a received request would pass for one of the game's asks.
   if (!element.Member("id").GetString(request.Id) || request.Id.empty()) return;
-  if (!FindGameRequest(request.Id, request.From, "")) AddGameRequest(request);
+  if (!IsKnownRequestId(request.Id)) AddGameRequest(request);
+}
+
+bool GameRequestStore::IsKnownRequestId(const std::string& id) const {
+  // The service's id names one request: a second entry of it, from whatever sender, would pay it
+  // a second time.
+  return RemovedIds.contains(id) || std::any_of(Requests.begin(), Requests.end(), [&id](const auto& request) {
+           return request->Id == id;
+         });
 }
 
 GameRequest* GameRequestStore::FindGameRequest(const std::string& id, const std::string& from,
@@ -71,7 +83,11 @@ GameRequest* GameRequestStore::AddGameRequest(const GameRequest& request) {
 }
 
 void GameRequestStore::RemoveGameRequest(const GameRequest* request) {
-  std::erase_if(Requests, [request](const std::unique_ptr<GameRequest>& stored) { return stored.get() == request; });
+  auto stored = std::find_if(Requests.begin(), Requests.end(),
+                             [request](const std::unique_ptr<GameRequest>& entry) { return entry.get() == request; });
+  if (stored == Requests.end()) return;
+  if (!(*stored)->Id.empty()) RemovedIds.insert((*stored)->Id);
+  Requests.erase(stored);
 }
 
 void GameRequestStore::ClearGameRequests() { Requests.clear(); }

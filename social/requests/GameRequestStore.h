@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ class JsonField;
 // GameRequestStoreInstance.
 class GameRequestStore {
  public:
-  // The client's pending requests: every one addressed to the user is stored once; then an ask
-  // for every friend, also when the text does not parse.
+  // The client's pending requests: every one addressed to the user by a sender of a player id is
+  // stored once, and none taken out before; then an ask for every friend, also when the text does
+  // not parse.
   void LoadAppRequests(const std::string& json);
   // The entry whose three fields equal these, or null.
   GameRequest* FindGameRequest(const std::string& id, const std::string& from, const std::string& to) const;
@@ -29,7 +31,8 @@ class GameRequestStore {
   // Whether an ask to a friend who plays is stored.
   bool HasFriendAskEntries() const;
   GameRequest* AddGameRequest(const GameRequest& request);
-  // Deletes the entry; nothing for one that is not stored.
+  // Deletes the entry; nothing for one that is not stored. A received request taken out is not
+  // stored again in this run.
   void RemoveGameRequest(const GameRequest* request);
   // Deletes every entry: at logout and at exit.
   void ClearGameRequests();
@@ -39,6 +42,12 @@ class GameRequestStore {
 
  private:
   void AddAppRequestFromJson(const JsonField& element);
+  // Stored or taken out already.
+  bool IsKnownRequestId(const std::string& id) const;
+
+  // The ids of the received requests taken out, answered or declined: the service hands a request
+  // back until its deletion there has gone through, and a second answer would pay it twice.
+  std::set<std::string> RemovedIds;
 };
 
 // Whether the player id is one of the friends who do not play.

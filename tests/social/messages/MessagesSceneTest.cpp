@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "game/GameServices.h"
 #include "meta/MetaServices.h"
@@ -148,6 +149,23 @@ TEST_F(MessagesSceneTest, AskAllIsGreyAndIgnoredWhileNoListedFriendCanBeAskedNow
   EXPECT_EQ(TextureName(Scene.AskAllButton->NormalTexture), "button_ask_energy.png");
   Click(Scene.AskAllButton);
   EXPECT_GT(Services->Log.size(), before);
+}
+
+TEST_F(MessagesSceneTest, AskAllWithoutTheNetworkOnlyWarns) {
+  LocalizationInstance.SetText("nonetwork_title", u"No connection");
+  LocalizationInstance.SetText("nonetwork_message", u"Try later");
+  Services = std::make_unique<AttachedServices>();
+  Services->Facebook->LoggedIn = true;
+  GameRequestStoreInstance.AddAskEntriesForFriends();
+  OpenScene(MessagesScene::AskTab);
+  Click(Scene.Tab2Button);
+  RunFrames(1);
+  ASSERT_TRUE(Scene.AnySendable);
+  Click(Scene.AskAllButton);
+  EXPECT_EQ(Boxes.Boxes, (std::vector<std::string>{"No connection: Try later"}));
+  EXPECT_EQ(std::count_if(Log().begin(), Log().end(), [](const std::string& line) { return line.starts_with("fb request"); }),
+            0);
+  EXPECT_TRUE(PlayerRegistryInstance.CanSendGameRequest("17", "askenergy")) << "no cooldown for an ask never sent";
 }
 
 TEST_F(MessagesSceneTest, WithNothingAttachedTheSceneShowsTheStoreAndAsksNoOne) {

@@ -158,6 +158,35 @@ TEST_F(GameRequestControlTest, AcceptingTakesAReceivedRequestAndKeepsAnAskGreyUn
   EXPECT_EQ(analytics.Events, (std::vector<std::string>{"init", "text 36 '' ''", "text 35 '' ''"}));
 }
 
+TEST_F(GameRequestControlTest, ARequestAnsweredIsNotTakenAgainWhenTheServiceHandsItBack) {
+  NetworkLayerInstance = std::make_unique<AvailableNetwork>();
+  struct Case {
+    const char* Label;
+    const char* Id;
+    Point (*Button)(int, float);
+  };
+  const Case cases[] = {
+      {"accepted", "r1", AcceptOf},
+      {"declined", "r2", DeclineOf},
+  };
+  Settings.Money[EnergyResource] = 2;
+  for (const Case& c : cases) {
+    // The service still holds a request until its deletion there has gone through.
+    const std::string pending = R"({"data": [{"id": ")" + std::string(c.Id) +
+                                R"(", "from": {"id": "17"}, "to": {"id": "42"}, "data": "sendenergy"}]})";
+    GameRequestStoreInstance.LoadAppRequests(pending);
+    Show(GameRequestControl::ReceivedMode);
+    Point at = c.Button(0, ReceivedList.top);
+    ASSERT_TRUE(Click(at.x, at.y)) << c.Label;
+    GameRequestStoreInstance.LoadAppRequests(pending);
+    Show(GameRequestControl::ReceivedMode);
+    EXPECT_EQ(Listed(), std::vector<std::string>{}) << c.Label;
+    Point again = AcceptOf(0, ReceivedList.top);
+    Click(again.x, again.y);
+    EXPECT_EQ(GetResource(EnergyResource), 3) << c.Label << ": one energy, from the one request accepted";
+  }
+}
+
 TEST_F(GameRequestControlTest, WithoutTheNetworkAClickOnlyWarns) {
   RecordingWarningBox boxes;
   GameRequestStoreInstance.AddGameRequest({"r1", "17", "", "sendenergy"});

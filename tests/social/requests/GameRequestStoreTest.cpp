@@ -48,6 +48,33 @@ TEST_F(GameRequestStoreTest, ARequestTextThatDoesNotParseStillAsksEveryFriend) {
   }
 }
 
+TEST_F(GameRequestStoreTest, ARequestWhoseSenderIsNoPlayerIdIsNotStored) {
+  struct Case {
+    const char* Label;
+    const char* From;
+  };
+  const Case cases[] = {
+      {"no sender", ""},
+      {"two friends in one, which the client's list of recipients splits", "17,23"},
+      {"a path", "../17"},
+      {"a blank", "17 23"},
+      {"a query of its own", "17&to=99"},
+  };
+  for (const Case& c : cases) {
+    GameRequestStoreInstance.ClearGameRequests();
+    GameRequestStoreInstance.LoadAppRequests(R"({"data": [{"id": "r1", "from": {"id": ")" + std::string(c.From) +
+                                             R"("}, "to": {"id": "42"}, "data": "askenergy"}]})");
+    EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"- 42 17 askenergy", "- 42 23 askenergy"})) << c.Label;
+  }
+}
+
+TEST_F(GameRequestStoreTest, ARequestIdIsStoredOnceWhoeverClaimsToHaveSentIt) {
+  GameRequestStoreInstance.LoadAppRequests(R"({"data": [
+      {"id": "r1", "from": {"id": "17"}, "to": {"id": "42"}, "data": "sendenergy"},
+      {"id": "r1", "from": {"id": "23"}, "to": {"id": "42"}, "data": "sendenergy"}]})");
+  EXPECT_EQ(StoredEntries(), (std::vector<std::string>{"r1 17 - sendenergy", "- 42 17 askenergy", "- 42 23 askenergy"}));
+}
+
 TEST_F(GameRequestStoreTest, TheOfflinePlayerReceivesRequestsAddressedToIt) {
   PlayerRegistryInstance.LogOutUser();
   GameRequestStoreInstance.LoadAppRequests(
