@@ -444,6 +444,37 @@ TEST_F(GameSceneTest, TheLevelsEndHandsOverToTheLevelEndScene) {
   EXPECT_EQ(nullptr, PendingScene);
 }
 
+// The window loses the focus while an ended level hands over: the pause dialog it asks for is
+// replaced by the hand-over of the next frame, and the level is left for good.
+TEST_F(GameSceneTest, FocusLostAsTheLevelEndsLeavesNoHudOverTheNextScene) {
+  struct Case {
+    const char* Label;
+    FieldState End;
+  };
+  for (const Case& c : {Case{"won", Won}, Case{"failed", Failed}}) {
+    SCOPED_TRACE(c.Label);
+    StartLevel(MovesLevel);
+    std::size_t hud = GUIRegistryInstance.Elements.size();
+    CurrentLevel.MovesUsed = CurrentLevel.FullMoves;
+    field().State = c.End;
+    Frame();
+    GameSceneInstance.OnPause();
+    Frames(200);
+    ASSERT_EQ(&LevelEndSceneInstance, CurrentScene);
+    EXPECT_FALSE(GameSceneInstance.Covered);
+    EXPECT_EQ(nullptr, GameSceneInstance.PauseButton) << "the level's buttons went with it";
+    EXPECT_TRUE(std::none_of(GUIRegistryInstance.Elements.begin(), GUIRegistryInstance.Elements.end(),
+                             [](const auto& element) { return element->Frozen; }))
+        << "no frozen HUD of the level drawn over the level end";
+    CurrentScene->Close(false);
+    CurrentScene = nullptr;
+    StartLevel(MovesLevel);
+    EXPECT_EQ(hud, GUIRegistryInstance.Elements.size()) << "the next level makes its HUD afresh";
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
+}
+
 }  // namespace
 
 namespace {
