@@ -111,6 +111,9 @@ void GameScene::StartLevelOnField() {
   field.ParseLevel();
   field.StartLevel();
   ResetLevelStatistics();
+  // A rise the last level was left in stood still under its dialog; it is no part of this one.
+  WildcardMeter = {};
+  FireballMeter = {};
   TutorialPanelSliding = false;
   StartSoundPending = true;
   TutorialArrowAllowed = true;

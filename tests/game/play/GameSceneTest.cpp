@@ -351,6 +351,37 @@ TEST_F(GameSceneTest, ASelfPlayingSceneTakesTheFocusLossInsteadOfThePauseDialog)
   EXPECT_FALSE(scene.Covered);
 }
 
+// A chain earned a bonus just before the level was paused and left: the meters' rise stood still
+// under the dialog. Level 5 fills both meters.
+TEST_F(GameSceneTest, ANewLevelsBonusMetersStartEmpty) {
+  struct Case {
+    const char* Label;
+    MeterAnimation GameScene::*Meter;
+    const char* Bar;
+    const char* Glow;
+  };
+  const Case cases[] = {
+      {"wildcards", &GameScene::WildcardMeter, "bp.png", "bp_glow1.png"},
+      {"fireballs", &GameScene::FireballMeter, "bp_bomb.png", "bp_bomb_glow1.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    StartLevel(TimedLevel);
+    GameSceneInstance.*c.Meter = {0.8f, 1.3f, 300, 350};
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+    StartLevel(TimedLevel);
+    Renderer->Draws.clear();
+    Draw();
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+      EXPECT_NE(c.Bar, draw.TextureName) << "the last level's meter rising on the new one";
+      EXPECT_NE(c.Glow, draw.TextureName);
+    }
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
+}
+
 TEST_F(GameSceneTest, TheOfferToContinueOpensOverTheLevel) {
   StartLevel(MovesLevel);
   field().SetState(ContinueOffer);
