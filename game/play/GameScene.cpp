@@ -111,6 +111,9 @@ void GameScene::StartLevelOnField() {
   field.ParseLevel();
   field.StartLevel();
   ResetLevelStatistics();
+  // A rise the last level was left in stood still under its dialog; it is no part of this one.
+  WildcardMeter = {};
+  FireballMeter = {};
   TutorialPanelSliding = false;
   StartSoundPending = true;
   TutorialArrowAllowed = true;
@@ -137,6 +140,9 @@ void GameScene::StartBirds() {
 // Leaving.
 
 void GameScene::Close(bool returning) {
+  // The level is left for good, also when a dialog it asked for was replaced by the hand-over
+  // after its end: its HUD goes with it rather than staying frozen over the next scene.
+  Covered = false;
   BaseScene::Close(returning);
   LevelBoard.Release();
   if (CurrentField) BookLevelEnd(*CurrentField);

@@ -351,6 +351,37 @@ TEST_F(GameSceneTest, ASelfPlayingSceneTakesTheFocusLossInsteadOfThePauseDialog)
   EXPECT_FALSE(scene.Covered);
 }
 
+// A chain earned a bonus just before the level was paused and left: the meters' rise stood still
+// under the dialog. Level 5 fills both meters.
+TEST_F(GameSceneTest, ANewLevelsBonusMetersStartEmpty) {
+  struct Case {
+    const char* Label;
+    MeterAnimation GameScene::*Meter;
+    const char* Bar;
+    const char* Glow;
+  };
+  const Case cases[] = {
+      {"wildcards", &GameScene::WildcardMeter, "bp.png", "bp_glow1.png"},
+      {"fireballs", &GameScene::FireballMeter, "bp_bomb.png", "bp_bomb_glow1.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    StartLevel(TimedLevel);
+    GameSceneInstance.*c.Meter = {0.8f, 1.3f, 300, 350};
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+    StartLevel(TimedLevel);
+    Renderer->Draws.clear();
+    Draw();
+    for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+      EXPECT_NE(c.Bar, draw.TextureName) << "the last level's meter rising on the new one";
+      EXPECT_NE(c.Glow, draw.TextureName);
+    }
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
+}
+
 TEST_F(GameSceneTest, TheOfferToContinueOpensOverTheLevel) {
   StartLevel(MovesLevel);
   field().SetState(ContinueOffer);
@@ -442,6 +473,37 @@ TEST_F(GameSceneTest, TheLevelsEndHandsOverToTheLevelEndScene) {
   Frames(100);
   EXPECT_EQ(&LevelEndSceneInstance, CurrentScene) << "no comic or achievement scene is in the game yet";
   EXPECT_EQ(nullptr, PendingScene);
+}
+
+// The window loses the focus while an ended level hands over: the pause dialog it asks for is
+// replaced by the hand-over of the next frame, and the level is left for good.
+TEST_F(GameSceneTest, FocusLostAsTheLevelEndsLeavesNoHudOverTheNextScene) {
+  struct Case {
+    const char* Label;
+    FieldState End;
+  };
+  for (const Case& c : {Case{"won", Won}, Case{"failed", Failed}}) {
+    SCOPED_TRACE(c.Label);
+    StartLevel(MovesLevel);
+    std::size_t hud = GUIRegistryInstance.Elements.size();
+    CurrentLevel.MovesUsed = CurrentLevel.FullMoves;
+    field().State = c.End;
+    Frame();
+    GameSceneInstance.OnPause();
+    Frames(200);
+    ASSERT_EQ(&LevelEndSceneInstance, CurrentScene);
+    EXPECT_FALSE(GameSceneInstance.Covered);
+    EXPECT_EQ(nullptr, GameSceneInstance.PauseButton) << "the level's buttons went with it";
+    EXPECT_TRUE(std::none_of(GUIRegistryInstance.Elements.begin(), GUIRegistryInstance.Elements.end(),
+                             [](const auto& element) { return element->Frozen; }))
+        << "no frozen HUD of the level drawn over the level end";
+    CurrentScene->Close(false);
+    CurrentScene = nullptr;
+    StartLevel(MovesLevel);
+    EXPECT_EQ(hud, GUIRegistryInstance.Elements.size()) << "the next level makes its HUD afresh";
+    GameSceneInstance.Close(false);
+    CurrentScene = nullptr;
+  }
 }
 
 }  // namespace
