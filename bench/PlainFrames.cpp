@@ -98,7 +98,7 @@ bool PlainFrames::IsDrawn(int textureId) const {
 
 void PlainFrames::Record(const RecordingRenderer& recording, bool keepFrame) {
   for (const RecordingRenderer::CreatedTexture& created : recording.Created) {
-    Textures[created.Id] = {created.Width, created.Height, created.Format, created.Pixels, 0};
+    Textures[created.Id] = {created.Width, created.Height, created.Format, {created.Pixels.begin(), created.Pixels.end()}, 0};
   }
   if (keepFrame) {
     Frame frame;

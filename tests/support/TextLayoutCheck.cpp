@@ -159,7 +159,7 @@ bool TextLayoutCheck::Sample(const Draw& draw, float x, float y, Rgba& colour) c
         int px = std::clamp(static_cast<int>(u * static_cast<float>(texture->Width)), 0, texture->Width - 1);
         int py = std::clamp(static_cast<int>(v * static_cast<float>(texture->Height)), 0, texture->Height - 1);
         std::size_t at = static_cast<std::size_t>(py) * static_cast<std::size_t>(texture->Width) + static_cast<std::size_t>(px);
-        const std::vector<std::uint8_t>& p = texture->Pixels;
+        const PixelBuffer& p = texture->Pixels;
         switch (texture->Format) {
           case PixelRgba:
             texel = {Channel(p[at * 4]), Channel(p[at * 4 + 1]), Channel(p[at * 4 + 2]), Channel(p[at * 4 + 3])};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/decoders/PixelBuffer.h"
 
 // A renderer that draws nothing and keeps what it was asked, as plain data for tests: textures
 // made and deleted, binds, draws with their vertices, and the render state it was left in.
@@ -20,8 +21,10 @@ class RecordingRenderer : public Renderer {
     PixelFormat Format = PixelNone;
     int Wrap = 0;
     int Mipmaps = 0;
-    // A copy of the uploaded bytes (width x height x bytes per pixel); empty without pixels.
-    std::vector<std::uint8_t> Pixels;
+    // A copy of the uploaded bytes (width x height x bytes per pixel); empty without pixels. Kept
+    // as the decoders keep a picture: standing in for a driver, the copy of a large one should not
+    // put a page fault for each of its pages into the headless game's frame.
+    PixelBuffer Pixels;
   };
 
   struct Draw {
