@@ -119,6 +119,9 @@ SoundHostImpl_SDLMixer::~SoundHostImpl_SDLMixer() {
     Mix_HaltChannel(AllMixerChannels);
     Musics.clear();
     Samples.clear();
+    // SDL_mixer keeps the hook past the close and calls it from the next device it opens, which
+    // would read the limiter freed with this back end.
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
   }
   if (AudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,9 +1,11 @@
 #include "engine/sound/sdl_mixer/SoundHostImpl_SDLMixer.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -208,6 +210,25 @@ TEST_F(SDLMixerBackEnd, ModulesAndStreamsTakeTurns) {
   std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(BackEnd.PlayMusic(moduleMusic, 1));
   EXPECT_TRUE(BackEnd.PlayMusic(stream, 1));
+}
+
+// SDL_mixer keeps its after-mix hook across a close of the device: a device opened after the back
+// end is gone must not be handed the back end's freed limiter (AddressSanitizer sees the read).
+TEST(SDLMixerClosed, LeavesTheNextDeviceNothingOfItsOwnToCall) {
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy", false);
+  {
+    SoundHostImpl_SDLMixer backEnd;
+    backEnd.Init();
+  }
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+  ASSERT_EQ(Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 512, nullptr, 0), 0) << Mix_GetError();
+  static std::atomic<int> mixes{0};
+  mixes = 0;
+  Mix_HookMusic([](void*, Uint8*, int) { ++mixes; }, nullptr);
+  EXPECT_TRUE(WaitUntil([] { return mixes >= 3; })) << "the new device mixes";
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST(SDLMixerUnderTheSoundHost, PlaysSoundsAndModulesFromTheDataFolder) {
