@@ -75,6 +75,7 @@ GameFXHost GameFXHostInstance;
 FieldPresentation FieldPresentationInstance;
 HudAnchors* GameHudAnchors = &NoHudAnchors;
 
+MissingControlLog MissingControls;
 GameScene GameSceneInstance;
 ComposedBoard LevelBoard;
 LevelHudAnchors InLevelHudAnchors;
@@ -102,6 +103,7 @@ void ResetGameServices() {
   LevelStartCount = 0;
   LevelBoard = ComposedBoard();
   GameSceneInstance = GameScene();
+  MissingControls = MissingControlLog();
   CurrentField.reset();
   SelectionPulseTime = 0.0f;
   AutoTestsEnabled = false;

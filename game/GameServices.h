@@ -27,6 +27,7 @@
 #include "game/play/RunAutoTestScene.h"
 #include "game/play/SceneHandOvers.h"
 #include "game/play/StartAutoTestScene.h"
+#include "game/shared/MissingControlLog.h"
 #include "game/state/AchievementHooks.h"
 #include "game/state/AdHooks.h"
 #include "game/state/AnalyticsHub.h"
@@ -135,6 +136,8 @@ extern std::unique_ptr<Field> CurrentField;
 extern GameFXHost GameFXHostInstance;
 extern FieldPresentation FieldPresentationInstance;
 extern HudAnchors* GameHudAnchors;
+// The layout controls the scenes found missing, each logged once.
+extern MissingControlLog MissingControls;
 // The scene a level is played in, where the HUD's effects start from while it runs, and the
 // level-start count that makes the gameplay tunes take turns.
 extern GameScene GameSceneInstance;

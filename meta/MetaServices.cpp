@@ -21,7 +21,6 @@ BoosterInfoScene BoosterInfoSceneInstance;
 
 TitleScreen TitleScreenInstance;
 
-MissingControlLog MissingControls;
 MapScene MapSceneInstance;
 SelectBoosterScene SelectBoosterSceneInstance;
 LevelEndScene LevelEndSceneInstance;
@@ -49,7 +48,6 @@ void ResetMetaServices() {
   LevelEndSceneInstance = LevelEndScene();
   SelectBoosterSceneInstance = SelectBoosterScene();
   MapSceneInstance = MapScene();
-  MissingControls = MissingControlLog();
   TitleScreenInstance = TitleScreen();
   BoosterInfoSceneInstance = BoosterInfoScene();
   ComicsSceneInstance = ComicsScene();

@@ -16,7 +16,6 @@
 #include "meta/road/LevelEndScene.h"
 #include "meta/road/MapScene.h"
 #include "meta/road/SelectBoosterScene.h"
-#include "meta/shared/MissingControlLog.h"
 #include "meta/statistics/Statistics.h"
 
 // The player's counters and session records, and the countdown (ms, -1 when idle) that dropping
@@ -37,9 +36,6 @@ extern BoosterInfoScene BoosterInfoSceneInstance;
 
 // The first scene, which runs the start-up loading.
 extern TitleScreen TitleScreenInstance;
-
-// The layout controls the menu scenes found missing, each logged once.
-extern MissingControlLog MissingControls;
 
 // The road between levels: the map, the booster selection before a level and the results after.
 extern MapScene MapSceneInstance;

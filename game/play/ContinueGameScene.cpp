@@ -10,6 +10,7 @@
 #include "game/field/Field.h"
 #include "game/play/GoalPanel.h"
 #include "game/play/LevelStanding.h"
+#include "game/shared/ResourceBar.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/SoundCues.h"
 
@@ -116,6 +117,8 @@ void ContinueGameScene::Draw() {
   DrawTextCentred(buy, buyPlace, FitMeasured(buy, buyPlace));
   layout.Draw(GoldIcon);
   DrawPrice();
+  // The gold the player has, beside the price of playing on.
+  DrawResourcesPanel(*this);
 }
 
 void ContinueGameScene::DrawHeaders() {

@@ -12,6 +12,7 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/level/LevelNames.h"
+#include "game/shared/SceneText.h"
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
 #include "meta/achievements/AchievementControl.h"
@@ -19,7 +20,6 @@
 #include "meta/comics/ComicsCatalog.h"
 #include "meta/shared/DialogControls.h"
 #include "meta/shared/MenuDrawing.h"
-#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/text/TextBox.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
+#include "game/shared/SceneText.h"
 #include "game/state/LevelTexts.h"
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
 #include "meta/comics/ComicsCatalog.h"
 #include "meta/shared/LayoutPictures.h"
 #include "meta/shared/MenuDrawing.h"
-#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 
 namespace {

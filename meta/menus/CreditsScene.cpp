@@ -7,8 +7,8 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "game/shared/SceneText.h"
 #include "meta/menus/CreditsControl.h"
-#include "meta/shared/SceneText.h"
 
 namespace {
 

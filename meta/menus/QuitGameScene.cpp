@@ -8,7 +8,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/RunGame.h"
 #include "engine/text/TextBox.h"
-#include "meta/shared/SceneText.h"
+#include "game/shared/SceneText.h"
 
 namespace {
 

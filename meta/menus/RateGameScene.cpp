@@ -7,8 +7,8 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/TextBox.h"
 #include "game/GameServices.h"
+#include "game/shared/SceneText.h"
 #include "game/state/SettingsFile.h"
-#include "meta/shared/SceneText.h"
 
 namespace {
 

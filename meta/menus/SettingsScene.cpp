@@ -8,9 +8,9 @@
 #include "engine/gui/ScreenMode.h"
 #include "engine/platform/Window.h"
 #include "game/GameServices.h"
+#include "game/shared/SceneText.h"
 #include "game/state/GameTextures.h"
 #include "game/state/SettingsFile.h"
-#include "meta/shared/SceneText.h"
 
 namespace {
 

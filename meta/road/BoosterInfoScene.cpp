@@ -9,6 +9,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/shared/SceneText.h"
 #include "game/state/GameTextures.h"
 #include "game/state/InGameAction.h"
 #include "meta/MetaServices.h"
@@ -16,7 +17,6 @@
 #include "meta/road/BoosterInfoTexts.h"
 #include "meta/shared/DialogControls.h"
 #include "meta/shared/MenuDrawing.h"
-#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/gui/GUIRegistry.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
-#include "meta/shared/MissingControlLog.h"
+#include "game/shared/MissingControlLog.h"
 
 namespace {
 

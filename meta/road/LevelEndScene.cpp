@@ -10,11 +10,11 @@
 #include "game/GameServices.h"
 #include "game/field/Field.h"
 #include "game/play/GameParticles.h"
+#include "game/shared/MissingControlLog.h"
+#include "game/shared/ResourceBar.h"
+#include "game/shared/SceneText.h"
 #include "game/state/SoundCues.h"
-#include "meta/road/ResourceBar.h"
 #include "meta/road/ReturnReminders.h"
-#include "meta/shared/MissingControlLog.h"
-#include "meta/shared/SceneText.h"
 #include "meta/shared/TextureQuads.h"
 
 namespace {

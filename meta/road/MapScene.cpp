@@ -12,10 +12,10 @@
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
 #include "game/play/GameFXHost.h"
+#include "game/shared/MissingControlLog.h"
+#include "game/shared/ResourceBar.h"
 #include "game/state/SoundCues.h"
-#include "meta/road/ResourceBar.h"
 #include "meta/road/ReturnReminders.h"
-#include "meta/shared/MissingControlLog.h"
 #include "meta/shared/TextureQuads.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "game/GameServices.h"
 #include "game/level/LevelMode.h"
 #include "game/level/LevelNames.h"
+#include "game/shared/MissingControlLog.h"
+#include "game/shared/SceneText.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/AnalyticsValues.h"
 #include "game/state/BoosterRefillTimers.h"
@@ -19,8 +21,6 @@
 #include "game/state/SettingsFile.h"
 #include "game/state/SoundCues.h"
 #include "meta/road/ReturnReminders.h"
-#include "meta/shared/MissingControlLog.h"
-#include "meta/shared/SceneText.h"
 #include "meta/shared/ScrollPosition.h"
 #include "meta/shared/TextureQuads.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/graphics/Point.h"
+#include "game/shared/ResourceBar.h"
 #include "game/state/GameplaySettings.h"
 #include "meta/road/FriendsOnLevelScene.h"
-#include "meta/road/ResourceBar.h"
 
 class Button;
 class StateButton;

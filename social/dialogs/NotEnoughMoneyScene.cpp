@@ -5,8 +5,8 @@
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIRegistry.h"
+#include "game/shared/SceneText.h"
 #include "meta/road/BoosterInfoScene.h"
-#include "meta/shared/SceneText.h"
 
 namespace {
 

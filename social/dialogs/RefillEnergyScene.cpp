@@ -8,10 +8,10 @@
 #include "engine/gui/GUIRegistry.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "game/shared/ResourceBar.h"
+#include "game/shared/SceneText.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/Resources.h"
-#include "meta/road/ResourceBar.h"
-#include "meta/shared/SceneText.h"
 #include "social/SocialServices.h"
 #include "social/services/NetworkCheck.h"
 

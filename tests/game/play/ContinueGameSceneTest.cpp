@@ -1,7 +1,11 @@
 #include "game/play/ContinueGameScene.h"
 
-#include "engine/gui/Button.h"
+#include <algorithm>
+
 #include "engine/graphics/Texture.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/GUIControl.h"
+#include "engine/text/TextDrawnHook.h"
 #include "game/state/ResourceKind.h"
 #include "social/SocialServices.h"
 #include "tests/game/play/GameSceneFixture.h"
@@ -44,6 +48,27 @@ TEST_F(ContinueGameSceneTest, OpensOverTheLevelWithItsSoundAndButtons) {
   ASSERT_NE(nullptr, ContinueGameSceneInstance.CloseButton);
   ASSERT_NE(nullptr, ContinueGameSceneInstance.PlayButton);
   EXPECT_EQ("button_play_moves.png", ContinueGameSceneInstance.PlayButton->NormalTexture->Name);
+}
+
+TEST_F(ContinueGameSceneTest, TheOfferShowsTheGoldThePlayerHasOnTheResourceBar) {
+  FontManagerPtr->LoadFonts(ListIn("fonts.desc", "Fonts"));
+  OfferToContinue(MovesLevel, 1000);
+  Settings.Money[GoldResource] = 345;
+  std::vector<std::u16string> texts;
+  TextDrawnHook = [&](const std::u16string& text, int, const Color&) { texts.push_back(text); };
+  Renderer->Draws.clear();
+  Draw();
+  TextDrawnHook = nullptr;
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(u"345", texts.back()) << "the gold, over everything the dialog draws";
+  const GUIControl* bar = ContinueGameSceneInstance.FindControl("res_mount");
+  ASSERT_NE(nullptr, bar);
+  Rect place = bar->GetRect();
+  auto overTheBar = [&](const RecordingRenderer::Draw& draw) {
+    return !draw.Vertices.empty() && draw.Vertices[0].x == place.left && draw.Vertices[0].y == place.top;
+  };
+  bool barDrawn = std::any_of(Renderer->Draws.begin(), Renderer->Draws.end(), overTheBar);
+  EXPECT_TRUE(barDrawn) << "its plate";
 }
 
 TEST_F(ContinueGameSceneTest, ATimedLevelOffersTimeAtTheMovesButtonsPlace) {

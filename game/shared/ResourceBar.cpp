@@ -1,12 +1,12 @@
-#include "meta/road/ResourceBar.h"
+#include "game/shared/ResourceBar.h"
 
 #include "engine/EngineServices.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/Button.h"
 #include "game/GameServices.h"
+#include "game/shared/MissingControlLog.h"
+#include "game/shared/SceneText.h"
 #include "game/state/Resources.h"
-#include "meta/shared/MissingControlLog.h"
-#include "meta/shared/SceneText.h"
 
 namespace {
 

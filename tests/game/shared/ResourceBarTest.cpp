@@ -1,4 +1,4 @@
-#include "meta/road/ResourceBar.h"
+#include "game/shared/ResourceBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "meta/shared/SceneText.h"
+#include "game/shared/SceneText.h"
 
 #include <algorithm>
 

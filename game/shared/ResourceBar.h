@@ -7,8 +7,8 @@
 class BaseScene;
 class GUIElement;
 
-// The resource bar every menu scene shares (its "resources" layout: "res_mount", "rect_res_gold"
-// and the add buttons' images), and the shared way back to the map.
+// The resource bar the menu scenes and the dialogs over a level share (their "resources" layout:
+// "res_mount", "rect_res_gold" and the add buttons' images), and the shared way back to the map.
 
 // Amounts by ResourceKind.
 using ResourceAmounts = std::array<int, ResourceKindCount>;

@@ -1,8 +1,8 @@
-#include "meta/shared/MissingControlLog.h"
+#include "game/shared/MissingControlLog.h"
 
 #include "engine/gui/BaseScene.h"
 #include "engine/platform/DebugLog.h"
-#include "meta/MetaServices.h"
+#include "game/GameServices.h"
 
 bool MissingControlLog::FirstReport(const BaseScene& scene, const std::string& name) {
   return Reported.emplace(&scene, name).second;
