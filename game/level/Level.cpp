@@ -45,6 +45,7 @@ void Level::ResetLevel() {
   AddEndLevelBonus = true;
   Session.ResetKeepingLevel();
   NewBestBonusGiven = false;
+  EndLevelMoneyPaid = 0;
 }
 
 bool Level::HasUsableSpawnWeights() const {

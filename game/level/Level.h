@@ -58,6 +58,8 @@ class Level {
   int StartChips = 1;
   bool AddEndLevelBonus = true;
   bool NewBestBonusGiven = false;
+  // The gold leaving the level paid, by the stars of a level that ran its course; 0 until then.
+  int EndLevelMoneyPaid = 0;
   SessionStat Session;
 
   // Reading. LoadLevel resets the counters, reads the file's first "<Level>" block and returns

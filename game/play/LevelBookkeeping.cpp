@@ -44,6 +44,7 @@ LevelId PayLevelResult(bool won) {
   int stars = CurrentLevel.StarLevel(CurrentLevel.Score);
   int gold = GameplaySettings.EndLevelMoneyFor(stars);
   AddResource(GoldResource, gold);
+  CurrentLevel.EndLevelMoneyPaid = gold;
   int points = LevelGoldPoints(gold);
   SendAnalyticsEvent(GoldPaidEvent, CurrentLevelId.Id, points);
   SendAnalyticsEvent(GoldPaidEventToo, CurrentLevelId.Id, points);

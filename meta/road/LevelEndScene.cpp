@@ -233,7 +233,9 @@ void LevelEndScene::DrawScoreAndReward() {
   DrawTextCentred(LocalizationInstance.GetText("score"), ControlRect("rect_score_header").Center(), scale);
   DrawLeftAlignedText(NumberText(CurrentLevel.Score), ControlRect("rect_score").LeftCenter(), scale);
   DrawTextCentred(LocalizationInstance.GetText("rewards"), ControlRect("rect_reward_header").Center(), scale);
-  std::u16string reward = NumberText(GameplaySettings.EndLevelMoneyFor(StarsEarned()));
+  // What leaving the level paid: a failed level that ran its course is paid by the stars its score
+  // reached too, though none lights here.
+  std::u16string reward = NumberText(CurrentLevel.EndLevelMoneyPaid);
   float width = 0;
   float height = 0;
   FontManagerPtr->MeasureText(scale, reward, width, height);

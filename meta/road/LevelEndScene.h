@@ -9,8 +9,8 @@ class Button;
 
 // The results of the level just ended (the finished CurrentField tells won from failed): the level
 // number with its complete or failed line, a win or lose picture, the stars lighting up one after
-// another with their effects and sounds and then fireworks, the score, the gold reward for the
-// stars and the gold panel. Close leads to the map, replay to the booster selection of the same
+// another with their effects and sounds and then fireworks, the score, the gold leaving the level
+// paid and the gold panel. Close leads to the map, replay to the booster selection of the same
 // level, and next (after a win) to the map with the avatar walking on to the next level. The one
 // instance is LevelEndSceneInstance (MetaServices.h). Times are milliseconds.
 class LevelEndScene : public FriendsOnLevelScene {

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/gui/Button.h"
+#include "engine/text/StringUtilities.h"
+#include "engine/text/TextDrawnHook.h"
 #include "game/field/Field.h"
+#include "game/play/LevelBookkeeping.h"
 #include "social/SocialServices.h"
 #include "social/services/AdProvider.h"
 #include "tests/meta/MapLoopFixture.h"
+#include "tests/support/DefaultFont.h"
 
 namespace {
 
@@ -48,12 +53,15 @@ class LevelEndSceneTest : public MapLoopFixture {
   void SetUp() override {
     MapLoopFixture::SetUp();
     WriteMenuLayouts();
-    WriteImages({"replay.png", "next.png"});
+    WriteImages({"replay.png", "next.png", "gold.png"});
+    Folders.Data.WriteFile(TextFont, DefaultFontBytes());
     WriteLayout("levelend", {"rect_header - 228 222 1308 372", "rect_star_mount_1 - 615 435 785 605",
                              "rect_star_mount_2 - 815 411 985 581", "rect_star_mount_3 - 1015 435 1185 605",
                              "rect_score - 800 722 1160 800", "button_replay replay.png 540 1110 700 1270",
                              "button_replay_hl replay.png 540 1110 700 1270", "button_next next.png 836 1110 996 1270",
-                             "button_next_hl next.png 836 1110 996 1270"});
+                             "button_next_hl next.png 836 1110 996 1270", "rect_score_header - 600 640 936 710",
+                             "rect_reward_header - 600 820 936 890", "rect_reward - 600 900 936 980",
+                             "gold gold.png 600 900 680 980"});
     Start();
     LoadPacks(TwoPacks);
     CurrentLevel.CompleteScore = 100;
@@ -83,6 +91,16 @@ class LevelEndSceneTest : public MapLoopFixture {
     return heard;
   }
 
+  // The texts one draw of the scene writes, in order.
+  std::vector<std::u16string> TextsDrawn() {
+    std::vector<std::u16string> texts;
+    TextDrawnHook = [&](const std::u16string& text, int, const Color&) { texts.push_back(text); };
+    Scene.Draw();
+    TextDrawnHook = nullptr;
+    return texts;
+  }
+
+  static constexpr const char* TextFont = "DejaVuSans.ttf";
   LevelEndScene& Scene = LevelEndSceneInstance;
 };
 
@@ -121,6 +139,42 @@ TEST_F(LevelEndSceneTest, AWonLevelLightsItsStarsOneAfterAnotherThenFireworksEve
     EXPECT_EQ(c.Expected, heard);
     EXPECT_EQ(c.Lit, Scene.StarLit);
     EXPECT_EQ("music_level_complete.ogg", Sounds->PlayingMusicBytes());
+  }
+}
+
+// Leaving a level pays gold by the stars its score reached once its moves ran out, won or not; the
+// stars light only after a win.
+TEST_F(LevelEndSceneTest, TheRewardShownIsTheGoldLeavingTheLevelPaid) {
+  FontManagerPtr->LoadFonts({TextFont});
+  GameplaySettings.EndLevelMoney = {5, 10, 20, 40};
+  CurrentLevel.FullMoves = 10;
+  struct Case {
+    const char* Label;
+    bool Won;
+    int Score;
+    bool MovesLeft;
+    int Paid;
+  };
+  const Case cases[] = {
+      {"won with two stars", true, 250, false, 20},
+      {"won below the first star: lifted to it", true, 50, false, 10},
+      {"lost with two stars", false, 250, false, 20},
+      {"lost without a star", false, 50, false, 5},
+      {"lost with moves left, as a field without a chain ends", false, 250, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    CurrentLevel.ResetLevel();
+    EndLevel(c.Won, c.Score);
+    CurrentLevel.MovesUsed = c.MovesLeft ? 4 : CurrentLevel.FullMoves;
+    int before = Settings.Money[GoldResource];
+    BookLevelEnd(*CurrentField);
+    EXPECT_EQ(c.Paid, Settings.Money[GoldResource] - before);
+    Show(Scene);
+    std::vector<std::u16string> texts = TextsDrawn();
+    auto header = std::find(texts.begin(), texts.end(), u"rewards");
+    ASSERT_TRUE(header != texts.end() && header + 1 != texts.end()) << "the reward is written under its header";
+    EXPECT_EQ(WidenString(std::to_string(c.Paid)), *(header + 1));
   }
 }
 

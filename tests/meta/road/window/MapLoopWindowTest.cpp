@@ -197,6 +197,8 @@ class Trip {
     // Level 1 opens with its tutorial: the script wins it there as it would in free play.
     if (!CurrentField || (CurrentField->State != Play && CurrentField->State != Tutorial)) return;
     CurrentLevel.Score = CurrentLevel.GoldScore;
+    // As a won level ends, its end bonus having used up the moves left: the win is paid.
+    CurrentLevel.MovesUsed = CurrentLevel.FullMoves;
     CurrentField->SetState(Won);
   }
 
