@@ -7,6 +7,7 @@
 #include "engine/EngineServices.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "game/state/Booster.h"
 
 namespace {
 
@@ -183,6 +184,14 @@ int Level::CollectGoalCount() const {
 float Level::TimeLimit() const { return FullTime * (1.0f + GameplaySettings.LevelTimeAddPercent() / 100.0f); }
 
 bool Level::ModeHasRefill() const { return Mode == ScoreGoal || Mode == TileLayersGoal || Mode == CollectGoal; }
+
+bool Level::BoosterTakesEffect(int booster) const {
+  if (booster <= BoosterNone || booster >= BoosterCount) return false;
+  if (ModeHasRefill() || booster == BoosterSlowObstaclesX2) return true;
+  using Table = GameplaySettingsTable;
+  if (Table::BoosterSelects(booster, &Table::ScorePerTile)) return true;
+  return InGameActions[ActionAddFireball] && Table::BoosterSelects(booster, &Table::BombBonus);
+}
 
 bool Level::HasMovesOrTimeLeft() const { return IsTimed() ? Elapsed < TimeLimit() : MovesUsed < FullMoves; }
 

@@ -106,6 +106,10 @@ class Level {
   // The time limit with the selected extra time, seconds.
   float TimeLimit() const;
   bool ModeHasRefill() const;
+  // Whether taking the booster (1..16) into this level changes anything in it. Without refill
+  // nothing is earned and no start bonus is placed, so there a booster acts only when it changes
+  // the chain score or the obstacles' pace, or the fireball the level's add-fireball action places.
+  bool BoosterTakesEffect(int booster) const;
   bool HasMovesOrTimeLeft() const;
   bool IsGoalReached(const TileGrid& grid) const;
   bool EndBonusContinues(const TileGrid& grid) const;

@@ -188,6 +188,13 @@ void GameplaySettingsTable::ApplyBoosters(const std::vector<int>& boosters) {
   }
 }
 
+bool GameplaySettingsTable::BoosterSelects(int booster, IntList list) {
+  for (const IndexEffect& effect : IndexEffects) {
+    if (effect.BoosterId == booster && effect.List == list) return true;
+  }
+  return false;
+}
+
 void GameplaySettingsTable::RandomStartBonuses() {
   // Each pick moves its start list one entry on.
   int picks[StartBonusKinds] = {0, 0, 0};

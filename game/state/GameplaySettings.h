@@ -90,6 +90,9 @@ class GameplaySettingsTable {
   // Each id in order applies its booster's effect; ids outside 1..16 do nothing.
   void ApplyBoosters(const std::vector<int>& boosters);
   void RandomStartBonuses();
+  // Whether the booster's effect selects an entry of the list (&GameplaySettingsTable::ScorePerTile
+  // and the like).
+  static bool BoosterSelects(int booster, PerBoosterList<int> GameplaySettingsTable::*list);
 
   // The values the rules read for the level being played, with the fallbacks for no selection.
   int ScorePerTileValue() const { return ScorePerTile.SelectedOr(NoSelectionChainLength); }

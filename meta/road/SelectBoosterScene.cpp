@@ -96,7 +96,11 @@ int SelectBoosterScene::LevelNumber() const { return CurrentLevelId.Id; }
 BoosterOffer SelectBoosterScene::SlotOffer(int slot) const {
   const LevelPack* pack = LevelPacks.FindLevelPack(LevelNumber());
   int tries = pack ? pack->GetTries(CurrentLevelId) : 0;
-  return GameplaySettings.GetBoosterOffer(LevelNumber(), tries, slot);
+  BoosterOffer offer = GameplaySettings.GetBoosterOffer(LevelNumber(), tries, slot);
+  // A booster that changes nothing in this level (a start or earned bonus on a clear-the-chips
+  // goal) would take the player's gold for nothing: its slot stays empty.
+  if (IsPaidBooster(offer.Id) && !CurrentLevel.BoosterTakesEffect(offer.Id)) return {};
+  return offer;
 }
 
 bool SelectBoosterScene::IsBoosterSlotEmpty(int slot) const {

@@ -48,7 +48,8 @@ class SelectBoosterScene : public FriendsOnLevelScene {
   ResourceAmounts GetSelectionCost() const;
   bool CanAffordSelection() const;
   void UpdateDescribedSlot(int slot);
-  // The booster a slot offers for the level and its tries.
+  // The booster a slot offers for the level and its tries; none when it would change nothing in
+  // the level.
   BoosterOffer SlotOffer(int slot) const;
   bool IsBoosterSlotEmpty(int slot) const;
   // The friends' booster: only on the score, tile and collect goals, from its tutorial level on.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/GameServices.h"
+#include "game/level/LevelMode.h"
+#include "game/state/Booster.h"
 #include "tests/game/level/TestObstacles.h"
 #include "tests/game/state/RecordingHooks.h"
 
@@ -309,6 +311,41 @@ TEST_F(LevelTest, EndBonusContinuesWhileGoalMetAndMovesLeft) {
   EXPECT_TRUE(level.EndBonusContinues(grid));
   level.AddEndLevelBonus = false;
   EXPECT_FALSE(level.EndBonusContinues(grid));
+}
+
+// Under the score, tile and collect goals every booster acts. Without refill nothing is earned
+// and no start bonus placed: only the chain score, the obstacles' pace and the fireball of the
+// add-fireball action (where the level sells it) are left for a booster to change.
+TEST_F(LevelTest, BoostersThatChangeNothingUnderTheClearTheChipsGoals) {
+  struct Case {
+    int Booster;
+    bool Acts;
+    bool ActsWithAddFireball;
+  };
+  const Case cases[] = {
+      {BoosterStart2Rainbows, false, false},   {BoosterStart2Fireballs, false, false},
+      {BoosterStart2Lightnings, false, false}, {BoosterFireballChain5, false, false},
+      {BoosterFireball5x5, false, true},       {BoosterFireballTiles18, false, false},
+      {BoosterMega, false, true},              {BoosterLightningTiles6, false, false},
+      {BoosterStart2Rain2Fire, false, false},  {BoosterRainbowScore5300, false, false},
+      {BoosterRainbowScore4500, false, false}, {BoosterLightningHW, false, false},
+      {BoosterFireballTiles21, false, false},  {BoosterTileScore125, true, true},
+      {BoosterFromFriends, false, false},      {BoosterSlowObstaclesX2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(BoosterNames[c.Booster]);
+    for (int mode : {ScoreGoal, TileLayersGoal, CollectGoal, ClearChipsGoal, MemoryGoal}) {
+      level.Mode = mode;
+      bool refill = mode <= CollectGoal;
+      level.InGameActions = {};
+      EXPECT_EQ(refill || c.Acts, level.BoosterTakesEffect(c.Booster)) << "mode " << mode;
+      level.InGameActions[ActionAddFireball] = true;
+      EXPECT_EQ(refill || c.ActsWithAddFireball, level.BoosterTakesEffect(c.Booster))
+          << "mode " << mode << ", add fireball sold";
+    }
+  }
+  EXPECT_FALSE(level.BoosterTakesEffect(BoosterNone));
+  EXPECT_FALSE(level.BoosterTakesEffect(BoosterCount));
 }
 
 }  // namespace

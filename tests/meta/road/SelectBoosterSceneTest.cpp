@@ -156,6 +156,9 @@ TEST_F(SelectBoosterSceneTest, APickThePlayerCannotAffordSwitchesItselfOffAgain)
 }
 
 TEST_F(SelectBoosterSceneTest, TheFriendsBoosterOnlyOnTheScoreTileAndCollectGoalsFromItsLevelOn) {
+  // Paid boosters that act under every goal: the chain score and the obstacles' pace.
+  GameplaySettings.BoosterSet1 = {14};
+  GameplaySettings.BoosterSet2 = {16};
   struct Case {
     int Mode;
     int Level;
@@ -171,9 +174,43 @@ TEST_F(SelectBoosterSceneTest, TheFriendsBoosterOnlyOnTheScoreTileAndCollectGoal
     EXPECT_EQ(c.Open, Scene.IsFriendBoosterSlotOpen());
     Tap(FriendSlot.x, FriendSlot.y);
     EXPECT_EQ(c.Open, Scene.IsSlotOn(SelectBoosterScene::FriendSlot));
-    std::vector<int> expected = {1, 8};
+    std::vector<int> expected = {14, 16};
     if (c.Open) expected.push_back(15);
     EXPECT_EQ(expected, Scene.GetOfferedBoosters());
+  }
+}
+
+// The clear-the-chips goals earn no bonus and place none at the start: a booster that works only
+// through those is not sold there, one that changes the chain score still is.
+TEST_F(SelectBoosterSceneTest, APaidSlotStaysEmptyWhereItsBoosterWouldChangeNothing) {
+  InstallMetaServices();
+  GameplaySettings.BoosterSet1 = {1};
+  GameplaySettings.BoosterSet2 = {14};
+  struct Case {
+    int Mode;
+    int First;
+    std::vector<int> Taken;
+    int GoldLeft;
+  };
+  const Case cases[] = {{ScoreGoal, 1, {1, 14}, 430},
+                        {TileLayersGoal, 1, {1, 14}, 430},
+                        {CollectGoal, 1, {1, 14}, 430},
+                        {ClearChipsGoal, 0, {14}, 460},
+                        {MemoryGoal, 0, {14}, 460}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.Mode));
+    WriteLevel(5, c.Mode, 100, 200, 300);
+    Settings.Money = {0, 500, 5, 0};
+    OpenFor(5);
+    EXPECT_EQ(c.First, Scene.SlotOffer(0).Id);
+    EXPECT_EQ("booster" + std::to_string(c.First) + ".png", SlotPicture(0));
+    Tap(FirstSlot.x, FirstSlot.y);
+    Tap(SecondSlot.x, SecondSlot.y);
+    EXPECT_EQ((std::vector<bool>{c.First != 0, true, false}), SlotsOn());
+    Tap(PlayButton.x, PlayButton.y);
+    Frames(4);
+    EXPECT_EQ(c.Taken, CurrentLevel.Session.Boosters);
+    EXPECT_EQ(c.GoldLeft, Settings.Money[GoldResource]);
   }
 }
 
