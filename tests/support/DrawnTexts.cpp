@@ -25,9 +25,12 @@ void DrawnTexts::Clear() { Seen.clear(); }
 
 std::vector<DrawnTexts::Text> DrawnTexts::Texts() const {
   std::vector<Text> texts;
-  for (const Started& started : Seen) {
+  for (std::size_t i = 0; i < Seen.size(); ++i) {
+    const Started& started = Seen[i];
     Text& text = texts.emplace_back(Text{started.Words, started.PixelSize});
-    for (std::size_t at = started.FirstDraw; at < Renderer.Draws.size() && IsGlyph(Renderer.Draws[at]); ++at) {
+    // A text's glyphs run until another draw, or the next text's glyphs.
+    std::size_t end = i + 1 < Seen.size() ? Seen[i + 1].FirstDraw : Renderer.Draws.size();
+    for (std::size_t at = started.FirstDraw; at < end && IsGlyph(Renderer.Draws[at]); ++at) {
       for (const Vertex& v : Renderer.Draws[at].Vertices) {
         Rect& ink = text.Ink;
         ink = {std::min(ink.left, v.x), std::min(ink.top, v.y), std::max(ink.right, v.x), std::max(ink.bottom, v.y)};
