@@ -1,9 +1,17 @@
 #include "game/shared/SceneText.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/EngineServices.h"
 #include "engine/text/StringUtilities.h"
+
+namespace {
+
+// The tabs' words keep clear of their tab's rim.
+constexpr float TabLabelShare = 0.85f;
+
+}  // namespace
 
 float FitScale(const std::u16string& text, const Point& size) {
   float width = 0;
@@ -27,6 +35,15 @@ void DrawLeftAlignedText(const std::u16string& text, const Point& leftCentre, fl
 
 void DrawTextFromLeft(const std::u16string& text, const Rect& rect, float scale) {
   DrawLeftAlignedText(text, {std::min(rect.left, rect.right), rect.Center().y}, scale);
+}
+
+void DrawTabLabels(const std::vector<TabLabel>& labels) {
+  if (labels.empty()) return;
+  float scale = std::numeric_limits<float>::max();
+  for (const TabLabel& label : labels) {
+    scale = std::min(scale, FitScale(label.Text, {label.Place.Width(), label.Place.Height()}));
+  }
+  for (const TabLabel& label : labels) DrawTextCentred(label.Text, label.Place.Center(), TabLabelShare * scale);
 }
 
 std::u16string NumberText(long long number) { return WidenString(std::to_string(number)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Point.h"
 #include "engine/graphics/Rect.h"
@@ -20,6 +21,14 @@ void DrawTextCentred(const std::u16string& text, const Point& centre, float scal
 void DrawLeftAlignedText(const std::u16string& text, const Point& leftCentre, float scale);
 // From the rectangle's left edge, centred in height.
 void DrawTextFromLeft(const std::u16string& text, const Rect& rect, float scale);
+// A tab's word and the rectangle on the tab it is written in.
+struct TabLabel {
+  std::u16string Text;
+  Rect Place;
+};
+// Every tab's word centred in its rectangle, all at one scale: the largest at which each fits its
+// own, a little smaller still to keep clear of the tabs' rims.
+void DrawTabLabels(const std::vector<TabLabel>& labels);
 // A number in decimal, as the scenes print scores, prices and levels.
 std::u16string NumberText(long long number);
 // The key's text, a blank and a number: "Level 7".

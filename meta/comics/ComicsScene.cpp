@@ -25,8 +25,9 @@ namespace {
 
 // Font 0, black, writes on the pale plates.
 constexpr int TextFont = 0;
-// A page's text is sized for three lines of its box, broken where it needs.
-constexpr int PageTextLines = 3;
+// A page's text is sized for the two lines its writer breaks it into; it shrinks, and breaks
+// further where it needs, to fit its box.
+constexpr int PageTextLines = 2;
 constexpr int FirstPageLayout = 1;
 constexpr int LastPageLayout = 51;
 constexpr const char* PageLayoutStem = "comics";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EngineServices.h"
 #include "engine/gui/Button.h"
@@ -27,6 +28,8 @@ constexpr const char* AskAllControl = "button_tab2_ask_all";
 constexpr const char* InviteControl = "button_invite";
 constexpr const char* ItemMount = "mount_item";
 constexpr const char* TabControls[] = {"tab1_hl", "tab2_hl", "tab3_hl"};
+constexpr const char* TabLabelRects[] = {"rect_tab1", "rect_tab2", "rect_tab3"};
+constexpr const char* TabLabelKeys[] = {"tab_received", "tab_ask", "tab_invite"};
 constexpr const char* ReceivedClip = "rect_tab1_clip";
 constexpr const char* AskClip = "rect_tab2_clip";
 constexpr int TextFont = 0;
@@ -207,6 +210,7 @@ void MessagesScene::Draw() {
   DrawControl("common_mount");
   DrawControl("mount");
   DrawControl(TabControls[std::clamp(OpeningTab, static_cast<int>(ReceivedTab), static_cast<int>(InviteTab))]);
+  DrawTabLabels();
   Rect clip;
   if (RequestList && ControlRect(OpeningTab == ReceivedTab ? ReceivedClip : AskClip, clip)) {
     const char* prefix = OpeningTab == ReceivedTab ? "tab1_" : "tab2_";
@@ -214,6 +218,16 @@ void MessagesScene::Draw() {
     DrawItems(clip);
   }
   DrawHeaders();
+}
+
+void MessagesScene::DrawTabLabels() {
+  std::vector<TabLabel> labels;
+  for (int tab = ReceivedTab; tab <= InviteTab; ++tab) {
+    Rect place;
+    if (ControlRect(TabLabelRects[tab], place)) labels.push_back({LocalizationInstance.GetText(TabLabelKeys[tab]), place});
+  }
+  FontManagerPtr->SelectFont(TextFont);
+  ::DrawTabLabels(labels);
 }
 
 void MessagesScene::DrawListScrollBar(const char* prefix, float clipHeight) {

@@ -56,6 +56,8 @@ class MessagesScene : public MenuScene {
   void RefreshRequests();
   void UpdateAskAll();
   bool IsSendable(const GameRequestItem& item) const;
+  // Every tab's word on its tab, the open one's on its lit picture.
+  void DrawTabLabels();
   void DrawListScrollBar(const char* prefix, float clipHeight);
   void DrawItems(const Rect& clip);
   void DrawItem(const GameRequestItem& item);

@@ -34,8 +34,6 @@ constexpr const char16_t* WidestAmount = u"999999";
 constexpr float PriceScaleLimit = 9999.0f;
 constexpr float TitleShare = 0.75f;
 constexpr float BonusAmountShare = 1.25f;
-// The tabs' words keep clear of their tab's rim.
-constexpr float TabLabelShare = 0.85f;
 // The art's light text colour, for the message that stands on the dark panel.
 constexpr Color LightText{0.96f, 0.93f, 0.86f, 1.0f};
 constexpr int PercentBase = 100;
@@ -254,11 +252,7 @@ void AddMoneyScene::DrawTabLabels() {
   Rect first;
   Rect second;
   if (!ControlRect("rect_tab1", first) || !ControlRect("rect_tab2", second)) return;
-  std::u16string buy = LocalizationInstance.GetText("buy");
-  std::u16string exchange = LocalizationInstance.GetText("exchange");
-  float scale = TabLabelShare * std::min(FitScale(buy, SizeOf(first)), FitScale(exchange, SizeOf(second)));
-  DrawTextCentred(buy, first.Center(), scale);
-  DrawTextCentred(exchange, second.Center(), scale);
+  ::DrawTabLabels({{LocalizationInstance.GetText("buy"), first}, {LocalizationInstance.GetText("exchange"), second}});
 }
 
 void AddMoneyScene::DrawRequestMessage() {

@@ -24,7 +24,7 @@ const std::vector<TestControl> SceneLayout = {
     {"text_mount", "box.png", {48, 232, 1488, 568}},
     {"line_up", "line.png", {48, 222, 1488, 246}},
     {"rect_ava1", "", {128, 264, 400, 536}},
-    {"rect_text", "", {440, 256, 1456, 544}},
+    {"rect_text", "", {440, 304, 1416, 496}},
     {"button_skip", "skip.png", {1376, 32, 1504, 160}},
     {"button_skip_hl", "skip_hl.png", {1376, 32, 1504, 160}},
 };

@@ -39,6 +39,9 @@ struct ScreenShape {
   int Height;
 };
 const ScreenShape Shapes[] = {{"1024x576", 1024, 576}, {"1024x768", 1024, 768}, {"576x768", 576, 768}};
+// The comic also in the windows a 1024 x 768 screen gives, either way round.
+const ScreenShape ComicShapes[] = {{"1024x576", 1024, 576}, {"1024x768", 1024, 768}, {"576x768", 576, 768},
+                                   {"819x614", 819, 614},   {"614x819", 614, 819}};
 
 // Stands under the booster information as the in-level scene would: the level's background.
 class BackdropScene : public BaseScene {
@@ -156,7 +159,7 @@ TEST_F(ProgressionScenesWindowTest, TheOpeningComicShowsItsPageCharactersAndText
   AddComicPageLayouts();
   LoadComics("comics.desc");
   CurrentLevelId = {1, 0};
-  for (const ScreenShape& shape : Shapes) {
+  for (const ScreenShape& shape : ComicShapes) {
     SCOPED_TRACE(shape.Name);
     CurrentScene = nullptr;
     Resize(shape);

@@ -16,6 +16,7 @@
 #include "tests/social/support/FakeServices.h"
 #include "tests/social/support/RecordingWarningBox.h"
 #include "tests/social/support/TestPlayers.h"
+#include "tests/support/DrawnTexts.h"
 
 namespace {
 
@@ -83,6 +84,39 @@ TEST_F(MessagesSceneTest, TheTabsListTheirOwnEntries) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"ask vk9"}));
   Click(Scene.Tab1Button);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"r1"}));
+}
+
+// Without its word a tab is a blank card, and the two not open are nothing but a place to click.
+TEST_F(MessagesSceneTest, EveryTabCarriesItsOwnWordWhicheverIsOpen) {
+  GameRequestStoreInstance.AddAskEntriesForFriends();
+  DrawnTexts drawn(*Renderer);
+  for (int open = MessagesScene::ReceivedTab; open <= MessagesScene::InviteTab; ++open) {
+    SCOPED_TRACE("tab " + std::to_string(open) + " open");
+    OpenScene(open);
+    drawn.Clear();
+    Draw();
+    std::vector<std::u16string> words;
+    std::vector<int> sizes;
+    for (const Button* tab : {Scene.Tab1Button, Scene.Tab2Button, Scene.Tab3Button}) {
+      ASSERT_NE(tab, nullptr);
+      Rect place{tab->CenterX - tab->Width / 2, tab->CenterY - tab->Height / 2, tab->CenterX + tab->Width / 2,
+                 tab->CenterY + tab->Height / 2};
+      for (const DrawnTexts::Text& text : drawn.Texts()) {
+        const Rect& ink = text.Ink;
+        bool onTab = ink.left < ink.right && ink.left >= place.left && ink.right <= place.right && ink.top >= place.top &&
+                     ink.bottom <= place.bottom;
+        if (!onTab) continue;
+        words.push_back(text.Words);
+        sizes.push_back(text.PixelSize);
+      }
+    }
+    ASSERT_EQ(words.size(), 3u) << "one word on each tab";
+    EXPECT_EQ(words, (std::vector<std::u16string>{u"Received", u"Ask", u"Invite"}));
+    EXPECT_EQ(sizes[0], sizes[1]) << "at one size";
+    EXPECT_EQ(sizes[1], sizes[2]) << "at one size";
+    Scene.Close(false);
+    CurrentScene = PendingScene = nullptr;
+  }
 }
 
 TEST_F(MessagesSceneTest, TheFirstUpdateRefreshesAtOnceThenEveryFifteenSeconds) {
