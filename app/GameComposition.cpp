@@ -4,6 +4,7 @@
 #include "app/GameStartupHooks.h"
 #include "game/GameServices.h"
 #include "game/play/FieldPresentation.h"
+#include "game/play/HudFieldFit.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 
@@ -18,6 +19,7 @@ void InstallGameServices() {
   GameStartup = &StartupSteps;
   InstallSceneMap();
   InstallGameEffects();
+  InstallFieldFit();
 }
 
 void InstallSceneMap() { GameHandOvers = &SceneMap; }

@@ -1,6 +1,7 @@
 #include "engine/EngineServices.h"
 
 #include "engine/fx/FXHost.h"
+#include "engine/graphics/TileSizeFit.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
@@ -36,6 +37,10 @@ TextureManager TextureManagerInstance;
 SpriteRegistry SpriteRegistryInstance;
 float TileSize = InitialTileSize;
 float TileBorderWidth = InitialTileBorderWidth;
+namespace {
+TileSizeFit EveryTileSizeFits;
+}  // namespace
+TileSizeFit* TileSizeFitInstance = &EveryTileSizeFits;
 
 Localization LocalizationInstance;
 FontManager TheFontManager;
@@ -66,6 +71,7 @@ void ResetEngineServices() {
   TheFontManager.ReleaseAll();
   TextDrawnHook = nullptr;
   LocalizationInstance.Clear();
+  TileSizeFitInstance = &EveryTileSizeFits;
   TileBorderWidth = InitialTileBorderWidth;
   TileSize = InitialTileSize;
   SpriteRegistryInstance.ClearSprites();

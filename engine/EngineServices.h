@@ -17,6 +17,7 @@
 class BaseScene;
 class FXHost;
 class GUIRegistry;
+class TileSizeFit;
 class Window;
 
 // The engine's global services and state. All are defined in EngineServices.cpp, in dependency
@@ -45,13 +46,15 @@ extern Point LastTouchPosition;
 extern bool MouseButtonDown;
 extern int CursorKeyCount;
 
-// Graphics: the drawing layer with its renderer, the textures and atlases, the sprites, and the
-// field cell size and border width in pixels (78 and 8 until ChooseTileSize).
+// Graphics: the drawing layer with its renderer, the textures and atlases, the sprites, the
+// field cell size and border width in pixels (78 and 8 until ChooseTileSize), and whether a size
+// lets the field fit the screen (every size until the game installs its answer).
 extern GraphicsLayer Graphics;
 extern TextureManager TextureManagerInstance;
 extern SpriteRegistry SpriteRegistryInstance;
 extern float TileSize;
 extern float TileBorderWidth;
+extern TileSizeFit* TileSizeFitInstance;
 
 // Text: the display texts by key and the fonts. FontManagerPtr points to TheFontManager; all text
 // code goes through it.

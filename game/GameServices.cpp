@@ -80,6 +80,7 @@ GameScene GameSceneInstance;
 ComposedBoard LevelBoard;
 LevelHudAnchors InLevelHudAnchors;
 int LevelStartCount = 0;
+HudFieldFit InLevelFieldFit;
 ContinueGameScene ContinueGameSceneInstance;
 PauseGameScene PauseGameSceneInstance;
 
@@ -100,6 +101,7 @@ void ResetGameServices() {
   ContinueGameSceneInstance = ContinueGameScene();
   GameHudAnchors = &NoHudAnchors;
   GameFXHostInstance.Reset();
+  InLevelFieldFit = HudFieldFit();
   LevelStartCount = 0;
   LevelBoard = ComposedBoard();
   GameSceneInstance = GameScene();

@@ -22,6 +22,7 @@
 #include "game/play/GameFXHost.h"
 #include "game/play/GameScene.h"
 #include "game/play/HudAnchors.h"
+#include "game/play/HudFieldFit.h"
 #include "game/play/LevelHudAnchors.h"
 #include "game/play/PauseGameScene.h"
 #include "game/play/RunAutoTestScene.h"
@@ -143,6 +144,9 @@ extern MissingControlLog MissingControls;
 extern GameScene GameSceneInstance;
 extern LevelHudAnchors InLevelHudAnchors;
 extern int LevelStartCount;
+// The engine's question whether a tile size lets the field fit beside the in-level HUD, answered
+// from the in-level layout; InstallFieldFit (HudFieldFit.h) puts it in place at start-up.
+extern HudFieldFit InLevelFieldFit;
 // The dialogs over the level: the offer to continue it and the pause dialog.
 extern ContinueGameScene ContinueGameSceneInstance;
 extern PauseGameScene PauseGameSceneInstance;

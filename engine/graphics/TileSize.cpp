@@ -3,33 +3,54 @@
 #include <algorithm>
 
 #include "engine/EngineServices.h"
+#include "engine/graphics/TileSizeFit.h"
 
 namespace {
-
-struct TileChoice {
-  float Size;
-  float Border;
-};
 
 constexpr float WideBorder = 16;
 constexpr float UsualBorder = 8;
 constexpr float NarrowBorder = 4;
+// The smallest cells of each border width.
+constexpr float SmallestWideBorderTile = 131;
+constexpr float SmallestUsualBorderTile = 48;
+
+// The border the table gives with a cell size.
+float BorderFor(float tileSize) {
+  if (tileSize >= SmallestWideBorderTile) return WideBorder;
+  if (tileSize >= SmallestUsualBorderTile) return UsualBorder;
+  return NarrowBorder;
+}
 
 // m is the smaller screen side, M the larger; the first matching row of the table decides.
-TileChoice ChooseFor(int m, int M) {
-  if (m >= 1440) return {156, WideBorder};
-  if (m >= 1080) return {131, WideBorder};
-  if (m == 1024) return {88, UsualBorder};
-  if (m >= 900) return {98, UsualBorder};
-  if (m == 768) return {M == 1024 ? 78.0f : 88.0f, UsualBorder};
-  if (m == 640 || m == 750) return {78, UsualBorder};
-  if (m >= 720) return {88, UsualBorder};
-  if (m >= 600) return {M == 800 ? 58.0f : 68.0f, UsualBorder};
-  if (m >= 540) return {65.5f, UsualBorder};
-  if (m >= 480) return {M == 640 ? 48.0f : 58.0f, UsualBorder};
-  if (m >= 360) return {44, NarrowBorder};
-  if (m >= 320) return {39, NarrowBorder};
-  return {30, NarrowBorder};
+float TableTileSize(int m, int M) {
+  if (m >= 1440) return 156;
+  if (m >= 1080) return 131;
+  if (m == 1024) return 88;
+  if (m >= 900) return 98;
+  if (m == 768) return M == 1024 ? 78.0f : 88.0f;
+  if (m == 640 || m == 750) return 78;
+  if (m >= 720) return 88;
+  if (m >= 600) return M == 800 ? 58.0f : 68.0f;
+  if (m >= 540) return 65.5f;
+  if (m >= 480) return M == 640 ? 48.0f : 58.0f;
+  if (m >= 360) return 44;
+  if (m >= 320) return 39;
+  return 30;
+}
+
+bool FieldFitsAt(float tileSize) { return TileSizeFitInstance->Fits(tileSize, BorderFor(tileSize)); }
+
+// The table was made for full screens; a window between them may leave the field less room than
+// its shorter side promises. Smaller sizes are taken only from those drawn in art of their own.
+float LargestFittingSize(float tableSize) {
+  if (FieldFitsAt(tableSize)) return tableSize;
+  float smallest = tableSize;
+  for (const SizeSuffix& step : TileSizeSuffixes()) {
+    if (step.Size >= tableSize) continue;
+    if (FieldFitsAt(step.Size)) return step.Size;
+    smallest = step.Size;
+  }
+  return smallest;
 }
 
 std::string SuffixFor(float size, const std::vector<SizeSuffix>& suffixes) {
@@ -57,9 +78,8 @@ const std::vector<SizeSuffix>& BorderSizeSuffixes() {
 void ChooseTileSize() {
   int width = static_cast<int>(Graphics.ScreenWidth);
   int height = static_cast<int>(Graphics.ScreenHeight);
-  TileChoice choice = ChooseFor(std::min(width, height), std::max(width, height));
-  TileSize = choice.Size;
-  TileBorderWidth = choice.Border;
+  TileSize = LargestFittingSize(TableTileSize(std::min(width, height), std::max(width, height)));
+  TileBorderWidth = BorderFor(TileSize);
 }
 
 std::string TileSizeSuffix() { return SuffixFor(TileSize, TileSizeSuffixes()); }

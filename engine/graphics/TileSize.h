@@ -4,7 +4,9 @@
 #include <vector>
 
 // Field cell size and border width in pixels (globals TileSize and TileBorderWidth,
-// EngineServices.h), chosen from the screen size of the drawing layer.
+// EngineServices.h), chosen by the table from the screen size of the drawing layer; when that size
+// does not let the field fit (TileSizeFitInstance), the largest smaller size with art of its own
+// that does, or the smallest when none does.
 void ChooseTileSize();
 // The size variant of atlases, textures and sprites for the current tile size: "_156" to "_30",
 // empty for 48 and any size not listed.

@@ -1,6 +1,7 @@
 #include "game/play/GameHud.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/EngineServices.h"
@@ -28,12 +29,16 @@ constexpr const char* BoosterPrefix = "rect_booster";
 constexpr int BoosterSlots = 3;
 // The field's half side in cells.
 constexpr float HalfFieldCells = FieldColumns / 2.0f;
+// What the layout's scale to the screen may put a field a hair past a panel's edge or the
+// screen's, in pixels: no one sees it.
+constexpr float FitSlack = 0.01f;
 
 // What stands on the bottom panel and moves with it on a tall screen, with every action slot and
-// its price (the slots are named by a number after these).
+// its price (the slots are named by a number after these). The coin beside the gold lends the HUD
+// only its size, but a picture left behind would stand where the field may be.
 constexpr const char* BottomPanelControls[] = {
-    "mount_down",    "rect_money",  "mount_down_coins", "booster_frame", "booster_mount", "booster_info_button",
-    "booster_info_button_hl", "ingame_mount", "rect_booster0", "rect_booster1", "rect_booster2"};
+    "mount_down",    "rect_money",    "money_gold",    "mount_down_coins", "booster_frame", "booster_mount",
+    "booster_info_button", "booster_info_button_hl", "ingame_mount", "rect_booster0", "rect_booster1", "rect_booster2"};
 constexpr const char* ActionSlotPrefixes[] = {"rect_ingame", "rect_ingame_cost"};
 
 bool IsNumberedAfter(const std::string& name, const std::string& prefix) {
@@ -55,6 +60,16 @@ bool StandsOnBottomPanel(const std::string& name) {
 }
 
 bool IsTall() { return Graphics.ScreenHeight > Graphics.ScreenWidth; }
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left + FitSlack < b.right && b.left + FitSlack < a.right && a.top + FitSlack < b.bottom &&
+         b.top + FitSlack < a.bottom;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.left >= outer.left - FitSlack && inner.top >= outer.top - FitSlack &&
+         inner.right <= outer.right + FitSlack && inner.bottom <= outer.bottom + FitSlack;
+}
 
 Point FieldCentre(const Field& field) {
   Point a = field.At({3, 3}).Position;
@@ -103,10 +118,10 @@ void DrawLevelBackground(const Field& field) {
   Graphics.DrawQuadCentered(centre, {width, height}, uv, Color::White);
 }
 
-Point FieldOrigin(HudLayout& layout) {
+Point FieldOrigin(HudLayout& layout, float tileSize) {
   Rect top = layout.RectOf(TopPanel);
   Rect bottom = layout.RectOf(BottomPanel);
-  float half = HalfFieldCells * TileSize;
+  float half = HalfFieldCells * tileSize;
   Point origin;
   if (IsTall()) {
     origin = {(top.Center().x + bottom.Center().x) / 2 - half, (top.bottom + bottom.top) / 2 - half};
@@ -115,6 +130,19 @@ Point FieldOrigin(HudLayout& layout) {
   }
   origin.x = std::max(origin.x, 0.0f);
   return origin;
+}
+
+bool FieldFitsBesideHud(BaseScene& scene, float tileSize, float borderWidth) {
+  if (!scene.FindControl(TopPanel) || !scene.FindControl(BottomPanel)) return true;
+  std::set<std::string> reported;
+  HudLayout layout(scene, reported);
+  Point origin = FieldOrigin(layout, tileSize);
+  Rect field{origin.x - borderWidth, origin.y - borderWidth, origin.x + FieldColumns * tileSize + borderWidth,
+             origin.y + FieldRows * tileSize + borderWidth};
+  if (!Inside(field, {0, 0, Graphics.ScreenWidth, Graphics.ScreenHeight})) return false;
+  return std::none_of(scene.Controls.begin(), scene.Controls.end(), [&field](const GUIControl& control) {
+    return control.Texture && Overlap(control.GetRect(), field);
+  });
 }
 
 void MoveBottomPanelDown(BaseScene& scene) {

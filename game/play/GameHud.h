@@ -24,8 +24,12 @@ Texture* LevelBackground(int levelNumber);
 // The level's background covering the whole screen, its centre on the field's centre.
 void DrawLevelBackground(const Field& field);
 
-// The field's top-left corner: between the two panels.
-Point FieldOrigin(HudLayout& layout);
+// The field's top-left corner at that cell size: between the two panels.
+Point FieldOrigin(HudLayout& layout, float tileSize);
+// Whether the whole field at that cell size, its border included, placed by FieldOrigin, lies
+// inside the screen and clear of every panel of the scene's layout (each control with a picture:
+// the two panels and what stands on them). True when the layout lacks either of the two panels.
+bool FieldFitsBesideHud(BaseScene& scene, float tileSize, float borderWidth);
 // On a tall screen the bottom panel and what stands on it move down onto the screen's bottom edge.
 void MoveBottomPanelDown(BaseScene& scene);
 

@@ -458,7 +458,7 @@ std::vector<Rect> GameScene::ScorePlaces() {
 
 void GameScene::PlaceField() {
   HudLayout hud = Layout();
-  if (CurrentField) CurrentField->Origin = FieldOrigin(hud);
+  if (CurrentField) CurrentField->Origin = FieldOrigin(hud, TileSize);
 }
 
 void GameScene::PlaceActionButtons(bool create) {

@@ -40,8 +40,10 @@ constexpr float CompletedShare = 0.75f;
 constexpr float NameShare = 0.8f;
 constexpr float DescriptionOfName = 0.8f;
 constexpr float RewardShare = 0.85f;
-// The count keeps clear of the bar's rim.
-constexpr float BarTextShare = 0.8f;
+// The count keeps clear of the bar's rim, yet is drawn no smaller than can be read: on a small
+// window the bar is too thin for both at a larger share.
+constexpr float BarTextShare = 0.75f;
+constexpr float SmallestBarTextPixels = 12;
 // A reward's icon is centred this many of its widths right of where it starts, and its amount
 // starts as far again right of the icon's centre.
 constexpr float IconStep = 0.51f;
@@ -266,8 +268,9 @@ void AchievementScene::DrawProgressBar(const AchievementEntry& entry, const Poin
       Graphics.DrawQuadCentered({rect.left + width, bar.Center().y}, edge->GetSize(), WholeImage, Color::White);
     }
   }
-  DrawTextCentred(ProgressText(progress), bar.Center(),
-                  LineFitScale(BarTextShare * bar.Height()));
+  float scale = std::max(LineFitScale(BarTextShare * bar.Height()),
+                         FontManagerPtr->ScaleToPixelHeight(SmallestBarTextPixels));
+  DrawTextCentred(ProgressText(progress), bar.Center(), scale);
 }
 
 void AchievementScene::DrawReward(const AchievementEntry& entry, const Point& offset) {

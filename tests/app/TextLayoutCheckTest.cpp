@@ -171,9 +171,9 @@ struct ScreenShape {
   int Width;
   int Height;
 };
-// The wide, the 4:3 and the tall screen, and the windowed client of a 16:9 one.
-constexpr ScreenShape Shapes[] = {
-    {"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"768x1024", 768, 1024}, {"1024x576", 1024, 576}};
+// The wide, the 4:3 and the tall screen, and the windowed clients of a 16:9, a 4:3 and a tall one.
+constexpr ScreenShape Shapes[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"768x1024", 768, 1024},
+                                  {"1024x576", 1024, 576}, {"819x614", 819, 614},   {"614x819", 614, 819}};
 
 // The game started as a player starts it, from the shipped data, over the recording renderer; each
 // scene is then opened as the game opens it, at each screen shape, and its frame checked.

@@ -2,10 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/EngineServices.h"
+#include "engine/graphics/TileSizeFit.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/ResetAllGlobals.h"
 
 namespace {
+
+// The sizes chosen on a screen of that size.
+void ExpectChosen(int width, int height, float tile, float border, const char* suffix) {
+  InstallRecordingRenderer(width, height);
+  Graphics.UpdateScreenSize();
+  ChooseTileSize();
+  EXPECT_EQ(TileSize, tile);
+  EXPECT_EQ(TileBorderWidth, border);
+  EXPECT_EQ(TileSizeSuffix(), suffix);
+}
 
 TEST(TileSize, ChosenFromTheScreenSides) {
   struct Case {
@@ -23,13 +38,52 @@ TEST(TileSize, ChosenFromTheScreenSides) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    InstallRecordingRenderer(c.width, c.height);
-    Graphics.UpdateScreenSize();
-    ChooseTileSize();
-    EXPECT_EQ(TileSize, c.tile);
-    EXPECT_EQ(TileBorderWidth, c.border);
-    EXPECT_EQ(TileSizeSuffix(), c.suffix);
+    ExpectChosen(c.width, c.height, c.tile, c.border, c.suffix);
   }
+}
+
+// A screen that leaves the field room for cells up to a size, and remembers what it was asked.
+class RoomUpTo : public TileSizeFit {
+ public:
+  explicit RoomUpTo(float largest) : Largest(largest) {}
+  bool Fits(float tileSize, float borderWidth) override {
+    Asked.emplace_back(tileSize, borderWidth);
+    return tileSize <= Largest;
+  }
+  float Largest;
+  std::vector<std::pair<float, float>> Asked;
+};
+
+TEST(TileSize, StepsDownToTheLargestSizeWithArtThatFits) {
+  struct Case {
+    const char* Label;
+    int width, height;
+    float room;
+    float tile, border;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"the table's size fits", 1024, 768, 78, 78, 8, "_78"},
+      {"one size down", 1024, 768, 77, 68, 8, "_68"},
+      {"the half size is a size of its own", 1024, 768, 66, 65.5f, 8, "_65"},
+      {"the border narrows with the cells", 1920, 1080, 130, 98, 8, "_98"},
+      {"the plain 48 has no art of its own", 1024, 768, 50, 44, 4, "_44"},
+      {"the table's plain 48 stays where it fits", 640, 480, 48, 48, 8, ""},
+      {"from the plain 48 down", 640, 480, 47, 44, 4, "_44"},
+      {"no size fits: the smallest", 1024, 768, 10, 30, 4, "_30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    ResetAllGlobals();
+    RoomUpTo room(c.room);
+    TileSizeFitInstance = &room;
+    ExpectChosen(c.width, c.height, c.tile, c.border, c.suffix);
+    for (const auto& [tile, border] : room.Asked) {
+      EXPECT_GE(tile, TileSize) << "nothing smaller than the size taken is asked about";
+      EXPECT_EQ(border, tile >= 131 ? 16 : tile >= 48 ? 8 : 4) << "each size is asked with its own border, " << tile;
+    }
+  }
+  ResetAllGlobals();
 }
 
 // Pictures that cover the screen come plain (1024 pixels square) up to a side of 1280 pixels, in

@@ -20,6 +20,7 @@ class GameHudTest : public HudFixture {
             {"rect_booster2", {210, 1010, 290, 1090}},
             {"rect_ingame3", {400, 1000, 480, 1080}},
             {"rect_ingame_cost4", {500, 1090, 560, 1110}},
+            {"money_gold", {520, 1200, 560, 1240}, "money_gold.png"},
             {"pause", {500, 20, 580, 100}, "pause.png"}};
   }
 };
@@ -61,7 +62,7 @@ TEST_F(GameHudTest, TheFieldStandsBetweenThePanels) {
   UseLayout(Panels());
   HudLayout wide = Layout();
   // Beside the column: x between its right edge and the screen's; y between its top and bottom.
-  Point origin = FieldOrigin(wide);
+  Point origin = FieldOrigin(wide, TileSize);
   EXPECT_FLOAT_EQ((600 + 2048) / 2.0f - 4 * TileSize, origin.x);
   EXPECT_FLOAT_EQ((0 + 1400) / 2.0f - 4 * TileSize, origin.y);
 }
@@ -75,10 +76,58 @@ TEST_F(GameHudTest, OnATallScreenTheBottomPanelMovesOntoTheBottomEdge) {
   EXPECT_FLOAT_EQ(1658, tall.RectOf("rect_booster2").top);
   EXPECT_FLOAT_EQ(1648, tall.RectOf("rect_ingame3").top) << "every action slot moves, past the third too";
   EXPECT_FLOAT_EQ(1738, tall.RectOf("rect_ingame_cost4").top);
+  EXPECT_FLOAT_EQ(1848, tall.RectOf("money_gold").top) << "no picture stays behind where the field may stand";
   EXPECT_FLOAT_EQ(20, tall.RectOf("pause").top) << "the top panel stays";
-  Point origin = FieldOrigin(tall);
+  Point origin = FieldOrigin(tall, TileSize);
   EXPECT_FLOAT_EQ(768 - 4 * TileSize, origin.x) << "between the panels' centres";
   EXPECT_FLOAT_EQ((700 + 1548) / 2.0f - 4 * TileSize, origin.y);
+}
+
+// The field with its border, placed between the panels, fits where it keeps inside the screen and
+// off everything drawn with a picture; places without one (the action slots) may lie under it.
+TEST_F(GameHudTest, TheFieldFitsWhereItsBorderKeepsOnTheScreenAndOffEveryPanel) {
+  struct Case {
+    const char* Label;
+    float ColumnWidth;
+    bool Tall;
+    std::vector<Control> Extra;
+    float Tile;
+    float Border;
+    bool Fits;
+  };
+  const Case cases[] = {
+      {"with room to spare", 600, false, {}, 150, 16, true},
+      // 1400 pixels between the column's top and bottom, the field centred on 700.
+      {"its border as high as the column", 600, false, {}, 171, 16, true},
+      {"its border past the screen's top", 600, false, {}, 172, 16, false},
+      // 848 pixels between a 1200-wide column and the screen's right edge.
+      {"its border as wide as the room", 1200, false, {}, 104, 8, true},
+      {"its border wider than the room", 1200, false, {}, 105, 8, false},
+      {"a picture on the field's place", 600, false, {{"plate", {1300, 600, 1350, 650}, "plate.png"}}, 100, 8, false},
+      {"a place without a picture", 600, false, {{"rect_ingame4", {1300, 600, 1350, 650}}}, 100, 8, true},
+      // 848 pixels between the top panel and the bottom one moved onto the bottom edge.
+      {"tall, its border as high as the room", 1536, true, {}, 104, 8, true},
+      {"tall, its border over both panels", 1536, true, {}, 105, 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    std::vector<Control> layout = Panels(c.ColumnWidth);
+    layout.insert(layout.end(), c.Extra.begin(), c.Extra.end());
+    // The scene reads its layout again only for another screen size, or when it has none.
+    Scene.Controls.clear();
+    if (c.Tall) {
+      UseLayout(layout, 1536, 2048);
+      MoveBottomPanelDown(Scene);
+    } else {
+      UseLayout(layout);
+    }
+    EXPECT_EQ(c.Fits, FieldFitsBesideHud(Scene, c.Tile, c.Border));
+  }
+}
+
+TEST_F(GameHudTest, WithoutItsTwoPanelsEveryFieldFits) {
+  UseLayout({{"mount_up", {0, 0, 600, 700}, "mount_up.png"}});
+  EXPECT_TRUE(FieldFitsBesideHud(Scene, 500, 16)) << "nothing says where the field would stand";
 }
 
 TEST_F(GameHudTest, OnlyBoostersWhoseEffectLastsAreShown) {
