@@ -167,6 +167,52 @@ TEST_F(PauseGameSceneTest, ReplayAsksForNoInterstitialFromAPayingPlayer) {
   EXPECT_EQ(&SelectBoosterSceneInstance, CurrentScene) << "a replay picks its boosters first";
 }
 
+// A double click on a slow frame brings both releases before the hand-over: the first answer
+// holds, and the second neither leaves nor reports again.
+TEST_F(PauseGameSceneTest, TwoClicksInOneFrameAnswerThePauseOnce) {
+  using Pick = Button* PauseGameScene::*;
+  struct Case {
+    const char* Label;
+    Pick First;
+    Pick Second;
+    std::vector<std::string> Events;
+    int Interstitials;
+    bool LevelLeft;
+  };
+  const std::vector<std::string> toMap{"values 18 {1, 50, 25}", "event 55 1 0"};
+  const std::vector<std::string> toReplay{"values 19 {1, 50, 25}", "event 55 1 0"};
+  const Case cases[] = {
+      {"a double click on the map", &PauseGameScene::MapButton, &PauseGameScene::MapButton, toMap, 1, true},
+      {"a double click on replay", &PauseGameScene::ReplayButton, &PauseGameScene::ReplayButton, toReplay, 1, true},
+      {"the map after play", &PauseGameScene::PlayButton, &PauseGameScene::MapButton, {}, 0, false},
+      {"replay after play", &PauseGameScene::PlayButton, &PauseGameScene::ReplayButton, {}, 0, false},
+      {"play after the map", &PauseGameScene::MapButton, &PauseGameScene::PlayButton, toMap, 1, true},
+      {"the map after replay", &PauseGameScene::ReplayButton, &PauseGameScene::MapButton, toReplay, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Pause();
+    const Field* paused = CurrentField.get();
+    RecordingAnalytics analytics;
+    Click(*(PauseGameSceneInstance.*c.First));
+    Click(*(PauseGameSceneInstance.*c.Second));
+    EXPECT_EQ(c.Events, analytics.Events);
+    EXPECT_EQ(c.Interstitials, Interstitials);
+    Frames(200);
+    EXPECT_EQ(c.LevelLeft, Saved("sessions.txt")) << "the attempt booked as left";
+    if (!c.LevelLeft) {
+      EXPECT_EQ(&GameSceneInstance, CurrentScene);
+      EXPECT_EQ(paused, CurrentField.get()) << "the same attempt plays on";
+    } else if (c.First == &PauseGameScene::MapButton) {
+      EXPECT_EQ(&MapSceneInstance, CurrentScene);
+    } else {
+      EXPECT_EQ(&SelectBoosterSceneInstance, CurrentScene);
+    }
+    Interstitials = 0;
+    Restart();
+  }
+}
+
 TEST_F(PauseGameSceneTest, SoundOffStopsEverySoundAndIsSaved) {
   Pause();
   PlaySoundCue(LevelStartCue);
