@@ -41,11 +41,6 @@ class LevelBookkeepingTest : public GameSceneFixture {
       if (tile.HasChip()) tile.ChipKind = EmptyCell;
     }
   }
-
-  static void Click(const Button& button) {
-    CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
-    CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
-  }
 };
 
 // The player leaves the level through the pause dialog: in the middle of its end, after the goal
@@ -85,7 +80,7 @@ TEST_F(LevelBookkeepingTest, ALevelLeftAfterItsGoalIsBookedAsWonWithTheRestOfIts
     CurrentLevel.Score = c.Score;
     field().State = c.State;
     field().StateTimer = DefaultStateTimer(c.State);
-    Click(c.ByMap ? *PauseGameSceneInstance.MapButton : *PauseGameSceneInstance.ReplayButton);
+    ClickCurrent(c.ByMap ? *PauseGameSceneInstance.MapButton : *PauseGameSceneInstance.ReplayButton);
     Frames(200);
     ASSERT_EQ(c.ByMap ? static_cast<BaseScene*>(&MapSceneInstance) : &SelectBoosterSceneInstance, CurrentScene);
     EXPECT_EQ(c.Progress, ProgressOf(ClearChipsLevel)) << "the stars on the map";
@@ -95,6 +90,23 @@ TEST_F(LevelBookkeepingTest, ALevelLeftAfterItsGoalIsBookedAsWonWithTheRestOfIts
     EXPECT_EQ(c.BestScore, StatisticsInstance.ScorePerLevel) << "the session's record of a level played out";
     Restart();
   }
+}
+
+// On a timed level the clock runs through the end as in play: left with 10 s to go, between two
+// steps of 2 s each 500 ms apart, the steps come at 9.5, 7, 4.5 and 2 s left, as when watched.
+TEST_F(LevelBookkeepingTest, ATimedLevelsEndBonusCountsTheTimeItsStepsTake) {
+  PauseLevel(ClearChipsLevel);
+  ClearEveryChip();
+  CurrentLevel.FullTime = 20.0f;
+  CurrentLevel.Elapsed = 10.0f;
+  CurrentLevel.Score = 9000;
+  field().State = EndBonus;
+  field().StateTimer = DefaultStateTimer(EndBonus);
+  ClickCurrent(*PauseGameSceneInstance.MapButton);
+  Frames(200);
+  ASSERT_EQ(&MapSceneInstance, CurrentScene);
+  EXPECT_EQ(9000 + 4 * 500, CurrentLevel.Score);
+  EXPECT_EQ(9000 + 4 * 500, LevelScoreTable.GetBestScore("OfflinePlayerId", "level007.lvl"));
 }
 
 // Left in the middle of its end bonus, a level whose bonus is bonuses on the field plays them out

@@ -34,11 +34,6 @@ class LevelStartTest : public GameSceneFixture {
     }
     return entry;
   }
-
-  static void Click(const Button& button) {
-    CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
-    CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
-  }
 };
 
 // A goal reached in play, then the level left for the map through the pause dialog: the
@@ -51,7 +46,7 @@ TEST_F(LevelStartTest, AGoalReachedInALevelLeftThroughThePauseDialogStaysToBeCla
   GameSceneInstance.OnBack();
   Frames(200);
   ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
-  Click(*PauseGameSceneInstance.MapButton);
+  ClickCurrent(*PauseGameSceneInstance.MapButton);
   Frames(200);
   ASSERT_EQ(&MapSceneInstance, CurrentScene);
 
