@@ -46,6 +46,8 @@ class FieldEffects {
   virtual bool HasBonusFXInFlight(const Field& /*field*/) { return false; }
   // The targets of every flight to the field not landed yet.
   virtual void CollectBonusFXTargets(const Field& /*field*/, std::vector<Cell>& targets) { targets.clear(); }
+  // Every flight to the field not landed yet lands now, those waiting for their delay too.
+  virtual void LandBonusFlights(Field& /*field*/) {}
 
   // A looping pointer along screen points: over cells, or over a HUD button.
   virtual void SpawnTutorialPointer(const std::vector<Point>& /*path*/, bool /*buttonPointer*/) {}

@@ -74,3 +74,35 @@ void DetonateNextLeftover(Field& field) {
     return;
   }
 }
+
+bool IsLevelEndState(FieldState state) {
+  switch (state) {
+    case WaitBonuses:
+    case EndBonus:
+    case DetonateLeftovers:
+    case RemoveChain:
+    case Refill:
+    case WinPause:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsWinningEndUnderWay(const Field& field) {
+  switch (field.State) {
+    case WinPause:
+      return true;
+    case WaitBonuses:
+    case EndBonus:
+    case DetonateLeftovers:
+      return CurrentLevel.IsGoalReached(field.Grid);
+    case RemoveChain:
+    case Refill:
+      // Only the removals of the leftover bonuses belong to the end; a chain's own leads back to
+      // play or into the end.
+      return field.NoMoveCount && CurrentLevel.IsGoalReached(field.Grid);
+    default:
+      return false;
+  }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/field/FieldState.h"
+
 class Field;
 
 // The end of a level that reached its goal with moves or time left: each step uses up one move or
@@ -9,3 +11,9 @@ void EndLevelBonusStep(Field& field);
 // Sets off the first bonus left on the field through a removal of its own; nothing when none is
 // left.
 void DetonateNextLeftover(Field& field);
+// The level's end is under way towards a win: its goal reached, the end bonus, the leftover
+// bonuses going off (their removals too) or the pause before the win. The field leads on to Won
+// by itself from here.
+bool IsWinningEndUnderWay(const Field& field);
+// One of the states the end runs through, from the wait for the last bonuses to the win's pause.
+bool IsLevelEndState(FieldState state);

@@ -141,9 +141,8 @@ void ContinueGameScene::DrawPrice() {
 
 void ContinueGameScene::OnTouchUp(float x, float y) {
   GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
-  // The offer is answered once: a second click before the dialog has gone, as a double click
-  // in one frame brings, would pay again or give up a level already paid for.
-  if (!clicked || !OfferOpen()) return;
+  // A second answer would pay again or give up a level already paid for.
+  if (!clicked || HasAnswered()) return;
   if (clicked == CloseButton) {
     GiveUp();
   } else if (clicked == PlayButton) {
@@ -152,8 +151,6 @@ void ContinueGameScene::OnTouchUp(float x, float y) {
 }
 
 bool ContinueGameScene::OnBack() { return GiveUp(); }
-
-bool ContinueGameScene::OfferOpen() { return CurrentField && CurrentField->State == ContinueOffer; }
 
 bool ContinueGameScene::GiveUp() {
   if (!CurrentField) return true;

@@ -29,8 +29,6 @@ class ContinueGameScene : public GameDialogScene {
   Button* PlayButton = nullptr;
 
  private:
-  // The field still waits for the offer's answer.
-  static bool OfferOpen();
   void DrawHeaders();
   void DrawPrice();
 };

@@ -48,6 +48,8 @@ void FieldPresentation::CollectBonusFXTargets(const Field& field, std::vector<Ce
   GameFXHostInstance.CollectBonusFXTargets(field, targets);
 }
 
+void FieldPresentation::LandBonusFlights(Field& field) { GameFXHostInstance.LandBonusFlights(field); }
+
 void FieldPresentation::SpawnTutorialPointer(const std::vector<Point>& path, bool buttonPointer) {
   SpawnTutorialPointerFX(path, buttonPointer);
 }

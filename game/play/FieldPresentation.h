@@ -20,6 +20,7 @@ class FieldPresentation : public FieldEffects, public PresentationHooks {
   void SpawnWildcardBonusFX(Field& field, Cell target, float durationMs, float delayMs) override;
   bool HasBonusFXInFlight(const Field& field) override;
   void CollectBonusFXTargets(const Field& field, std::vector<Cell>& targets) override;
+  void LandBonusFlights(Field& field) override;
   void SpawnTutorialPointer(const std::vector<Point>& path, bool buttonPointer) override;
   void RemoveTutorialPointers() override;
   void IntroAnimation(const Field& field) override;

@@ -1,6 +1,8 @@
 #include "game/play/GameFXHost.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/EngineServices.h"
 #include "engine/fx/LinearInterpolationFX.h"
@@ -81,6 +83,24 @@ void GameFXHost::CollectBonusFXTargets(const Field& field, std::vector<Cell>& ta
   ForEachFlight(*this, [&](const BonusFX& flight) {
     if (flight.IsFor(field)) targets.push_back(flight.Target);
   });
+}
+
+void GameFXHost::LandBonusFlights(const Field& field) {
+  // Taken out before any lands, so that what a landing starts cannot upset the lists walked.
+  std::vector<std::unique_ptr<FXBase>> landing;
+  auto isFlightFor = [&field](const std::unique_ptr<FXBase>& effect) {
+    const BonusFX* flight = AsFlight(effect.get());
+    return flight && flight->IsFor(field);
+  };
+  for (auto& effect : ActiveFX) {
+    if (isFlightFor(effect)) landing.push_back(std::move(effect));
+  }
+  std::erase(ActiveFX, nullptr);
+  for (auto& delayed : DelayedFX) {
+    if (isFlightFor(delayed.Effect)) landing.push_back(std::move(delayed.Effect));
+  }
+  std::erase_if(DelayedFX, [](const DelayedEffect& delayed) { return !delayed.Effect; });
+  for (auto& flight : landing) flight->OnFinished();
 }
 
 void GameFXHost::Reset() {

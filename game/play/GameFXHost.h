@@ -31,6 +31,8 @@ class GameFXHost : public FXHost {
   // target cells.
   bool HasBonusFXInFlight(const Field& field) const;
   void CollectBonusFXTargets(const Field& field, std::vector<Cell>& targets) const;
+  // The flights to the field land at once and go, those waiting for their delay too.
+  void LandBonusFlights(const Field& field);
 
   // Every effect, bolt and pointer dropped, and the particle kit.
   void Reset();

@@ -4,7 +4,9 @@
 
 #include "game/GameServices.h"
 #include "game/field/Field.h"
+#include "game/field/LevelEnd.h"
 #include "game/level/LevelNames.h"
+#include "game/play/UnseenFieldPresentation.h"
 #include "game/state/AnalyticsHub.h"
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
@@ -19,6 +21,21 @@ constexpr int LevelWonEvent = 9;
 constexpr int PayingLevelWonEvent = 15;
 // Analytics counts the gold paid at a level's end in hundredths of this much.
 constexpr long long GoldPointsUnit = 4000;
+constexpr float MsPerSecond = 1000.0f;
+// More steps than any level's end takes: a guard against an end that would never settle.
+constexpr int MostLevelEndSteps = 100000;
+
+// The rest of the level's end at once, as the states would have run it: each state's time passes
+// on the level clock, which runs through the end as in play, and each end bonus step, leftover
+// bonus and the points they bring come as they would have; nothing is shown or heard.
+void PlayOutLevelEnd(Field& field) {
+  UnseenFieldPresentation unseen;
+  unseen.LandFlightsInTheAir(field);
+  for (int step = 0; step < MostLevelEndSteps && IsLevelEndState(field.State); ++step) {
+    if (CurrentLevel.IsTimed()) CurrentLevel.Elapsed += std::max(0.0f, field.StateTimer) / MsPerSecond;
+    field.OnStateTimerEnded();
+  }
+}
 
 // A won level's stars on the map, the next level opened and the best score; returns the level
 // that opened in another pack, if any (Id -1 otherwise).
@@ -69,7 +86,8 @@ int LevelGoldPoints(int gold) {
   return static_cast<int>(std::max<long long>(1, static_cast<long long>(gold) * 100 / GoldPointsUnit));
 }
 
-void BookLevelEnd(const Field& field) {
+void BookLevelEnd(Field& field) {
+  if (IsWinningEndUnderWay(field)) PlayOutLevelEnd(field);
   bool ranOut = !CurrentLevel.HasMovesOrTimeLeft();
   bool won = field.State == Won;
   LevelId next = ranOut ? PayLevelResult(won) : LevelId{};

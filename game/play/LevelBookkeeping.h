@@ -7,8 +7,11 @@ class Field;
 // the map, the next level unlocked and a new best score (with one energy while energy is below
 // its ceiling); then the offers, the players' levels, the session record and the achievements,
 // and the saves of the settings, statistics and sessions. A level left with moves or time to
-// spare pays nothing and records no stars or scores. The field is the finished one.
-void BookLevelEnd(const Field& field);
+// spare pays nothing and records no stars or scores. The field is the finished one; a level left
+// after its goal, while its end was under way (through the pause dialog, which the window's
+// deactivation opens too), first plays the rest of its end out at once, unseen, and is booked as
+// the win it was.
+void BookLevelEnd(Field& field);
 
 // The gold analytics counts for gold paid at a level's end: 0 for none, else at least 1.
 int LevelGoldPoints(int gold);

@@ -11,6 +11,7 @@
 #include "game/state/ChipSpriteSets.h"
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
+#include "game/state/Settings.h"
 #include "game/state/SoundCues.h"
 
 namespace {
@@ -47,6 +48,10 @@ void ApplySessionBoosters() {
 
 void ResetLevelStatistics() {
   GameStatistics->ResetLevelCounters();
+  // Goals reached since the achievements were last shown (in a level left through the pause
+  // dialog, or at a level's end that led elsewhere) stay to be claimed; the evaluation would make
+  // them done unpaid. The automatic player's goals are not the player's.
+  if (!AutoTestsEnabled) MergeJustAchievedAchievements();
   GameAchievements->EvaluateAll();
   GameAds->CountLevelStart();
 }

@@ -16,8 +16,9 @@ void PrepareLevelLooks();
 void InstallField(std::unique_ptr<Field> field);
 // The boosters taken into the level take effect, and the bonus overlays they may earn are uploaded.
 void ApplySessionBoosters();
-// The level's counts of chains and paid actions start afresh, the achievements are evaluated, and
-// one level start less is to come before the next interstitial.
+// The level's counts of chains and paid actions start afresh, goals reached and not yet paid are
+// kept to be claimed (saved), the achievements are evaluated, and one level start less is to come
+// before the next interstitial.
 void ResetLevelStatistics();
 // The two gameplay tunes take turns from one level start to the next.
 void StartGameplayMusic();

@@ -131,6 +131,12 @@ class GameSceneFixture : public testing::Test {
     GameSceneInstance.OnTouchUp(button.CenterX, button.CenterY);
   }
 
+  // The same through whichever scene is current, a dialog over the level say.
+  static void ClickCurrent(const Button& button) {
+    CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
+    CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
+  }
+
   bool Saved(const std::string& name) const {
     std::string text;
     return FileSystemInstance.ReadTextFile(name, text, true) && !text.empty();

@@ -38,17 +38,12 @@ class PauseGameSceneTest : public GameSceneFixture {
     ASSERT_TRUE(RunUntil(Tutorial));
     CurrentLevel.MovesUsed = 3;
     CurrentLevel.Score = 4000;
-    Click(*GameSceneInstance.PauseButton);
+    ClickCurrent(*GameSceneInstance.PauseButton);
     Frames(200);
     ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
     GameAdHostInstance.Providers.push_back(std::make_unique<CountingAdProvider>(Interstitials));
     // The last interstitial long past, so that the pacing lets the next one through.
     GameAdHostInstance.InterstitialTimer.Now.Seconds = GameAdHostInstance.InterstitialTimer.Time + 3600;
-  }
-
-  static void Click(const Button& button) {
-    CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
-    CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
   }
 
   // The one text effect running, the points of the chain; null when there are none or several.
@@ -102,7 +97,7 @@ TEST_F(PauseGameSceneTest, TheChainsPointsStayBeneathTheVeilOfThePauseDialog) {
   EXPECT_NEAR(Centre({6, 4}).y, points->Points.front().y, 1.0f);
   ASSERT_NE(GameTextures.TileLocked, nullptr);
 
-  Click(*GameSceneInstance.PauseButton);
+  ClickCurrent(*GameSceneInstance.PauseButton);
   Frames(200);
   ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
   ASSERT_EQ(points, OnlyChainPoints()) << "still rising";
@@ -112,7 +107,7 @@ TEST_F(PauseGameSceneTest, TheChainsPointsStayBeneathTheVeilOfThePauseDialog) {
   ASSERT_GE(veil, 0) << "the dialog's veil, the last of the texture's draws";
   EXPECT_LE(drawn.front(), static_cast<std::size_t>(veil)) << "beneath the veil";
 
-  Click(*PauseGameSceneInstance.PlayButton);
+  ClickCurrent(*PauseGameSceneInstance.PlayButton);
   Frames(100);
   ASSERT_EQ(&GameSceneInstance, CurrentScene);
   ASSERT_EQ(points, OnlyChainPoints()) << "still rising";
@@ -128,7 +123,7 @@ TEST_F(PauseGameSceneTest, PlayGoesBackToTheLevelWithoutClosingIt) {
   Pause();
   const Field* paused = CurrentField.get();
   int energy = Settings.Money[EnergyResource];
-  Click(*PauseGameSceneInstance.PlayButton);
+  ClickCurrent(*PauseGameSceneInstance.PlayButton);
   Frames(200);
   EXPECT_EQ(&GameSceneInstance, CurrentScene);
   EXPECT_EQ(paused, CurrentField.get()) << "the same attempt";
@@ -144,7 +139,7 @@ TEST_F(PauseGameSceneTest, TheMapLeavesTheLevelBookedAsLeft) {
   Pause();
   RecordingAnalytics analytics;
   int energy = Settings.Money[EnergyResource];
-  Click(*PauseGameSceneInstance.MapButton);
+  ClickCurrent(*PauseGameSceneInstance.MapButton);
   // The map's event, then the ad host's own of the interstitial shown.
   EXPECT_EQ((std::vector<std::string>{"values 18 {1, 50, 25}", "event 55 1 0"}), analytics.Events);
   EXPECT_EQ(1, Interstitials) << "the player has paid for nothing";
@@ -160,11 +155,57 @@ TEST_F(PauseGameSceneTest, ReplayAsksForNoInterstitialFromAPayingPlayer) {
   Pause();
   Settings.LifetimeRevenue = 5;
   RecordingAnalytics analytics;
-  Click(*PauseGameSceneInstance.ReplayButton);
+  ClickCurrent(*PauseGameSceneInstance.ReplayButton);
   EXPECT_EQ((std::vector<std::string>{"values 19 {1, 50, 25}"}), analytics.Events);
   EXPECT_EQ(0, Interstitials);
   Frames(200);
   EXPECT_EQ(&SelectBoosterSceneInstance, CurrentScene) << "a replay picks its boosters first";
+}
+
+// A double click on a slow frame brings both releases before the hand-over: the first answer
+// holds, and the second neither leaves nor reports again.
+TEST_F(PauseGameSceneTest, TwoClicksInOneFrameAnswerThePauseOnce) {
+  using Pick = Button* PauseGameScene::*;
+  struct Case {
+    const char* Label;
+    Pick First;
+    Pick Second;
+    std::vector<std::string> Events;
+    int Interstitials;
+    bool LevelLeft;
+  };
+  const std::vector<std::string> toMap{"values 18 {1, 50, 25}", "event 55 1 0"};
+  const std::vector<std::string> toReplay{"values 19 {1, 50, 25}", "event 55 1 0"};
+  const Case cases[] = {
+      {"a double click on the map", &PauseGameScene::MapButton, &PauseGameScene::MapButton, toMap, 1, true},
+      {"a double click on replay", &PauseGameScene::ReplayButton, &PauseGameScene::ReplayButton, toReplay, 1, true},
+      {"the map after play", &PauseGameScene::PlayButton, &PauseGameScene::MapButton, {}, 0, false},
+      {"replay after play", &PauseGameScene::PlayButton, &PauseGameScene::ReplayButton, {}, 0, false},
+      {"play after the map", &PauseGameScene::MapButton, &PauseGameScene::PlayButton, toMap, 1, true},
+      {"the map after replay", &PauseGameScene::ReplayButton, &PauseGameScene::MapButton, toReplay, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Pause();
+    const Field* paused = CurrentField.get();
+    RecordingAnalytics analytics;
+    ClickCurrent(*(PauseGameSceneInstance.*c.First));
+    ClickCurrent(*(PauseGameSceneInstance.*c.Second));
+    EXPECT_EQ(c.Events, analytics.Events);
+    EXPECT_EQ(c.Interstitials, Interstitials);
+    Frames(200);
+    EXPECT_EQ(c.LevelLeft, Saved("sessions.txt")) << "the attempt booked as left";
+    if (!c.LevelLeft) {
+      EXPECT_EQ(&GameSceneInstance, CurrentScene);
+      EXPECT_EQ(paused, CurrentField.get()) << "the same attempt plays on";
+    } else if (c.First == &PauseGameScene::MapButton) {
+      EXPECT_EQ(&MapSceneInstance, CurrentScene);
+    } else {
+      EXPECT_EQ(&SelectBoosterSceneInstance, CurrentScene);
+    }
+    Interstitials = 0;
+    Restart();
+  }
 }
 
 TEST_F(PauseGameSceneTest, SoundOffStopsEverySoundAndIsSaved) {
@@ -172,7 +213,7 @@ TEST_F(PauseGameSceneTest, SoundOffStopsEverySoundAndIsSaved) {
   PlaySoundCue(LevelStartCue);
   ASSERT_FALSE(Sound->SamplePlays.empty());
   int playing = Sound->SamplePlays.back().Channel;
-  Click(*PauseGameSceneInstance.SoundButton);
+  ClickCurrent(*PauseGameSceneInstance.SoundButton);
   EXPECT_FALSE(Settings.Sound);
   EXPECT_FALSE(SoundHostInstance.SoundOn);
   EXPECT_NE(Sound->StoppedChannels.end(), std::find(Sound->StoppedChannels.begin(), Sound->StoppedChannels.end(), playing));
@@ -180,14 +221,14 @@ TEST_F(PauseGameSceneTest, SoundOffStopsEverySoundAndIsSaved) {
   Settings = SettingsRecord();
   LoadSettings();
   EXPECT_FALSE(Settings.Sound) << "saved";
-  Click(*PauseGameSceneInstance.SoundButton);
+  ClickCurrent(*PauseGameSceneInstance.SoundButton);
   EXPECT_TRUE(SoundHostInstance.SoundOn);
   EXPECT_EQ("button_sound_on.png", PauseGameSceneInstance.SoundButton->NormalTexture->Name);
 }
 
 TEST_F(PauseGameSceneTest, MusicOffIsAppliedAndSaved) {
   Pause();
-  Click(*PauseGameSceneInstance.MusicButton);
+  ClickCurrent(*PauseGameSceneInstance.MusicButton);
   EXPECT_FALSE(SoundHostInstance.MusicOn);
   EXPECT_EQ("button_music_off.png", PauseGameSceneInstance.MusicButton->NormalTexture->Name);
   Settings = SettingsRecord();
@@ -199,10 +240,10 @@ TEST_F(PauseGameSceneTest, PausingAgainAndAgainLeavesNoButtonsBehind) {
   Pause();
   std::size_t open = GUIRegistryInstance.Elements.size();
   for (int pause = 0; pause < 3; ++pause) {
-    Click(*PauseGameSceneInstance.PlayButton);
+    ClickCurrent(*PauseGameSceneInstance.PlayButton);
     Frames(200);
     ASSERT_EQ(&GameSceneInstance, CurrentScene);
-    Click(*GameSceneInstance.PauseButton);
+    ClickCurrent(*GameSceneInstance.PauseButton);
     Frames(200);
     ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
     EXPECT_EQ(open, GUIRegistryInstance.Elements.size()) << "pause " << pause;
