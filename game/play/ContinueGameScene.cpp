@@ -78,6 +78,8 @@ void ContinueGameScene::Open() {
 }
 
 void ContinueGameScene::Deactivate() {
+  // Under the dialog it opened the offer stays on screen, buttons and all, dimmed beneath it.
+  if (FreezeUnderDialog()) return;
   GUIRegistryInstance.RemoveUnfrozen();
   CloseButton = nullptr;
   PlayButton = nullptr;

@@ -180,6 +180,7 @@ void SelectBoosterScene::Open() {
 }
 
 void SelectBoosterScene::Resume() {
+  ThawElements();
   Reload();
   BaseScene::Resume();
   PushReturnReminders();
@@ -242,6 +243,8 @@ void SelectBoosterScene::CreateOrPlaceSlots() {
 void SelectBoosterScene::Deactivate() {
   DeleteFriendButtons();
   SaveSlotStates();
+  // Under a dialog the selection stays on screen whole, dimmed beneath it, and comes back as it was.
+  if (FreezeUnderDialog()) return;
   GUIRegistryInstance.ClearRemovalQueue();
   GUIRegistryInstance.DeleteAll();
   PlayButton = CloseButton = InfoButton = nullptr;
@@ -369,10 +372,8 @@ void SelectBoosterScene::Draw() {
   if (IsFriendBoosterSlotOpen()) DrawFriendBoosterCount();
   DrawDescription(costLines);
   DrawTutorialBalloon();
-  if (!IsCoveredByCurrent()) {
-    ResourceAmounts cost = GetSelectionCost();
-    DrawResourcesPanel(*this, &cost);
-  }
+  ResourceAmounts cost = GetSelectionCost();
+  DrawResourcesPanel(*this, &cost);
 }
 
 void SelectBoosterScene::DrawTarget() {
