@@ -95,7 +95,7 @@ void ContinueGameScene::LoadLayout(bool skipTextures) {
 }
 
 void ContinueGameScene::CreateControls() {
-  if (IsCoveredByCurrent()) return;
+  // Also beneath a dialog, where the buttons it kept are drawn frozen: they follow a new screen size.
   if (CloseButton) {
     PlaceButton(CloseButton, CloseControl);
   } else {

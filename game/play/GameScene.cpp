@@ -416,10 +416,10 @@ void GameScene::UnloadTextures() {
 }
 
 void GameScene::CreateControls() {
-  if (IsCoveredByCurrent()) return;
   if (ControlsCreated || Covered || PauseButton) {
+    // Also beneath a dialog, where the frozen buttons are drawn: they follow a new screen size.
     PlaceButtons();
-  } else {
+  } else if (!IsCoveredByCurrent()) {
     CreateButtons();
   }
   SetArrowPoints();

@@ -200,7 +200,7 @@ void SelectBoosterScene::LoadLayout(bool skipTextures) { LoadLayoutOnMount(skipT
 
 void SelectBoosterScene::CreateControls() {
   FriendsOnLevelScene::CreateControls();
-  if (IsCoveredByCurrent()) return;
+  // Also beneath a dialog, where the buttons it kept are drawn frozen: they follow a new screen size.
   CreateOrPlaceButtons();
   CreateOrPlaceSlots();
   for (int slot = 0; slot < SlotCount; ++slot) {

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Texture.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/ScreenMode.h"
 #include "game/state/ResourceKind.h"
 #include "social/SocialServices.h"
 #include "tests/game/play/GameSceneFixture.h"
@@ -185,6 +186,35 @@ TEST_F(ContinueGameSceneTest, UnderNotEnoughGoldTheLevelAndTheOfferAreEachDrawnW
   Click(*ContinueGameSceneInstance.PlayButton);
   EXPECT_EQ(0, Settings.Money[GoldResource]);
   EXPECT_EQ(Play, field().State);
+}
+
+TEST_F(ContinueGameSceneTest, AWindowResizedUnderNotEnoughGoldMovesTheButtonsBeneathWithTheirPanels) {
+  OfferToContinue(MovesLevel, 1000);
+  Settings.Money[GoldResource] = 0;
+  Click(*ContinueGameSceneInstance.PlayButton);
+  Frames(200);
+  ASSERT_EQ(&NotEnoughMoneySceneInstance, CurrentScene);
+  Renderer->Width = 1280;
+  Renderer->Height = 720;
+  ReloadForDisplayChange();
+  struct Case {
+    const char* Label;
+    BaseScene& Scene;
+    const Button* Shown;
+    const char* Control;
+  };
+  const Case cases[] = {
+      {"the offer's play-on button", ContinueGameSceneInstance, ContinueGameSceneInstance.PlayButton, "button_play_moves"},
+      {"the level's pause button", GameSceneInstance, GameSceneInstance.PauseButton, "pause"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    ASSERT_NE(nullptr, c.Shown);
+    const GUIControl* place = c.Scene.FindControl(c.Control);
+    ASSERT_NE(nullptr, place);
+    EXPECT_FLOAT_EQ(place->GetCenter().x, c.Shown->CenterX);
+    EXPECT_FLOAT_EQ(place->GetCenter().y, c.Shown->CenterY);
+  }
 }
 
 TEST_F(ContinueGameSceneTest, EachOfferLeavesNoButtonsBehind) {

@@ -145,6 +145,18 @@ TEST_F(NotEnoughMoneySceneTest, OverTheBoosterSelectionTheSelectionIsDrawnWholeB
   EXPECT_FALSE(selection.IsSlotOn(0)) << "the booster not paid for stays off";
 }
 
+TEST_F(NotEnoughMoneySceneTest, AWindowResizedOverTheBoosterSelectionMovesItsButtonsWithItsPanel) {
+  ASSERT_NO_FATAL_FAILURE(OpenOverSelection());
+  SelectBoosterScene& selection = SelectBoosterSceneInstance;
+  Resize(1280, 720);
+  CurrentScene->Reload();
+  const GUIControl* place = selection.FindControl("button_play");
+  ASSERT_NE(place, nullptr);
+  ASSERT_NE(selection.PlayButton, nullptr);
+  EXPECT_FLOAT_EQ(place->GetCenter().x, selection.PlayButton->CenterX);
+  EXPECT_FLOAT_EQ(place->GetCenter().y, selection.PlayButton->CenterY);
+}
+
 TEST_F(NotEnoughMoneySceneTest, CloseReturnsToTheSceneItWasOpenedOver) {
   OpenOverMap(true, 3);
   EXPECT_EQ(Dialog.UnderlyingScene, &Map);
