@@ -172,6 +172,20 @@ bool BaseScene::IsCoveredByCurrent() const {
   return beneath && (beneath == this || beneath->UnderlyingScene == this);
 }
 
+int BaseScene::StackLevel() const {
+  int level = 1;
+  for (const BaseScene* beneath = UnderlyingScene; beneath; beneath = beneath->UnderlyingScene) ++level;
+  return level;
+}
+
+bool BaseScene::FreezeUnderDialog() {
+  if (!PendingScene || PendingScene->UnderlyingScene != this) return false;
+  GUIRegistryInstance.Freeze(StackLevel());
+  return true;
+}
+
+void BaseScene::ThawElements() { GUIRegistryInstance.Thaw(StackLevel()); }
+
 void BaseScene::MoveControls(const Point& by, bool resourceBar) {
   for (GUIControl& control : Controls) {
     if (Contains(control.Name, ResourceBarMark) != resourceBar) continue;
@@ -199,6 +213,7 @@ void BaseScene::CenterResourceBar(bool followFriendsPanel) {
 }
 
 void BaseScene::ResumeDialog() {
+  ThawElements();
   Reload();
   ControlsCreated = true;
   BaseScene::Resume();
@@ -210,9 +225,13 @@ bool BaseScene::BackToUnderlying() {
 }
 
 void BaseScene::DrawUnderlyingScene() {
-  if (!UnderlyingScene) return;
-  UnderlyingScene->DrawBackground();
-  UnderlyingScene->Draw();
+  if (UnderlyingScene) DrawSceneBeneath(*UnderlyingScene);
+}
+
+void BaseScene::DrawSceneBeneath(BaseScene& beneath) {
+  beneath.DrawBackground();
+  beneath.Draw();
+  if (this != CurrentScene) GUIRegistryInstance.DrawFrozen(beneath.StackLevel());
 }
 
 void BaseScene::LoadCenteredLayout(bool skipTextures) {

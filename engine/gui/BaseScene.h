@@ -73,6 +73,15 @@ class BaseScene : public SceneInput {
   ButtonWithText* CreateButtonWithText(const std::string& normalName, const std::string& highlightedName);
   // This scene lies beneath the current one, directly or two dialogs down.
   bool IsCoveredByCurrent() const;
+  // This scene's place among the scenes on screen: 1 when it lies over none, else one above its
+  // underlying scene. Its GUI elements freeze at that level while a dialog covers it.
+  int StackLevel() const;
+  // For a Deactivate: when the hand-over is opening a dialog over this scene, the elements not
+  // frozen yet (this scene's) freeze with it, to be drawn beneath the dialog, and the answer is
+  // true; false for any other leave.
+  bool FreezeUnderDialog();
+  // The elements frozen with this scene come back, for a Resume.
+  void ThawElements();
   // Moves every control but the resource bar's ("res_") so that the mount centre sits in the
   // screen's middle, lowered by the resource bar's centre when asked.
   void CenterOnMount(const Point& mountCenter, bool lowerByBar);
@@ -81,9 +90,14 @@ class BaseScene : public SceneInput {
   void CenterResourceBar(bool followFriendsPanel);
 
   // Shared bodies of dialogs and centred scenes.
+  // The elements frozen with the dialog come back, placed anew, and it appears.
   void ResumeDialog();
   bool BackToUnderlying();
   void DrawUnderlyingScene();
+  // A scene beneath this dialog drawn whole: its background, its foreground and, while this dialog
+  // lies under another one, its frozen elements, so that this dialog's veil dims all of it alike
+  // (beneath the current dialog the frame draw's frozen pass draws them).
+  void DrawSceneBeneath(BaseScene& beneath);
   // Layout centred on "common_mount"; without that control it stays as designed (and logged).
   void LoadCenteredLayout(bool skipTextures);
 

@@ -18,7 +18,8 @@ class GUIElement {
   virtual bool TouchUp(float x, float y);
 
   bool Visible = true;
-  // Set while the element's scene lies under a dialog: it is drawn beneath the dialog and takes
-  // no touches.
-  bool Frozen = false;
+  // 0 while the element's scene is shown. While a dialog covers that scene, the scene's place
+  // among the scenes on screen, counted from the bottom one (1): the element is drawn with its
+  // scene, beneath the dialog over it, and takes no touches.
+  int Frozen = 0;
 };

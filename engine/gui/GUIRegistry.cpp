@@ -41,6 +41,18 @@ void GUIRegistry::RemoveUnfrozen() {
   }
 }
 
+void GUIRegistry::Freeze(int level) {
+  for (const auto& element : Elements) {
+    if (!element->Frozen) element->Frozen = level;
+  }
+}
+
+void GUIRegistry::Thaw(int level) {
+  for (const auto& element : Elements) {
+    if (element->Frozen == level) element->Frozen = 0;
+  }
+}
+
 void GUIRegistry::ClearRemovalQueue() { RemovalQueue.clear(); }
 
 void GUIRegistry::DeleteAll() {
@@ -49,13 +61,20 @@ void GUIRegistry::DeleteAll() {
   Elements.clear();
 }
 
-void GUIRegistry::DrawFrozen() { DrawPass(true); }
+void GUIRegistry::DrawFrozen() {
+  int top = 0;
+  for (const auto& element : Elements) top = std::max(top, element->Frozen);
+  // Without a covered scene nothing is frozen, and nothing more is drawn.
+  if (top > 0) DrawPass(top);
+}
 
-void GUIRegistry::DrawUnfrozen() { DrawPass(false); }
+void GUIRegistry::DrawUnfrozen() { DrawPass(0); }
 
-void GUIRegistry::DrawPass(bool frozen) {
+void GUIRegistry::DrawFrozen(int level) { DrawPass(level); }
+
+void GUIRegistry::DrawPass(int level) {
   for (const auto& element : Elements) {
-    if (element->Visible && element->Frozen == frozen) element->Draw();
+    if (element->Visible && element->Frozen == level) element->Draw();
   }
 }
 

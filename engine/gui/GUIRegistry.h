@@ -35,14 +35,21 @@ class GUIRegistry {
   void QueueRemoval(GUIElement* element);
   // Queues every element that is not frozen, so that only a covered scene's elements remain.
   void RemoveUnfrozen();
+  // A dialog now covers the scene at that place among the scenes on screen (the bottom one is 1),
+  // whose elements are those not frozen yet: they freeze with it. Thawing gives them back.
+  void Freeze(int level);
+  void Thaw(int level);
   void ClearRemovalQueue();
   // Deletes every element at once, queued ones included.
   void DeleteAll();
 
-  // The two draw passes of a frame: the elements of a covered scene beneath the dialog, then the
-  // others after the scene's foreground.
+  // The two draw passes of a frame: the elements of the covered scene right beneath the dialog
+  // (those frozen last), then the others after the scene's foreground.
   void DrawFrozen();
   void DrawUnfrozen();
+  // The elements frozen with the scene at that place, for a dialog that lies under another one to
+  // draw with the scene beneath it.
+  void DrawFrozen(int level);
 
   std::vector<std::unique_ptr<GUIElement>> Elements;
   std::vector<GUIElement*> RemovalQueue;
@@ -50,6 +57,7 @@ class GUIRegistry {
  private:
   template <typename Touch>
   GUIElement* OfferTopDown(Touch touch);
-  void DrawPass(bool frozen);
+  // Visible elements that are frozen at the level (0: those not frozen), in list order.
+  void DrawPass(int level);
   void RemoveQueued();
 };

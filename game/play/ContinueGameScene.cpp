@@ -79,6 +79,8 @@ void ContinueGameScene::Open() {
 }
 
 void ContinueGameScene::Deactivate() {
+  // Under the dialog it opened the offer stays on screen, buttons and all, dimmed beneath it.
+  if (FreezeUnderDialog()) return;
   GUIRegistryInstance.RemoveUnfrozen();
   CloseButton = nullptr;
   PlayButton = nullptr;
@@ -94,7 +96,7 @@ void ContinueGameScene::LoadLayout(bool skipTextures) {
 }
 
 void ContinueGameScene::CreateControls() {
-  if (IsCoveredByCurrent()) return;
+  // Also beneath a dialog, where the buttons it kept are drawn frozen: they follow a new screen size.
   if (CloseButton) {
     PlaceButton(CloseButton, CloseControl);
   } else {

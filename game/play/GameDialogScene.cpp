@@ -25,10 +25,7 @@ void GameDialogScene::CloseGameDialog(bool returning) {
 void GameDialogScene::Resume() { ResumeDialog(); }
 
 void GameDialogScene::DrawBackground() {
-  if (BaseScene* level = LevelBeneath()) {
-    level->DrawBackground();
-    level->Draw();
-  }
+  if (BaseScene* level = LevelBeneath()) DrawSceneBeneath(*level);
 }
 
 void GameDialogScene::LoadLayout(bool skipTextures) {

@@ -416,10 +416,10 @@ void GameScene::UnloadTextures() {
 }
 
 void GameScene::CreateControls() {
-  if (IsCoveredByCurrent()) return;
   if (ControlsCreated || Covered || PauseButton) {
+    // Also beneath a dialog, where the frozen buttons are drawn: they follow a new screen size.
     PlaceButtons();
-  } else {
+  } else if (!IsCoveredByCurrent()) {
     CreateButtons();
   }
   SetArrowPoints();
@@ -488,12 +488,13 @@ void GameScene::ShowBoosterInfoButton() {
 }
 
 void GameScene::SetHudFrozen(bool frozen) {
+  int level = frozen ? StackLevel() : 0;
   for (GUIElement* element : {static_cast<GUIElement*>(PauseButton), static_cast<GUIElement*>(BoosterInfoButton),
                               static_cast<GUIElement*>(ScoreDisplay)}) {
-    if (element) element->Frozen = frozen;
+    if (element) element->Frozen = level;
   }
   for (Button* button : ActionButtons) {
-    if (button) button->Frozen = frozen;
+    if (button) button->Frozen = level;
   }
 }
 

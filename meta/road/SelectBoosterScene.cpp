@@ -184,6 +184,7 @@ void SelectBoosterScene::Open() {
 }
 
 void SelectBoosterScene::Resume() {
+  ThawElements();
   Reload();
   BaseScene::Resume();
   PushReturnReminders();
@@ -203,7 +204,7 @@ void SelectBoosterScene::LoadLayout(bool skipTextures) { LoadLayoutOnMount(skipT
 
 void SelectBoosterScene::CreateControls() {
   FriendsOnLevelScene::CreateControls();
-  if (IsCoveredByCurrent()) return;
+  // Also beneath a dialog, where the buttons it kept are drawn frozen: they follow a new screen size.
   CreateOrPlaceButtons();
   CreateOrPlaceSlots();
   for (int slot = 0; slot < SlotCount; ++slot) {
@@ -246,6 +247,8 @@ void SelectBoosterScene::CreateOrPlaceSlots() {
 void SelectBoosterScene::Deactivate() {
   DeleteFriendButtons();
   SaveSlotStates();
+  // Under a dialog the selection stays on screen whole, dimmed beneath it, and comes back as it was.
+  if (FreezeUnderDialog()) return;
   GUIRegistryInstance.ClearRemovalQueue();
   GUIRegistryInstance.DeleteAll();
   PlayButton = CloseButton = InfoButton = nullptr;
@@ -373,10 +376,8 @@ void SelectBoosterScene::Draw() {
   if (IsFriendBoosterSlotOpen()) DrawFriendBoosterCount();
   DrawDescription(costLines);
   DrawTutorialBalloon();
-  if (!IsCoveredByCurrent()) {
-    ResourceAmounts cost = GetSelectionCost();
-    DrawResourcesPanel(*this, &cost);
-  }
+  ResourceAmounts cost = GetSelectionCost();
+  DrawResourcesPanel(*this, &cost);
 }
 
 void SelectBoosterScene::DrawTarget() {

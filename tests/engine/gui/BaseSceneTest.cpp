@@ -8,9 +8,42 @@
 #include "engine/fx/FXHost.h"
 #include "engine/fx/ParticleEffects.h"
 #include "engine/fx/particles/ParticleManager.h"
+#include "engine/gui/GUIRegistry.h"
 #include "tests/engine/gui/JournalScene.h"
 
 namespace {
+
+// A scene that keeps its elements frozen beneath a dialog and, as a dialog, draws the scene beneath
+// it first, as the game's scenes and dialogs do.
+class FreezingScene : public JournalScene {
+ public:
+  using JournalScene::JournalScene;
+  void Resume() override {
+    ThawElements();
+    JournalScene::Resume();
+  }
+  void Deactivate() override {
+    if (!FreezeUnderDialog()) GUIRegistryInstance.RemoveUnfrozen();
+  }
+  void DrawBackground() override {
+    if (UnderlyingScene) {
+      DrawUnderlyingScene();
+    } else {
+      JournalScene::DrawBackground();
+    }
+  }
+};
+
+// A scene's button that notes its draws in the scenes' journal.
+class JournalButton : public GUIElement {
+ public:
+  JournalButton(std::string name, std::vector<std::string>& journal) : Name(std::move(name)), Journal(journal) {}
+  void Draw() override { Journal.push_back(Name + " button"); }
+
+ private:
+  std::string Name;
+  std::vector<std::string>& Journal;
+};
 
 class BaseSceneTest : public testing::Test {
  protected:
@@ -141,6 +174,43 @@ TEST_F(BaseSceneTest, DialogDeactivatesTheSceneBeneathAndResumesItWhenClosed) {
   EXPECT_EQ(nullptr, Pause.UnderlyingScene) << "closing forgets it";
   EXPECT_EQ(&Map, Game.UnderlyingScene);
   EXPECT_EQ(SceneShown, Game.State);
+}
+
+TEST_F(BaseSceneTest, ADialogOverADialogDrawsEachSceneBeneathWholeBeforeTheVeilOverIt) {
+  FreezingScene level{"level", Journal};
+  FreezingScene offer{"offer", Journal};
+  FreezingScene shortage{"shortage", Journal};
+  // Each scene shown in its turn, with a button of its own, and the next opened over it.
+  auto show = [this](FreezingScene& scene, FreezingScene* over) {
+    scene.UnderlyingScene = over;
+    scene.SwitchTo();
+    FramesUntilCurrent(scene);
+    GUIRegistryInstance.Add(std::make_unique<JournalButton>(scene.Name, Journal));
+    GUIRegistryInstance.Update();
+  };
+  show(level, nullptr);
+  show(offer, &level);
+  show(shortage, &offer);
+  EXPECT_EQ(3, shortage.StackLevel());
+  // The frame draw's scene and element passes.
+  auto drawFrame = [this] {
+    Journal.clear();
+    CurrentScene->DrawBackground();
+    GUIRegistryInstance.DrawFrozen();
+    CurrentScene->Draw();
+    GUIRegistryInstance.DrawUnfrozen();
+    return Journal;
+  };
+  EXPECT_EQ((std::vector<std::string>{"level background", "level draw", "level button", "offer draw", "offer button",
+                                      "shortage draw", "shortage button"}),
+            drawFrame());
+
+  shortage.BackToUnderlying();
+  FramesUntilCurrent(offer);
+  GUIRegistryInstance.Update();
+  EXPECT_EQ((std::vector<std::string>{"level background", "level draw", "level button", "offer draw", "offer button"}),
+            drawFrame())
+      << "back over the level, the offer's button is its own again and the dialog's is gone";
 }
 
 TEST_F(BaseSceneTest, ClosingASceneStopsEveryParticleEmitter) {

@@ -80,6 +80,42 @@ TEST_F(GUIRegistryTest, FrozenElementsDrawInTheirOwnPassBeforeTheOthers) {
   EXPECT_EQ((std::vector<std::string>{"covered draw", "dialog draw"}), Journal);
 }
 
+TEST_F(GUIRegistryTest, EachCoveredScenesElementsFreezeDrawAndThawWithItsPlace) {
+  Add("level button");
+  Registry.Freeze(1);
+  Add("offer button");
+  Registry.Freeze(2);
+  Add("dialog button");
+  struct Case {
+    const char* Label;
+    void (GUIRegistry::*Pass)();
+    int Level;
+    std::vector<std::string> Drawn;
+  };
+  const Case cases[] = {
+      {"the frame's frozen pass: the scene right beneath the dialog", &GUIRegistry::DrawFrozen, 0, {"offer button draw"}},
+      {"the pass of the scene further down", nullptr, 1, {"level button draw"}},
+      {"the other pass: the dialog's own", &GUIRegistry::DrawUnfrozen, 0, {"dialog button draw"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Journal.clear();
+    if (c.Pass) {
+      (Registry.*c.Pass)();
+    } else {
+      Registry.DrawFrozen(c.Level);
+    }
+    EXPECT_EQ(c.Drawn, Journal);
+  }
+  Registry.Thaw(2);
+  Journal.clear();
+  Registry.DrawFrozen();
+  EXPECT_EQ((std::vector<std::string>{"level button draw"}), Journal) << "back over the offer, the level lies beneath";
+  Journal.clear();
+  Registry.DrawUnfrozen();
+  EXPECT_EQ((std::vector<std::string>{"offer button draw", "dialog button draw"}), Journal);
+}
+
 TEST_F(GUIRegistryTest, QueuedElementsStayUntilTheEndOfTheNextUpdateAndAreThenDeleted) {
   Add("staying");
   ProbeElement* leaving = Add("leaving");

@@ -5,6 +5,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/GUIControl.h"
+#include "engine/gui/ScreenMode.h"
 #include "engine/text/TextDrawnHook.h"
 #include "game/state/ResourceKind.h"
 #include "social/SocialServices.h"
@@ -34,6 +35,17 @@ class ContinueGameSceneTest : public GameSceneFixture {
   static void Click(const Button& button) {
     CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
     CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
+  }
+
+  // A dialog's veil, not the locked cells' picture the field draws with the same texture.
+  static bool CoversTheScreen(const RecordingRenderer::Draw& draw) {
+    float left = Graphics.ScreenWidth;
+    float right = 0;
+    for (const Vertex& corner : draw.Vertices) {
+      left = std::min(left, corner.x);
+      right = std::max(right, corner.x);
+    }
+    return left <= 0 && right >= Graphics.ScreenWidth;
   }
 };
 
@@ -160,6 +172,72 @@ TEST_F(ContinueGameSceneTest, TooLittleGoldKeepsTheOfferOpen) {
   EXPECT_EQ(ContinueOffer, field().State);
   EXPECT_EQ(&NotEnoughMoneySceneInstance, CurrentScene) << "the shortfall is explained over the offer";
   EXPECT_EQ(&ContinueGameSceneInstance, NotEnoughMoneySceneInstance.UnderlyingScene);
+}
+
+TEST_F(ContinueGameSceneTest, UnderNotEnoughGoldTheLevelAndTheOfferAreEachDrawnWholeAndDimmedOnceMore) {
+  OfferToContinue(MovesLevel, 1000);
+  std::size_t open = GUIRegistryInstance.Elements.size();
+  Settings.Money[GoldResource] = 0;
+  Click(*ContinueGameSceneInstance.PlayButton);
+  Frames(200);
+  ASSERT_EQ(&NotEnoughMoneySceneInstance, CurrentScene);
+  ASSERT_NE(nullptr, GameSceneInstance.PauseButton);
+  Renderer->ClearLog();
+  Draw();
+  std::vector<std::size_t> veils;
+  std::vector<std::size_t> pause;
+  std::vector<std::size_t> playOn;
+  std::string pauseImage = GameSceneInstance.PauseButton->NormalTexture->Name;
+  for (std::size_t at = 0; at < Renderer->Draws.size(); ++at) {
+    const std::string& texture = Renderer->Draws[at].TextureName;
+    if (texture == "tilelocked.png" && CoversTheScreen(Renderer->Draws[at])) veils.push_back(at);
+    if (texture == pauseImage) pause.push_back(at);
+    if (texture == "button_play_moves.png") playOn.push_back(at);
+  }
+  ASSERT_EQ(2u, veils.size()) << "the offer's veil, then the dialog's";
+  ASSERT_EQ(1u, pause.size()) << "the level's pause button, once";
+  EXPECT_LT(pause[0], veils[0]) << "beneath both veils, as the rest of the level";
+  ASSERT_EQ(1u, playOn.size()) << "the offer's play-on button, once: it keeps its buttons beneath the dialog";
+  EXPECT_GT(playOn[0], veils[0]) << "over the offer's veil";
+  EXPECT_LT(playOn[0], veils[1]) << "beneath the dialog's";
+  NotEnoughMoneySceneInstance.OnBack();
+  Frames(200);
+  ASSERT_EQ(&ContinueGameSceneInstance, CurrentScene);
+  EXPECT_EQ(open, GUIRegistryInstance.Elements.size()) << "the same buttons, none made twice";
+  EXPECT_EQ(0, ContinueGameSceneInstance.PlayButton->Frozen) << "back over the offer its buttons take touches again";
+  Settings.Money[GoldResource] = 100;
+  Click(*ContinueGameSceneInstance.PlayButton);
+  EXPECT_EQ(0, Settings.Money[GoldResource]);
+  EXPECT_EQ(Play, field().State);
+}
+
+TEST_F(ContinueGameSceneTest, AWindowResizedUnderNotEnoughGoldMovesTheButtonsBeneathWithTheirPanels) {
+  OfferToContinue(MovesLevel, 1000);
+  Settings.Money[GoldResource] = 0;
+  Click(*ContinueGameSceneInstance.PlayButton);
+  Frames(200);
+  ASSERT_EQ(&NotEnoughMoneySceneInstance, CurrentScene);
+  Renderer->Width = 1280;
+  Renderer->Height = 720;
+  ReloadForDisplayChange();
+  struct Case {
+    const char* Label;
+    BaseScene& Scene;
+    const Button* Shown;
+    const char* Control;
+  };
+  const Case cases[] = {
+      {"the offer's play-on button", ContinueGameSceneInstance, ContinueGameSceneInstance.PlayButton, "button_play_moves"},
+      {"the level's pause button", GameSceneInstance, GameSceneInstance.PauseButton, "pause"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    ASSERT_NE(nullptr, c.Shown);
+    const GUIControl* place = c.Scene.FindControl(c.Control);
+    ASSERT_NE(nullptr, place);
+    EXPECT_FLOAT_EQ(place->GetCenter().x, c.Shown->CenterX);
+    EXPECT_FLOAT_EQ(place->GetCenter().y, c.Shown->CenterY);
+  }
 }
 
 TEST_F(ContinueGameSceneTest, EachOfferLeavesNoButtonsBehind) {

@@ -321,7 +321,8 @@ TEST_F(SelectBoosterSceneTest, TheSelectionOutlivesADialogOpenedOverTheScene) {
   dialog.SwitchTo();
   Frames(4);
   ASSERT_EQ(&dialog, CurrentScene);
-  EXPECT_EQ(nullptr, Scene.SlotButtons[1]) << "the buttons go while the dialog covers the scene";
+  ASSERT_NE(nullptr, Scene.SlotButtons[1]) << "the buttons stay beneath the dialog that covers the scene";
+  EXPECT_TRUE(Scene.SlotButtons[1]->Frozen) << "and take no touches there";
   dialog.BackToUnderlying();
   Frames(4);
   ASSERT_EQ(&Scene, CurrentScene);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/gui/StateButton.h"
 #include "game/GameServices.h"
+#include "game/level/LevelPacks.h"
 #include "game/state/GameTextures.h"
+#include "meta/MetaServices.h"
 #include "social/SocialServices.h"
 #include "tests/meta/MenuSceneFixture.h"
 
@@ -33,6 +37,21 @@ class NotEnoughMoneySceneTest : public MenuSceneFixture {
   long Count(const std::string& texture) const {
     std::vector<std::string> names = DrawnTextures();
     return std::count(names.begin(), names.end(), texture);
+  }
+
+  // Level 9 offers two paid boosters and the friends' one; the first costs more than the gold, so
+  // picking it opens the dialog over the selection.
+  void OpenOverSelection() {
+    LevelPacks.LoadLevelPacks("levelpacks.desc");
+    CurrentLevelId = {9, 0};
+    Settings.Money[GoldResource] = 20;
+    ASSERT_TRUE(GameHandOvers->OpenBoosterSelection());
+    Settle();
+    ASSERT_EQ(CurrentScene, &SelectBoosterSceneInstance);
+    Click(SelectBoosterSceneInstance.SlotButtons[0]);
+    Settle();
+    ASSERT_EQ(CurrentScene, &Dialog);
+    ASSERT_EQ(Dialog.UnderlyingScene, &SelectBoosterSceneInstance);
   }
 
   NotEnoughMoneyScene& Dialog = NotEnoughMoneySceneInstance;
@@ -102,6 +121,40 @@ TEST_F(NotEnoughMoneySceneTest, CoinsChangeTheHeaderButNotTheMessage) {
   CloseDialog();
   OpenOverMap(true, 0);
   EXPECT_STREQ(Dialog.HeaderKey(), "notenough_gold");
+}
+
+TEST_F(NotEnoughMoneySceneTest, OverTheBoosterSelectionTheSelectionIsDrawnWholeBeneathTheVeil) {
+  ASSERT_NO_FATAL_FAILURE(OpenOverSelection());
+  SelectBoosterScene& selection = SelectBoosterSceneInstance;
+  Draw();
+  long veil = FirstDraw("tilelocked.png");
+  ASSERT_LT(veil, static_cast<long>(Renderer->Draws.size()));
+  std::vector<const Button*> buttons = {selection.PlayButton, selection.CloseButton, selection.InfoButton};
+  for (const StateButton* slot : selection.SlotButtons) buttons.push_back(slot);
+  for (const Button* button : buttons) {
+    ASSERT_NE(button, nullptr) << "the selection keeps its buttons beneath the dialog";
+    std::string image = TextureName(button->NormalTexture);
+    SCOPED_TRACE(image);
+    EXPECT_LT(FirstDraw(image), veil) << "drawn beneath the veil";
+  }
+  EXPECT_LT(FirstDraw("res_mount.png"), veil) << "the gold counter";
+  std::vector<std::string> drawn = DrawnTextures();
+  auto lastClose = std::find(drawn.rbegin(), drawn.rend(), "common_button_close.png");
+  ASSERT_NE(lastClose, drawn.rend());
+  EXPECT_GT(drawn.rend() - lastClose - 1, veil) << "the dialog's own close button over it";
+  EXPECT_FALSE(selection.IsSlotOn(0)) << "the booster not paid for stays off";
+}
+
+TEST_F(NotEnoughMoneySceneTest, AWindowResizedOverTheBoosterSelectionMovesItsButtonsWithItsPanel) {
+  ASSERT_NO_FATAL_FAILURE(OpenOverSelection());
+  SelectBoosterScene& selection = SelectBoosterSceneInstance;
+  Resize(1280, 720);
+  CurrentScene->Reload();
+  const GUIControl* place = selection.FindControl("button_play");
+  ASSERT_NE(place, nullptr);
+  ASSERT_NE(selection.PlayButton, nullptr);
+  EXPECT_FLOAT_EQ(place->GetCenter().x, selection.PlayButton->CenterX);
+  EXPECT_FLOAT_EQ(place->GetCenter().y, selection.PlayButton->CenterY);
 }
 
 TEST_F(NotEnoughMoneySceneTest, CloseReturnsToTheSceneItWasOpenedOver) {

@@ -1,11 +1,14 @@
 // Pictures of the not-enough-money and energy dialogs, the requests screen and the outscore ranking
-// in a real window at each screen shape the layouts are made for; kept for a person to judge.
+// in a real window at each screen shape the layouts are made for, and of the not-enough-gold
+// dialog over the booster selection; kept for a person to judge.
 
 #include <gtest/gtest.h>
 
 #include "engine/gui/Button.h"
+#include "engine/gui/StateButton.h"
 #include "game/GameServices.h"
 #include "game/level/LevelNames.h"
+#include "game/level/LevelPacks.h"
 #include "game/state/GameTextures.h"
 #include "meta/MetaServices.h"
 #include "social/SocialServices.h"
@@ -16,6 +19,11 @@ namespace {
 
 class SocialScenesWindowTest : public SceneWindowTest {
  protected:
+  // The layouts' shapes and the windowed clients of a 4:3 screen either way round.
+  static constexpr ScreenShape ShapesAndWindows[] = {{1280, 720, "1280x720"}, {1024, 768, "1024x768"},
+                                                     {768, 1024, "768x1024"}, {819, 614, "819x614"},
+                                                     {614, 819, "614x819"}};
+
   void SetUp() override {
     SceneWindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -50,6 +58,9 @@ class SocialScenesWindowTest : public SceneWindowTest {
     RunFrames(4);
   }
 };
+
+// Level 9 offers two paid boosters and the friends' one, with no tutorial balloon over them.
+constexpr int SelectionLevel = 9;
 
 bool OpenBoosterShortage(BaseScene& over) { return GameHandOvers->OpenNotEnoughMoney(over, true, 5); }
 bool OpenPictureShortage(BaseScene& over) { return GameHandOvers->OpenNotEnoughMoney(over, false, NoMoneyReason); }
@@ -95,6 +106,29 @@ TEST_F(SocialScenesWindowTest, TheMoneyAndEnergyDialogsTheRequestsAndTheRankingA
     Keep("outscore-climb" + suffix);
     RunFrames(120);
     Keep("outscore-result" + suffix);
+  }
+}
+
+// The first paid booster picked without the gold for it: the dialog that says so over the
+// selection, which stays beneath it whole and dimmed: its stars, slots, Play button and gold.
+TEST_F(SocialScenesWindowTest, NotEnoughGoldOverTheBoosterSelectionAtEveryScreenShape) {
+  LevelPacks.LoadLevelPacks("levelpacks.desc");
+  LocalizationInstance.LoadFile("tutorial.txt");
+  CurrentLevelId = {SelectionLevel, 0};
+  LevelScoreTable.RecordScore("42", LevelFileName(CurrentLevelId), 1000000);
+  Settings.Money[GoldResource] = 20;
+  SelectBoosterScene& selection = SelectBoosterSceneInstance;
+  for (const ScreenShape& shape : ShapesAndWindows) {
+    SCOPED_TRACE(shape.Name);
+    Resize(shape);
+    Show(selection);
+    StateButton* slot = selection.SlotButtons[0];
+    ASSERT_NE(slot, nullptr);
+    selection.OnTouchDown(slot->CenterX, slot->CenterY);
+    selection.OnTouchUp(slot->CenterX, slot->CenterY);
+    RunFrames(4);
+    ASSERT_EQ(CurrentScene, &NotEnoughMoneySceneInstance);
+    Keep(std::string("notenoughmoney-over-selection-") + shape.Name);
   }
 }
 

@@ -1,8 +1,8 @@
 // Pictures of the in-level screens in a real window at each screen shape the layouts are made for
 // and at the windowed clients of a 16:9, a 4:3 and a tall screen, kept for a person to judge: for
 // a tile, a collect and a score level the goal panel at the start, the HUD in play and the offer to
-// continue; the not-enough-gold dialog over the collect level; and tutorial steps over the top and
-// the lower rows.
+// continue; the not-enough-gold dialog over the collect level and over its offer to continue; and
+// tutorial steps over the top and the lower rows.
 
 #include <gtest/gtest.h>
 
@@ -156,6 +156,20 @@ class LevelScenesWindowTest : public SceneWindowTest {
     ASSERT_TRUE(RunUntilShown(ContinueGameSceneInstance));
     Keep(name);
   }
+
+  // More moves asked for with no gold: the dialog that says so over the offer, and beneath both the
+  // level, its buttons as dim as the rest of it.
+  void KeepTooLittleGoldToContinue(const std::string& name) {
+    Settings.Money[GoldResource] = 0;
+    Button* play = ContinueGameSceneInstance.PlayButton;
+    ASSERT_NE(play, nullptr);
+    ContinueGameSceneInstance.OnTouchDown(play->CenterX, play->CenterY);
+    ContinueGameSceneInstance.OnTouchUp(play->CenterX, play->CenterY);
+    ASSERT_TRUE(RunUntilShown(NotEnoughMoneySceneInstance));
+    Keep(name);
+    NotEnoughMoneySceneInstance.OnBack();
+    EXPECT_TRUE(RunUntilShown(ContinueGameSceneInstance));
+  }
 };
 
 // From one start of each goal's level at each shape: its goal panel, its HUD in play and its
@@ -173,6 +187,7 @@ TEST_F(LevelScenesWindowTest, EachGoalFromItsPanelToItsOfferToContinueAtEveryScr
       Keep("level" + suffix);
       if (goal.SellsAction) KeepTooLittleGold(std::string("level-notenoughgold-") + shape.Name);
       KeepOfferToContinue("level-continue" + suffix);
+      if (goal.SellsAction) KeepTooLittleGoldToContinue(std::string("level-continue-notenoughgold-") + shape.Name);
     }
   }
 }
