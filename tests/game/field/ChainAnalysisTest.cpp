@@ -1,5 +1,7 @@
 #include "game/field/ChainAnalysis.h"
 
+#include <cstdint>
+
 #include "engine/graphics/Combinations.h"
 #include "game/field/CombinationWalk.h"
 #include "tests/game/field/FieldFixture.h"
@@ -136,6 +138,123 @@ TEST_F(ChainAnalysisTest, WalkingCombinationsFollowsTheListedOrder) {
         EXPECT_EQ(expected, walked) << n << " choose " << k << ", at most " << most << " flagged";
       }
     }
+  }
+}
+
+// What the analysis leaves behind, cell by cell: the groups, the merged chains and the ranked
+// candidates with their scores, folded into one 64-bit FNV-1a digest.
+class AnalysisDigest {
+ public:
+  void Add(const Field& analysed) {
+    AddLists(analysed.ColourGroups);
+    AddLists(analysed.WildcardGroups);
+    AddLists(analysed.MergedChains);
+    Chains += analysed.MergedChains.size();
+    Candidates += analysed.Candidates.size();
+    Add(static_cast<std::uint64_t>(analysed.Candidates.size()));
+    for (const ChainCandidate& candidate : analysed.Candidates) {
+      AddCells(candidate.Cells);
+      Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(candidate.Score)));
+    }
+  }
+
+  std::uint64_t Value = 14695981039346656037ull;
+  std::size_t Chains = 0;
+  std::size_t Candidates = 0;
+
+ private:
+  void Add(std::uint64_t word) {
+    for (int byte = 0; byte < 8; ++byte) {
+      Value = (Value ^ ((word >> (8 * byte)) & 0xffu)) * 1099511628211ull;
+    }
+  }
+  void AddCells(const std::vector<Cell>& cells) {
+    Add(static_cast<std::uint64_t>(cells.size()));
+    for (Cell cell : cells) Add(static_cast<std::uint64_t>(cell.Index()));
+  }
+  void AddLists(const std::vector<std::vector<Cell>>& lists) {
+    Add(static_cast<std::uint64_t>(lists.size()));
+    for (const std::vector<Cell>& cells : lists) AddCells(cells);
+  }
+};
+
+// A family of boards drawn from one seed: chips of the first colours, some cells given over to
+// holes, empty cells, obstacles and tile layers, then wildcards laid on random cells.
+struct BoardFamily {
+  const char* Label;
+  int Colours;
+  bool Sparse;  // holes, empty cells, obstacles and tile layers
+  LevelMode Mode;
+  int Wildcards;
+  std::size_t Chains;      // merged chains over the family's boards
+  std::size_t Candidates;  // candidates over them
+  std::uint64_t Digest;
+};
+
+constexpr int BoardsPerFamily = 24;
+
+void LayRandomBoard(Field& laid, RandomGenerator& random, const BoardFamily& family) {
+  constexpr int HolePercent = 5, EmptyPercent = 9, ObstaclePercent = 14, LayeredPercent = 30;
+  for (Tile& tile : laid.Grid) {
+    tile.Clear();
+    tile.ChipKind = random.NextBelow(family.Colours);
+    if (!family.Sparse) continue;
+    int roll = random.NextBelow(100);
+    if (roll < HolePercent) {
+      tile.ChipKind = NoCell;
+    } else if (roll < EmptyPercent) {
+      tile.ChipKind = EmptyCell;
+    } else if (roll < ObstaclePercent) {
+      tile.SetObstacle("static_a");
+    } else if (roll < LayeredPercent) {
+      tile.TileLayers = 1 + random.NextBelow(3);
+    }
+  }
+  for (int placed = 0; placed < family.Wildcards;) {
+    Tile& tile = laid.Grid[random.NextBelow(FieldCells)];
+    if (tile.ChipKind == WildcardChip) continue;
+    tile.ChipKind = WildcardChip;
+    ++placed;
+  }
+}
+
+TEST_F(ChainAnalysisTest, TheChainsOfAFixedSetOfBoardsStayAsRecorded) {
+  // Recorded from the analysis that built every chain out cell by cell; the families rich in
+  // wildcards reach the most chains the analysis lists.
+  const BoardFamily families[] = {
+      {"six colours", 6, false, ScoreGoal, 0, 824, 158, 6511045221437193989ull},
+      {"six colours", 6, false, ScoreGoal, 4, 1824, 1162, 4623417922717885146ull},
+      {"six colours", 6, false, ScoreGoal, 8, 4125, 3454, 3832728884998544368ull},
+      {"six colours", 6, false, ScoreGoal, 12, 54428, 53739, 9760299765488219708ull},
+      {"six colours", 6, false, ScoreGoal, 16, 48031, 47400, 16658899447615263279ull},
+      {"six colours", 6, false, ScoreGoal, 20, 146486, 145857, 1390931250274462511ull},
+      {"six colours", 6, false, ScoreGoal, 24, 4046, 3449, 14675488532778732683ull},
+      {"six colours", 6, false, ScoreGoal, 32, 796, 244, 8784325798045157403ull},
+      {"six colours", 6, false, ScoreGoal, 48, 366, 38, 14527361113239046402ull},
+      {"nine colours, sparse, tile layers", 9, true, TileLayersGoal, 0, 946, 84, 15698780619868694669ull},
+      {"nine colours, sparse, tile layers", 9, true, TileLayersGoal, 6, 2150, 1342, 7279216928267817911ull},
+      {"nine colours, sparse, tile layers", 9, true, TileLayersGoal, 12, 5838, 5052, 3185675694258329559ull},
+      {"nine colours, sparse, tile layers", 9, true, TileLayersGoal, 18, 78524, 77832, 4720781866973970207ull},
+      {"nine colours, sparse, tile layers", 9, true, TileLayersGoal, 24, 79974, 79322, 5664457319797634067ull},
+      {"nine colours, sparse, tile layers", 9, true, TileLayersGoal, 40, 505, 70, 1318475015436283185ull},
+  };
+  CurrentLevel.Subset = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  GameplaySettings.SelectedTilesMultiplier = {1.0f, 1.0f, 1.0f, 1.0f, 1.1f, 1.2f, 1.35f, 1.5f, 1.65f, 1.8f, 2.0f};
+  for (const BoardFamily& family : families) {
+    SCOPED_TRACE(testing::Message() << family.Label << ", " << family.Wildcards << " wildcards");
+    Build({});
+    CurrentLevel.Mode = family.Mode;
+    RandomGenerator random;
+    random.Seed(static_cast<std::uint32_t>(1000 * family.Colours + family.Wildcards));
+    AnalysisDigest digest;
+    for (int board = 0; board < BoardsPerFamily; ++board) {
+      LayRandomBoard(field(), random, family);
+      Analyse(field());
+      digest.Add(field());
+    }
+    EXPECT_EQ(family.Chains, digest.Chains);
+    EXPECT_EQ(family.Candidates, digest.Candidates);
+    EXPECT_EQ(family.Digest, digest.Value);
   }
 }
 
