@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/graphics/Combinations.h"
-#include "game/field/CombinationWalk.h"
 #include "tests/game/field/FieldFixture.h"
 
 namespace {
@@ -11,6 +9,16 @@ namespace {
 using ChainAnalysisTest = FieldFixture;
 
 std::vector<Cell> Cells(std::initializer_list<Cell> cells) { return cells; }
+
+std::vector<std::vector<Cell>> MergedChainCells(const Field& analysed) {
+  std::vector<std::vector<Cell>> chains;
+  for (const MergedChain& chain : analysed.MergedChains) chains.push_back(ChainCells(analysed, chain));
+  return chains;
+}
+
+std::vector<Cell> CandidateCells(const Field& analysed, int rank) {
+  return ChainCells(analysed, analysed.Candidates[rank].Chain);
+}
 
 TEST_F(ChainAnalysisTest, GroupsAreConnectedEqualChipsInRowOrder) {
   Build({"1 1 2 2f1", "3 1 2 b", "5 - a 4", "5 3 a 4"});
@@ -40,7 +48,7 @@ TEST_F(ChainAnalysisTest, AWildcardMergesWithEveryPairOfItsNeighboursButCornerPa
       Cells({{1, 1}, {1, 2}, {2, 2}, {2, 0}}),  // 2 and 4; 3 and 4 both meet it at a corner
       Cells({{0, 0}, {0, 1}}), Cells({{0, 2}}), Cells({{1, 2}, {2, 2}}), Cells({{2, 0}}),
   };
-  EXPECT_EQ(expected, field().MergedChains);
+  EXPECT_EQ(expected, MergedChainCells(field()));
 }
 
 TEST_F(ChainAnalysisTest, AWildcardWithFewNeighboursTakesThemAll) {
@@ -48,7 +56,7 @@ TEST_F(ChainAnalysisTest, AWildcardWithFewNeighboursTakesThemAll) {
   Build({"1 - 2", "- a -"});
   Analyse(field());
   ASSERT_EQ(3u, field().MergedChains.size());
-  EXPECT_EQ(Cells({{1, 1}, {0, 0}, {0, 2}}), field().MergedChains[0]);
+  EXPECT_EQ(Cells({{1, 1}, {0, 0}, {0, 2}}), MergedChainCells(field())[0]);
   EXPECT_EQ(1u, field().Candidates.size());
 }
 
@@ -58,9 +66,9 @@ TEST_F(ChainAnalysisTest, CandidatesRankLongerChainsFirstAndKeepTheOrderOfTies) 
   Analyse(field());
   ASSERT_EQ(4u, field().Candidates.size());
   EXPECT_EQ(200, field().Candidates[0].Score) << "four cells at 1.5: 600 of 400 plain";
-  EXPECT_EQ(Cells({{2, 4}, {2, 5}, {2, 6}}), field().Candidates[1].Cells) << "wildcard chains before the groups";
-  EXPECT_EQ(Cells({{0, 0}, {0, 1}, {0, 2}}), field().Candidates[2].Cells);
-  EXPECT_EQ(Cells({{2, 0}, {2, 1}, {2, 2}}), field().Candidates[3].Cells);
+  EXPECT_EQ(Cells({{2, 4}, {2, 5}, {2, 6}}), CandidateCells(field(), 1)) << "wildcard chains before the groups";
+  EXPECT_EQ(Cells({{0, 0}, {0, 1}, {0, 2}}), CandidateCells(field(), 2));
+  EXPECT_EQ(Cells({{2, 0}, {2, 1}, {2, 2}}), CandidateCells(field(), 3));
 }
 
 TEST_F(ChainAnalysisTest, LayeredCellsRankChainsUpUnderTheTileLayerGoal) {
@@ -69,7 +77,7 @@ TEST_F(ChainAnalysisTest, LayeredCellsRankChainsUpUnderTheTileLayerGoal) {
   Analyse(field());
   ASSERT_EQ(2u, field().Candidates.size());
   EXPECT_EQ(10000, field().Candidates[0].Score);
-  EXPECT_EQ(Cells({{0, 4}, {0, 5}, {0, 6}}), field().Candidates[0].Cells);
+  EXPECT_EQ(Cells({{0, 4}, {0, 5}, {0, 6}}), CandidateCells(field(), 0));
 }
 
 TEST_F(ChainAnalysisTest, HintsComeFromTheBestShareOfTheCandidates) {
@@ -91,7 +99,7 @@ TEST_F(ChainAnalysisTest, HintsComeFromTheBestShareOfTheCandidates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
     Build({});
-    field().Candidates.assign(c.Candidates, ChainCandidate{Cells({{0, 0}, {0, 1}, {0, 2}}), 0});
+    field().Candidates.assign(c.Candidates, ChainCandidate{});
     field().HintPoolPercent = c.Percent;
     int highest = -1;
     for (int draw = 0; draw < 200; ++draw) {
@@ -113,34 +121,6 @@ TEST_F(ChainAnalysisTest, HintCellsAreThoseOfTheChosenCandidate) {
   EXPECT_FALSE(IsHintCell(field(), {0, 1})) << "an index past the candidates shows nothing";
 }
 
-TEST_F(ChainAnalysisTest, WalkingCombinationsFollowsTheListedOrder) {
-  for (int n = 0; n <= 12; ++n) {
-    for (int k = 0; k <= n; ++k) {
-      std::vector<std::vector<int>> listed;
-      EnumerateCombinations(n, k, listed);
-      std::vector<bool> flagged(n);
-      std::uint64_t flaggedBits = 0;
-      for (int i = 0; i < n; i += 3) {
-        flagged[i] = true;
-        flaggedBits |= std::uint64_t{1} << i;
-      }
-      for (int most : {0, 1, n}) {
-        std::vector<std::vector<int>> walked, expected;
-        for (const auto& subset : listed) {
-          int count = 0;
-          for (int value : subset) count += flagged[value];
-          if (count <= most) expected.push_back(subset);
-        }
-        CombinationWalk::Run(n, k, flaggedBits, most, [&](const std::vector<int>& subset) {
-          walked.push_back(subset);
-          return true;
-        });
-        EXPECT_EQ(expected, walked) << n << " choose " << k << ", at most " << most << " flagged";
-      }
-    }
-  }
-}
-
 // What the analysis leaves behind, cell by cell: the groups, the merged chains and the ranked
 // candidates with their scores, folded into one 64-bit FNV-1a digest.
 class AnalysisDigest {
@@ -148,12 +128,12 @@ class AnalysisDigest {
   void Add(const Field& analysed) {
     AddLists(analysed.ColourGroups);
     AddLists(analysed.WildcardGroups);
-    AddLists(analysed.MergedChains);
+    AddLists(MergedChainCells(analysed));
     Chains += analysed.MergedChains.size();
     Candidates += analysed.Candidates.size();
     Add(static_cast<std::uint64_t>(analysed.Candidates.size()));
     for (const ChainCandidate& candidate : analysed.Candidates) {
-      AddCells(candidate.Cells);
+      AddCells(ChainCells(analysed, candidate.Chain));
       Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(candidate.Score)));
     }
   }
