@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int Colours = 6;
 constexpr int RandomBoards = 256;
+constexpr int RepeatsPerBoard = 8;
 
 void PrepareLevel() {
   CurrentLevel.Subset = {"1", "2", "3", "4", "5", "6", "7", "8"};
@@ -67,22 +69,29 @@ void AnalyseRandomBoards(benchmark::State& state) {
   for (int i = 0; i < RandomBoards; ++i) boards.push_back(RandomBoard(random, static_cast<int>(state.range(0))));
   Field field;
   std::size_t next = 0;
-  std::vector<double> times;
+  // A board's cost is its fastest analysis: on a busy machine a slower one is another process's time.
+  std::vector<double> fastest(boards.size(), std::numeric_limits<double>::infinity());
   std::size_t mostChains = 0;
   for (auto _ : state) {
-    Lay(field, boards[next++ % boards.size()]);
+    std::size_t board = next++ % boards.size();
+    Lay(field, boards[board]);
     auto start = std::chrono::steady_clock::now();
     Analyse(field);
-    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    double elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    fastest[board] = std::min(fastest[board], elapsed);
     mostChains = std::max(mostChains, field.MergedChains.size());
   }
   state.counters["most_chains"] = static_cast<double>(mostChains);
   // The board in the middle: a few boards with large wildcard groups weigh heavily in the mean.
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  state.counters["median_us"] = times[times.size() / 2];
-  state.counters["worst_us"] = *std::max_element(times.begin(), times.end());
+  std::nth_element(fastest.begin(), fastest.begin() + fastest.size() / 2, fastest.end());
+  state.counters["median_us"] = fastest[fastest.size() / 2];
+  state.counters["worst_us"] = *std::max_element(fastest.begin(), fastest.end());
 }
-BENCHMARK(AnalyseRandomBoards)->Arg(0)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+// Every board is analysed as often, however long its analysis takes.
+BENCHMARK(AnalyseRandomBoards)
+    ->Arg(0)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(20)->Arg(24)->Arg(32)
+    ->Iterations(RandomBoards * RepeatsPerBoard)
+    ->Unit(benchmark::kMicrosecond);
 
 void AnalyseDiagonalWildcards(benchmark::State& state) {
   PrepareLevel();

@@ -61,7 +61,7 @@ void AutoPlayField::AutoMove() {
   // The histograms describe the choice the move was made from, so they are counted before the
   // removal changes the field.
   CountChains();
-  const std::vector<Cell>& cells = Candidates[HintIndex].Cells;
+  std::vector<Cell> cells = ChainCells(*this, Candidates[HintIndex].Chain);
   for (Cell cell : cells) At(cell).Mark = ChainMark;
   Head = cells.back();
   Release();
@@ -69,8 +69,8 @@ void AutoPlayField::AutoMove() {
 
 void AutoPlayField::CountChains() {
   std::array<int, HistogramSize> counts{};
-  for (const std::vector<Cell>& chain : MergedChains) {
-    ++counts[std::min(static_cast<int>(chain.size()), LargestCountedSize)];
+  for (const MergedChain& chain : MergedChains) {
+    ++counts[std::min(chain.Size, LargestCountedSize)];
   }
   int largest = 0;
   int chainsOfAtLeast = 0;

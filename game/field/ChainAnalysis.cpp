@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <limits>
 
 #include "engine/EngineServices.h"
 #include "engine/platform/DebugLog.h"
@@ -45,14 +44,6 @@ class KindMasks {
   std::array<CellMask, Slots> Masks{};
 };
 
-// A new list for a grown result, from the spares when there are any.
-std::vector<Cell> TakeSpare(std::vector<std::vector<Cell>>& spares) {
-  if (spares.empty()) return {};
-  std::vector<Cell> list = std::move(spares.back());
-  spares.pop_back();
-  return list;
-}
-
 // Refills a list of cell lists in place; lists no longer needed go to the spares, so the storage of
 // one analysis serves the next.
 class CellListFiller {
@@ -67,13 +58,20 @@ class CellListFiller {
   CellListFiller& operator=(const CellListFiller&) = delete;
 
   std::vector<Cell>& Next() {
-    if (Used == Lists.size()) Lists.push_back(TakeSpare(Spares));
+    if (Used == Lists.size()) Lists.push_back(TakeSpare());
     std::vector<Cell>& list = Lists[Used++];
     list.clear();
     return list;
   }
 
  private:
+  std::vector<Cell> TakeSpare() {
+    if (Spares.empty()) return {};
+    std::vector<Cell> list = std::move(Spares.back());
+    Spares.pop_back();
+    return list;
+  }
+
   std::vector<std::vector<Cell>>& Lists;
   std::vector<std::vector<Cell>>& Spares;
   std::size_t Used = 0;
@@ -87,134 +85,133 @@ void AppendCells(std::vector<Cell>& chain, const std::vector<Cell>& cells) {
   chain.insert(chain.end(), cells.begin(), cells.end());
 }
 
+std::uint64_t GroupBit(int group) { return std::uint64_t{1} << group; }
+
 struct MergeContext {
-  const Field& Played;
-  CellListFiller& Chains;
+  std::vector<MergedChain>& Chains;
+  const std::vector<MergedChain>& ColourChains;  // each colour group as a chain of its own
   std::size_t Budget = MaxWildcardChains;
   std::vector<int> Touching;  // the colour groups around the wildcard group at hand
 };
 
 // The wildcard group with every choice of one more colour group than it has cells, of those
 // touching it; choices with more than one group that only meets it at a corner are dropped.
-void MergeWithChoices(MergeContext& merge, const std::vector<Cell>& wildcards, const std::vector<int>& touching,
-                      std::uint64_t cornerOnly) {
-  const std::vector<std::vector<Cell>>& groups = merge.Played.ColourGroups;
-  CombinationWalk::Run(static_cast<int>(touching.size()), static_cast<int>(wildcards.size()) + 1, cornerOnly,
-                       MaxCornerGroups, [&](const std::vector<int>& subset) {
-                     if (merge.Budget == 0) return false;
-                     --merge.Budget;
-                     std::size_t size = wildcards.size();
-                     for (int pick : subset) size += groups[touching[pick]].size();
-                     std::vector<Cell>& chain = merge.Chains.Next();
-                     chain.reserve(size);
-                     AppendCells(chain, wildcards);
-                     for (int pick : subset) AppendCells(chain, groups[touching[pick]]);
-                     return true;
-                   });
+void MergeWithChoices(MergeContext& merge, const MergedChain& wildcards, std::uint64_t cornerOnly) {
+  const std::vector<int>& touching = merge.Touching;
+  auto take = [&](const MergedChain& chain, int pick) { return chain.Joined(merge.ColourChains[touching[pick]]); };
+  auto visit = [&](const MergedChain& chain) {
+    if (merge.Budget == 0) return false;
+    --merge.Budget;
+    merge.Chains.push_back(chain);
+    return true;
+  };
+  CombinationWalk::Run(static_cast<int>(touching.size()), wildcards.Size + 1, cornerOnly, MaxCornerGroups, wildcards,
+                       take, visit);
 }
 
-void MergeWildcardGroup(MergeContext& merge, const std::vector<Cell>& wildcards, const std::vector<CellMask>& colourMasks) {
-  CellMask wildcardMask = MaskOf(wildcards);
-  CellMask around = Dilate8(wildcardMask);
-  CellMask beside = Dilate4(wildcardMask);
+void MergeWildcardGroup(MergeContext& merge, const MergedChain& wildcards) {
+  CellMask around = Dilate8(wildcards.Cells);
+  CellMask beside = Dilate4(wildcards.Cells);
   std::vector<int>& touching = merge.Touching;
   touching.clear();
   std::uint64_t cornerOnly = 0;  // bit i: the i-th touching group meets the wildcards only at a corner
-  for (std::size_t i = 0; i < colourMasks.size(); ++i) {
-    if (!(colourMasks[i] & around)) continue;
-    if (!(colourMasks[i] & beside)) cornerOnly |= std::uint64_t{1} << touching.size();
+  for (std::size_t i = 0; i < merge.ColourChains.size(); ++i) {
+    CellMask colours = merge.ColourChains[i].Cells;
+    if (!(colours & around)) continue;
+    if (!(colours & beside)) cornerOnly |= std::uint64_t{1} << touching.size();
     touching.push_back(static_cast<int>(i));
   }
-  if (touching.size() > wildcards.size() + 1) {
-    MergeWithChoices(merge, wildcards, touching, cornerOnly);
+  if (static_cast<int>(touching.size()) > wildcards.Size + 1) {
+    MergeWithChoices(merge, wildcards, cornerOnly);
     return;
   }
   if (merge.Budget == 0) return;
   --merge.Budget;
-  std::vector<Cell>& chain = merge.Chains.Next();
-  AppendCells(chain, wildcards);
-  for (int group : touching) AppendCells(chain, merge.Played.ColourGroups[group]);
+  MergedChain chain = wildcards;
+  for (int group : touching) chain = chain.Joined(merge.ColourChains[group]);
+  merge.Chains.push_back(chain);
 }
 
-// The extra the multiplier gives a chain's own cells over their plain points, by chain length.
-class LengthScores {
+MergedChain GroupChain(int wildcardGroup, std::uint64_t colourGroups, const std::vector<Cell>& cells) {
+  return {wildcardGroup, static_cast<int>(cells.size()), colourGroups, MaskOf(cells)};
+}
+
+// Ranks the candidates best first, each score's in the order of the merged chains, by a stable
+// counting sort: a score follows from the length and, under the tile-layer goal, the layered cells,
+// so the scores are few and each is worked out once.
+class CandidateRanking {
  public:
-  int operator()(int length) {
-    if (length >= static_cast<int>(Scores.size())) Scores.resize(length + 1, Unknown);
-    if (Scores[length] == Unknown) {
-      Scores[length] = CurrentLevel.ChainScore(length, length) - length * GameplaySettings.ScorePerTileValue();
+  explicit CandidateRanking(const Field& field) {
+    if (CurrentLevel.Mode != TileLayersGoal) return;
+    for (int index = 0; index < FieldCells; ++index) {
+      if (field.Grid[index].TileLayers > 0) Layered |= CellBit(index);
     }
-    return Scores[length];
+  }
+
+  // The first pass: every candidate in its order.
+  void Count(const MergedChain& chain) {
+    int bucket = Bucket(chain);
+    if (bucket == static_cast<int>(Counts.size())) Counts.push_back(0);
+    ++Counts[bucket];
+    ++Total;
+  }
+
+  int Candidates() const { return Total; }
+
+  // Between the passes: where each score's first candidate goes.
+  void Rank() {
+    std::vector<int> byRank(Scores.size());
+    for (std::size_t bucket = 0; bucket < Scores.size(); ++bucket) byRank[bucket] = static_cast<int>(bucket);
+    std::sort(byRank.begin(), byRank.end(), [&](int a, int b) { return Scores[a] > Scores[b]; });
+    Next.resize(Scores.size());
+    int running = 0;
+    for (int bucket : byRank) {
+      Next[bucket] = running;
+      running += Counts[bucket];
+    }
+  }
+
+  // The second pass, in the same order: the candidate's place and score.
+  void Place(const MergedChain& chain, std::vector<ChainCandidate>& ranked) {
+    int bucket = Bucket(chain);
+    // Field by field: a candidate made whole first and copied in costs a stall on every one.
+    ChainCandidate& candidate = ranked[Next[bucket]++];
+    candidate.Chain = chain;
+    candidate.Score = Scores[bucket];
   }
 
  private:
-  static constexpr int Unknown = std::numeric_limits<int>::min();
-  std::vector<int> Scores;
+  static constexpr int Unknown = -1;
+
+  // The index of the chain's score among the distinct scores met so far.
+  int Bucket(const MergedChain& chain) {
+    int layered = Layered ? std::popcount(chain.Cells & Layered) : 0;
+    std::size_t key = static_cast<std::size_t>(layered * (FieldCells + 1) + chain.Size);
+    if (key >= BucketOfKey.size()) BucketOfKey.resize(key + 1, Unknown);
+    int& bucket = BucketOfKey[key];
+    if (bucket == Unknown) bucket = BucketFor(ScoreOf(chain.Size, layered));
+    return bucket;
+  }
+
+  static int ScoreOf(int length, int layered) {
+    int extra = CurrentLevel.ChainScore(length, length) - length * GameplaySettings.ScorePerTileValue();
+    return extra + LayeredCellBonus * layered;
+  }
+
+  int BucketFor(int score) {
+    auto known = std::find(Scores.begin(), Scores.end(), score);
+    if (known != Scores.end()) return static_cast<int>(known - Scores.begin());
+    Scores.push_back(score);
+    return static_cast<int>(Scores.size()) - 1;
+  }
+
+  CellMask Layered = 0;
+  std::vector<int> BucketOfKey;  // by length and layered cells
+  std::vector<int> Scores;       // the distinct scores, in the order they were first met
+  std::vector<int> Counts;       // by score, its candidates
+  std::vector<int> Next;         // by score, the place of its next candidate
+  int Total = 0;
 };
-
-int CandidateScore(const Field& field, const ChainCandidate& candidate, LengthScores& lengthScores) {
-  int score = lengthScores(static_cast<int>(candidate.Cells.size()));
-  if (CurrentLevel.Mode == TileLayersGoal) {
-    for (Cell cell : candidate.Cells) score += field.At(cell).TileLayers > 0 ? LayeredCellBonus : 0;
-  }
-  return score;
-}
-
-// Each candidate's score, and which of the few distinct scores it has.
-struct ScoreBuckets {
-  std::vector<int> Scores;    // the distinct scores, in the order they were first met
-  std::vector<int> BucketOf;  // by candidate, its score's index in Scores
-};
-
-ScoreBuckets ScoreEach(Field& field) {
-  ScoreBuckets buckets;
-  LengthScores lengthScores;
-  buckets.BucketOf.resize(field.Candidates.size());
-  for (std::size_t i = 0; i < field.Candidates.size(); ++i) {
-    ChainCandidate& candidate = field.Candidates[i];
-    candidate.Score = CandidateScore(field, candidate, lengthScores);
-    auto known = std::find(buckets.Scores.begin(), buckets.Scores.end(), candidate.Score);
-    buckets.BucketOf[i] = static_cast<int>(known - buckets.Scores.begin());
-    if (known == buckets.Scores.end()) buckets.Scores.push_back(candidate.Score);
-  }
-  return buckets;
-}
-
-// Best first by score, each score's candidates in their order: a stable counting sort over the few
-// distinct scores. Entry i names the candidate that goes to place i.
-std::vector<int> RankByScore(const ScoreBuckets& buckets) {
-  const std::vector<int>& scores = buckets.Scores;
-  std::vector<int> byRank(scores.size());
-  for (std::size_t bucket = 0; bucket < scores.size(); ++bucket) byRank[bucket] = static_cast<int>(bucket);
-  std::sort(byRank.begin(), byRank.end(), [&](int a, int b) { return scores[a] > scores[b]; });
-  std::vector<int> sizes(scores.size());
-  for (int bucket : buckets.BucketOf) ++sizes[bucket];
-  std::vector<int> next(scores.size());
-  int running = 0;
-  for (int bucket : byRank) {
-    next[bucket] = running;
-    running += sizes[bucket];
-  }
-  std::vector<int> order(buckets.BucketOf.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[next[buckets.BucketOf[i]]++] = static_cast<int>(i);
-  return order;
-}
-
-// Into that order by swaps along each cycle, so every cell list keeps its storage.
-void Reorder(std::vector<ChainCandidate>& candidates, const std::vector<int>& order) {
-  std::vector<bool> placed(candidates.size());
-  for (std::size_t start = 0; start < candidates.size(); ++start) {
-    if (placed[start]) continue;
-    std::size_t at = start;
-    while (true) {
-      placed[at] = true;
-      std::size_t from = static_cast<std::size_t>(order[at]);
-      if (from == start) break;
-      std::swap(candidates[at], candidates[from]);
-      at = from;
-    }
-  }
-}
 
 }  // namespace
 
@@ -224,7 +221,6 @@ void Analyse(Field& field) {
   BuildGroups(field);
   BuildMergedChains(field);
   BuildCandidates(field);
-  ScoreCandidates(field);
   field.Reanalyse = false;
 }
 
@@ -243,37 +239,45 @@ void BuildGroups(Field& field) {
 }
 
 void BuildMergedChains(Field& field) {
-  std::vector<CellMask> colourMasks;
-  colourMasks.reserve(field.ColourGroups.size());
-  for (const std::vector<Cell>& group : field.ColourGroups) colourMasks.push_back(MaskOf(group));
-  CellListFiller chains(field.MergedChains, field.SpareCellLists);
-  MergeContext merge{field, chains, MaxWildcardChains, {}};
-  for (const std::vector<Cell>& wildcards : field.WildcardGroups) MergeWildcardGroup(merge, wildcards, colourMasks);
+  std::vector<MergedChain> colourChains;
+  colourChains.reserve(field.ColourGroups.size());
+  for (std::size_t group = 0; group < field.ColourGroups.size(); ++group) {
+    std::uint64_t self = GroupBit(static_cast<int>(group));
+    colourChains.push_back(GroupChain(MergedChain::NoWildcardGroup, self, field.ColourGroups[group]));
+  }
+  field.MergedChains.clear();
+  MergeContext merge{field.MergedChains, colourChains, MaxWildcardChains, {}};
+  for (std::size_t group = 0; group < field.WildcardGroups.size(); ++group) {
+    MergeWildcardGroup(merge, GroupChain(static_cast<int>(group), 0, field.WildcardGroups[group]));
+  }
   if (merge.Budget == 0) DebugLog("Field: the wildcards merge into more than %zu chains; the rest are left out\n", MaxWildcardChains);
-  for (const std::vector<Cell>& group : field.ColourGroups) chains.Next() = group;
+  field.MergedChains.insert(field.MergedChains.end(), colourChains.begin(), colourChains.end());
 }
 
 void BuildCandidates(Field& field) {
-  std::size_t used = 0;
-  for (const std::vector<Cell>& chain : field.MergedChains) {
-    if (chain.size() < ShortestChain) continue;
-    if (used == field.Candidates.size()) field.Candidates.push_back({TakeSpare(field.SpareCellLists), 0});
-    ChainCandidate& candidate = field.Candidates[used++];
-    candidate.Cells.assign(chain.begin(), chain.end());
-    candidate.Score = 0;
+  CandidateRanking ranking(field);
+  for (const MergedChain& chain : field.MergedChains) {
+    if (chain.Size >= ShortestChain) ranking.Count(chain);
   }
-  for (std::size_t i = used; i < field.Candidates.size(); ++i) {
-    field.SpareCellLists.push_back(std::move(field.Candidates[i].Cells));
+  ranking.Rank();
+  field.Candidates.resize(static_cast<std::size_t>(ranking.Candidates()));
+  for (const MergedChain& chain : field.MergedChains) {
+    if (chain.Size >= ShortestChain) ranking.Place(chain, field.Candidates);
   }
-  field.Candidates.resize(used);
+  // Ranking leaves the field without marks, as it always has when there was a candidate to rank.
+  if (!field.Candidates.empty()) ClearMarks(field);
 }
 
-void ScoreCandidates(Field& field) {
-  std::vector<ChainCandidate>& candidates = field.Candidates;
-  if (candidates.empty()) return;
-  ScoreBuckets buckets = ScoreEach(field);
-  ClearMarks(field);
-  Reorder(candidates, RankByScore(buckets));
+std::vector<Cell> ChainCells(const Field& field, const MergedChain& chain) {
+  std::vector<Cell> cells;
+  cells.reserve(chain.Size);
+  if (chain.WildcardGroup != MergedChain::NoWildcardGroup) {
+    AppendCells(cells, field.WildcardGroups[chain.WildcardGroup]);
+  }
+  for (std::uint64_t groups = chain.ColourGroups; groups; groups &= groups - 1) {
+    AppendCells(cells, field.ColourGroups[std::countr_zero(groups)]);
+  }
+  return cells;
 }
 
 void ChooseHint(Field& field) {
@@ -289,8 +293,7 @@ void ChooseHint(Field& field) {
 
 bool IsHintCell(const Field& field, Cell cell) {
   if (field.HintIndex < 0 || field.HintIndex >= static_cast<int>(field.Candidates.size())) return false;
-  const std::vector<Cell>& cells = field.Candidates[field.HintIndex].Cells;
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
+  return cell.IsValid() && (field.Candidates[field.HintIndex].Chain.Cells & CellBit(cell.Index()));
 }
 
 bool NoMoveCheck(Field& field, bool act) {

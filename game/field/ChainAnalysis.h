@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/field/Cell.h"
+#include "game/field/MergedChain.h"
 
 class Field;
 class Tile;
@@ -15,8 +18,12 @@ bool IsMovableChip(const Tile& tile);
 void Analyse(Field& field);
 void BuildGroups(Field& field);
 void BuildMergedChains(Field& field);
+// Every merged chain of three or more cells becomes a candidate, scored, best first; equal scores
+// keep the order of the merged chains.
 void BuildCandidates(Field& field);
-void ScoreCandidates(Field& field);
+// The chain's cells from the groups of the analysis that found it: its wildcards, then each colour
+// group in list order.
+std::vector<Cell> ChainCells(const Field& field, const MergedChain& chain);
 // Draws the hint among the best candidates; -1 without any.
 void ChooseHint(Field& field);
 bool IsHintCell(const Field& field, Cell cell);

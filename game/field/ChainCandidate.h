@@ -1,14 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "game/field/Cell.h"
+#include "game/field/MergedChain.h"
 
 // The fewest cells a chain is accepted and removed with.
 constexpr int ShortestChain = 3;
 
 // A chain the player could make, with the rank the analysis gave it.
 struct ChainCandidate {
-  std::vector<Cell> Cells;
+  MergedChain Chain;
   int Score = 0;
 };

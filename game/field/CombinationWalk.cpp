@@ -38,9 +38,20 @@ std::uint64_t EstimatedCount(int n, int k) {
 }  // namespace
 
 CombinationWalk::CombinationWalk(int n, int k, std::uint64_t weighted, int maxWeighted)
-    : N(n), K(k), Weighted(weighted), MaxWeighted(maxWeighted), Limit(EstimatedCount(n, k)), Subset(k) {}
+    : N(n), K(k), Weighted(weighted), MaxWeighted(maxWeighted), Limit(EstimatedCount(n, k)) {
+  for (int value = n - 1; value >= 0; --value) {
+    bool isWeighted = (weighted >> value) & 1u;
+    WeightedFrom[value] = WeightedFrom[value + 1] + (isWeighted ? 1 : 0);
+    PlainFrom[value] = PlainFrom[value + 1] + (isWeighted ? 0 : 1);
+  }
+}
 
 bool CombinationWalk::SkipFamily(int value, int depth) {
   Rank += Binomial(N - 1 - value, K - 1 - depth);
+  return Rank < Limit;
+}
+
+bool CombinationWalk::SkipRest(int value, int depth) {
+  Rank += Binomial(N - value, K - depth);
   return Rank < Limit;
 }

@@ -111,7 +111,7 @@ class Field {
   int HintPoolPercent = DefaultHintPoolPercent;
   std::vector<std::vector<Cell>> ColourGroups;
   std::vector<std::vector<Cell>> WildcardGroups;
-  std::vector<std::vector<Cell>> MergedChains;
+  std::vector<MergedChain> MergedChains;
   // Cell lists the analysis no longer needs, kept so the next analysis need not allocate them.
   std::vector<std::vector<Cell>> SpareCellLists;
   float BlinkTimer = 0.0f;  // ms

@@ -4,6 +4,7 @@
 
 #include "engine/platform/RunGame.h"
 #include "engine/platform/WindowEvent.h"
+#include "game/field/ChainAnalysis.h"
 #include "game/field/Field.h"
 
 namespace {
@@ -37,7 +38,7 @@ void ChainDrag::Next(Field& field, GameFunctions& game) {
     WindowProc({WindowEvent::Kind::LeftUp, at.x, at.y}, game);
     Path.clear();
   } else if (field.State == Play && !field.Candidates.empty()) {
-    Path = DragPath(field.Candidates.front().Cells);
+    Path = DragPath(ChainCells(field, field.Candidates.front().Chain));
     Point at = field.At(Path.front()).Position;
     WindowProc({WindowEvent::Kind::LeftDown, at.x, at.y}, game);
     Step = 1;

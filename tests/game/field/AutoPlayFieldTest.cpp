@@ -1,6 +1,7 @@
 #include "game/field/AutoPlayField.h"
 
 #include "engine/EngineServices.h"
+#include "game/field/CellMask.h"
 #include "game/field/FieldMarks.h"
 #include "tests/game/field/FieldFixture.h"
 
@@ -48,7 +49,9 @@ TEST_F(AutoPlayFieldTest, CountsTheChainsThereWereToChooseFromBySize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
     AutoPlayField& played = BuildAuto({});
-    for (int size : c.ChainSizes) played.MergedChains.push_back(std::vector<Cell>(size, Cell{0, 0}));
+    for (int size : c.ChainSizes) {
+      played.MergedChains.push_back({MergedChain::NoWildcardGroup, size, 0, (CellMask{1} << size) - 1});
+    }
     played.CountChains();
     std::vector<int> unique, total;
     played.GetChainHistograms(unique, total);

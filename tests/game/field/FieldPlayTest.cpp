@@ -130,7 +130,7 @@ class FieldPlayTest : public FieldFixture {
     played.HintPoolPercent = GameRandom.NextBelow(101);
     ChooseHint(played);
     if (played.HintIndex < 0 || played.HintIndex >= static_cast<int>(played.Candidates.size())) return;
-    ReleaseChain(played.Candidates[played.HintIndex].Cells);
+    ReleaseChain(ChainCells(played, played.Candidates[played.HintIndex].Chain));
   }
 
   bool BuyAction() {

@@ -1,5 +1,6 @@
 #include "game/field/TutorialSteps.h"
 
+#include "game/field/ChainAnalysis.h"
 #include "tests/game/field/FieldFixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(TutorialStepsTest, ChainsWalkThroughTheStepsIntoPlay) {
   EXPECT_EQ(Tutorial, field().State);
   EXPECT_EQ(1, field().TutorialStep);
   EXPECT_TRUE(field().CanObstaclesAct());
-  std::vector<Cell> chain = field().Candidates.front().Cells;
+  std::vector<Cell> chain = ChainCells(field(), field().Candidates.front().Chain);
   ReleaseChain(chain);
   Run(300.0f + 352.0f);
   EXPECT_EQ(Play, field().State) << "any chain ends a text step";

@@ -24,6 +24,7 @@
 #include "engine/platform/RunGame.h"
 #include "engine/platform/sdl/PlatformSDL2.h"
 #include "game/GameServices.h"
+#include "game/field/ChainAnalysis.h"
 #include "game/field/Field.h"
 #include "game/field/FieldFlights.h"
 #include "game/field/TutorialSteps.h"
@@ -353,7 +354,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   std::vector<Cell> NextChain(const Field& field) const {
     if (field.State == Tutorial && IsCellStep(field)) return field.TutorialSteps[field.TutorialStep];
     if (field.Candidates.empty()) return {};
-    return field.Candidates.front().Cells;
+    return ChainCells(field, field.Candidates.front().Chain);
   }
 
   void StartDrag(const Field& field) {
