@@ -112,14 +112,14 @@ bool PlatformSDL2::CreateMainWindow(const IntRect& outerRect) {
     return false;
   }
   // The window system's own messages carry the resizes SDL does not report.
-  if (XSize.Follow(SdlWindow)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  if (XServerWindow.Follow(SdlWindow)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   return true;
 }
 
 void PlatformSDL2::DestroyMainWindow() {
   if (!SdlWindow) return;
-  if (XSize.Following()) SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
-  XSize.Forget();
+  if (XServerWindow.Following()) SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+  XServerWindow.Forget();
   SDL_DestroyWindow(SdlWindow);
   SdlWindow = nullptr;
 }
@@ -172,7 +172,22 @@ void PlatformSDL2::EnterFullscreen(const DisplayMode& wanted) {
   }
   if (SDL_SetWindowFullscreen(SdlWindow, SDL_WINDOW_FULLSCREEN) != 0) {
     DebugLog("Window: can't switch to full screen: %s\n", SDL_GetError());
+    return;
   }
+  CoverDisplayWhereNoOneElseWill();
+}
+
+// SDL only asks the window manager for full screen, and without one (as under Xvfb) nobody answers:
+// the window would stay at its windowed size and place, the screen bare around it.
+void PlatformSDL2::CoverDisplayWhereNoOneElseWill() {
+  if (!XServerWindow.Following() || XServerWindow.FullScreenIsCarriedOut()) return;
+  SDL_Rect bounds;
+  int display = SDL_GetWindowDisplayIndex(SdlWindow);
+  if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+    DebugLog("Window: can't read the display's bounds: %s\n", SDL_GetError());
+    return;
+  }
+  XServerWindow.Cover(bounds);
 }
 
 void PlatformSDL2::LeaveFullscreen() {
@@ -190,7 +205,7 @@ void PlatformSDL2::MoveMainWindow(const IntRect& outerRect) {
 void PlatformSDL2::DrawableSize(int& width, int& height) {
   width = height = 0;
   if (!SdlWindow) return;
-  if (!XSize.Read(width, height)) SDL_GL_GetDrawableSize(SdlWindow, &width, &height);
+  if (!XServerWindow.Read(width, height)) SDL_GL_GetDrawableSize(SdlWindow, &width, &height);
   ReadWidth = width;
   ReadHeight = height;
 }
@@ -286,7 +301,8 @@ bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent&
 bool PlatformSDL2::TranslateWindowSystemMessage(const SDL_SysWMmsg& message, WindowEvent& event) {
   int width = 0;
   int height = 0;
-  if (!XSize.ConfiguredSize(message, width, height) || (width == ReadWidth && height == ReadHeight)) return false;
+  if (!XServerWindow.ConfiguredSize(message, width, height)) return false;
+  if (width == ReadWidth && height == ReadHeight) return false;
   event.Type = WindowEvent::Kind::SizeChanged;
   return true;
 }

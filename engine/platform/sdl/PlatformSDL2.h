@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/platform/Platform.h"
-#include "engine/platform/sdl/X11WindowSize.h"
+#include "engine/platform/sdl/X11Window.h"
 
 // The platform on SDL2: a real window with an OpenGL compatibility context, its input and cursors.
 class PlatformSDL2 : public Platform {
@@ -65,6 +65,8 @@ class PlatformSDL2 : public Platform {
   static bool TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event);
   bool TranslateWindowSystemMessage(const SDL_SysWMmsg& message, WindowEvent& event);
   void QueueCharacters(const char* utf8);
+  // Where no window manager carries a full-screen switch out, the window is put over its display.
+  void CoverDisplayWhereNoOneElseWill();
 
   // Asks SDL for a window whose swaps copy, where the display has such a one and the player chose
   // no visual; true when it asked.
@@ -73,7 +75,7 @@ class PlatformSDL2 : public Platform {
   bool Started = false;
   SDL_Window* SdlWindow = nullptr;
   // Where the window is an X11 one, its size is the X server's, not the one SDL believes.
-  X11WindowSize XSize;
+  X11Window XServerWindow;
   // The drawable size last read, which a resize the window system reports is measured against.
   int ReadWidth = 0;
   int ReadHeight = 0;
