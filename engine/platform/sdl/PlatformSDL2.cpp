@@ -113,6 +113,7 @@ bool PlatformSDL2::CreateMainWindow(const IntRect& outerRect) {
   }
   // The window system's own messages carry the resizes SDL does not report.
   if (XServerWindow.Follow(SdlWindow)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  PointerPlaceStale = true;
   return true;
 }
 
@@ -175,6 +176,7 @@ void PlatformSDL2::EnterFullscreen(const DisplayMode& wanted) {
     return;
   }
   CoverDisplayWhereNoOneElseWill();
+  PointerPlaceStale = true;
 }
 
 // SDL only asks the window manager for full screen, and without one (as under Xvfb) nobody answers:
@@ -191,11 +193,14 @@ void PlatformSDL2::CoverDisplayWhereNoOneElseWill() {
 }
 
 void PlatformSDL2::LeaveFullscreen() {
-  if (SdlWindow) SDL_SetWindowFullscreen(SdlWindow, 0);
+  if (!SdlWindow) return;
+  SDL_SetWindowFullscreen(SdlWindow, 0);
+  PointerPlaceStale = true;
 }
 
 void PlatformSDL2::MoveMainWindow(const IntRect& outerRect) {
   if (!SdlWindow) return;
+  PointerPlaceStale = true;
   Borders borders = WindowBorders();
   SDL_SetWindowSize(SdlWindow, outerRect.Width() - borders.Left - borders.Right,
                     outerRect.Height() - borders.Top - borders.Bottom);
@@ -268,6 +273,9 @@ bool PlatformSDL2::TranslateWindowChange(const SDL_WindowEvent& change, WindowEv
     case SDL_WINDOWEVENT_EXPOSED:
       event.Type = WindowEvent::Kind::Exposed;
       return true;
+    case SDL_WINDOWEVENT_MOVED:
+      PointerPlaceStale = true;
+      return false;
     default:
       return false;
   }
@@ -283,9 +291,22 @@ bool PlatformSDL2::TranslateButton(const SDL_MouseButtonEvent& button, WindowEve
   } else {
     return false;
   }
-  event.X = static_cast<float>(button.x);
-  event.Y = static_cast<float>(button.y);
+  int x = button.x;
+  int y = button.y;
+  if (PointerPlaceStale) PointerInWindow(x, y);
+  event.X = static_cast<float>(x);
+  event.Y = static_cast<float>(y);
   return true;
+}
+
+void PlatformSDL2::PointerInWindow(int& x, int& y) {
+  if (!SdlWindow || XServerWindow.PointerPosition(x, y)) return;
+  int windowX = 0;
+  int windowY = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(SdlWindow, &windowX, &windowY);
+  x -= windowX;
+  y -= windowY;
 }
 
 bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event) {
@@ -328,6 +349,7 @@ bool PlatformSDL2::Translate(const SDL_Event& sdlEvent, WindowEvent& event) {
     case SDL_WINDOWEVENT:
       return TranslateWindowChange(sdlEvent.window, event);
     case SDL_MOUSEMOTION:
+      PointerPlaceStale = false;
       event.Type = WindowEvent::Kind::MouseMove;
       event.X = static_cast<float>(sdlEvent.motion.x);
       event.Y = static_cast<float>(sdlEvent.motion.y);

@@ -117,3 +117,22 @@ void X11Window::Cover(const SDL_Rect& area) const {
   XRaiseWindow(display, XWindow);
   XSync(display, False);
 }
+
+bool X11Window::PointerPosition(int& x, int& y) const {
+  if (!Following()) return false;
+  ::Window root = 0;
+  ::Window child = 0;
+  int rootX = 0;
+  int rootY = 0;
+  int windowX = 0;
+  int windowY = 0;
+  unsigned int buttons = 0;
+  // False when the pointer is on another screen of the display.
+  if (!XQueryPointer(static_cast<Display*>(XDisplay), XWindow, &root, &child, &rootX, &rootY, &windowX, &windowY,
+                     &buttons)) {
+    return false;
+  }
+  x = windowX;
+  y = windowY;
+  return true;
+}

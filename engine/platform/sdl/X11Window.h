@@ -6,7 +6,7 @@
 // done and believes the mode's size even where no window manager carried the switch out (Xvfb has
 // none), and a window manager that carries it out later then resizes the window without SDL
 // hearing of a change. Where no window manager will carry the switch out, the window is placed
-// over the screen here.
+// over the screen here, and SDL's idea of where the pointer is falls behind until it next moves.
 class X11Window {
  public:
   // Follows the window when it is an X11 one; false, following none, otherwise.
@@ -24,6 +24,8 @@ class X11Window {
   // Puts the window over the area of the screen, above every other, as a window manager that
   // carries the full-screen switch out would; done by the time this returns.
   void Cover(const SDL_Rect& area) const;
+  // Where the pointer is, less the window's place on the screen; false when following none.
+  bool PointerPosition(int& x, int& y) const;
 
  private:
   // Xlib's own types stay out of this header: its Window would clash with the game's.

@@ -478,7 +478,7 @@ class FullScreenOnX : public RealWindow {
   }
 
   // The waiting events taken in as the game's loop takes them: each size change read, each move
-  // kept. SDL ends a poll at the marker its own event pump leaves in the queue, so an
+  // and press kept. SDL ends a poll at the marker its own event pump leaves in the queue, so an
   // empty poll is tried again.
   void TakeEvents() {
     WindowEvent event;
@@ -489,6 +489,9 @@ class FullScreenOnX : public RealWindow {
         GameWindow->ReadClientSize();
       } else if (event.Type == WindowEvent::Kind::MouseMove) {
         LastMove = {event.X, event.Y};
+      } else if (event.Type == WindowEvent::Kind::LeftDown) {
+        LastPress = {event.X, event.Y};
+        Pressed = true;
       } else if (event.Type == WindowEvent::Kind::Activate || event.Type == WindowEvent::Kind::Deactivate) {
         Focused = event.Type == WindowEvent::Kind::Activate;
       }
@@ -589,6 +592,8 @@ class FullScreenOnX : public RealWindow {
   std::unique_ptr<WindowManagerStandIn> StandIn;
   std::unique_ptr<XWindowView> View;
   Point LastMove;
+  Point LastPress;
+  bool Pressed = false;
   bool Focused = false;
   int ScreenWidth = 0;
   int ScreenHeight = 0;
@@ -648,6 +653,41 @@ TEST_P(FullScreenWithoutWindowManager, LeavingGivesBackTheWindowedSizeCentred) {
   EXPECT_EQ(GameWindow->ClientHeight, WindowedHeight);
   EXPECT_EQ(GL->GetWidth(), WindowedWidth);
   EXPECT_EQ(GL->GetHeight(), WindowedHeight);
+}
+
+// The window moves under a pointer at rest, and the pointer's place in it with it.
+TEST_P(FullScreenWithoutWindowManager, AClickBeforeAnyMotionAfterASwitchLandsWhereThePointerIs) {
+  struct Case {
+    const char* Label;
+    bool FullScreen;
+  } cases[] = {{"back to a window", false}, {"into full screen", true}};
+  // Inside the full-screen window and the centred one alike.
+  int restX = ScreenWidth / 2 + 7;
+  int restY = ScreenHeight / 2 + 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    int x = 0;
+    int y = 0;
+    View->Position(x, y);
+    View->MovePointerToScreen(restX, restY);
+    auto seen = [&] {
+      return LastMove.x == static_cast<float>(restX - x) && LastMove.y == static_cast<float>(restY - y);
+    };
+    ASSERT_TRUE(TakeEventsUntil(seen)) << "the pointer reached the game at " << LastMove.x << ", " << LastMove.y;
+
+    GameWindow->SetFullscreen(c.FullScreen);
+    int left = c.FullScreen ? 0 : (ScreenWidth - WindowedWidth) / 2;
+    int top = c.FullScreen ? 0 : (ScreenHeight - WindowedHeight) / 2;
+    ASSERT_TRUE(TakeEventsUntil([&] {
+      View->Position(x, y);
+      return x == left && y == top;
+    })) << "the window stayed at " << x << ", " << y;
+    Pressed = false;
+    View->ClickFromOutside();
+    ASSERT_TRUE(TakeEventsUntil([&] { return Pressed; })) << "the click never reached the game";
+    EXPECT_EQ(LastPress.x, static_cast<float>(restX - left));
+    EXPECT_EQ(LastPress.y, static_cast<float>(restY - top));
+  }
 }
 
 TEST_P(FullScreenWithoutWindowManager, AWindowGivenTheFocusAsItReturnsToFullScreenIsToldWhileTheGameWaits) {

@@ -71,6 +71,34 @@ void XWindowView::MovePointerTo(int x, int y) const {
   XCloseDisplay(outside);
 }
 
+void XWindowView::MovePointerToScreen(int x, int y) const {
+  Display* outside = XOpenDisplay(nullptr);
+  if (!outside) return;
+  XWarpPointer(outside, None, DefaultRootWindow(outside), 0, 0, 0, 0, x, y);
+  XCloseDisplay(outside);
+}
+
+void XWindowView::ClickFromOutside() const {
+  Display* outside = XOpenDisplay(nullptr);
+  if (!outside) return;
+  XEvent event{};
+  XButtonEvent& button = event.xbutton;
+  unsigned int buttons = 0;
+  XQueryPointer(outside, XWindow, &button.root, &button.subwindow, &button.x_root, &button.y_root, &button.x,
+                &button.y, &buttons);
+  button.window = XWindow;
+  button.subwindow = None;
+  button.time = CurrentTime;
+  button.button = Button1;
+  button.same_screen = True;
+  for (int type : {ButtonPress, ButtonRelease}) {
+    button.type = type;
+    button.state = type == ButtonRelease ? Button1Mask : 0;
+    XSendEvent(outside, XWindow, False, NoEventMask, &event);
+  }
+  XCloseDisplay(outside);
+}
+
 bool XWindowView::WindowManagerRuns() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
