@@ -15,3 +15,7 @@ class BenchmarkPlatform : public PlatformSDL2 {
     height = ScreenHeight;
   }
 };
+
+// A first launch's settings (written scrambled, as the game keeps them) that keep the game in that
+// window: full screen would cover whatever screen Xvfb has.
+inline constexpr const char* WindowedFirstLaunchSettings = "FullScreen=0\nMoney={ 0, 0, 5, 1 }\n";

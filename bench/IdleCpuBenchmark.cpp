@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "app/GlowstoneTrekGame.h"
 #include "bench/BenchmarkPlatform.h"
 #include "engine/EngineServices.h"
+#include "engine/files/Scrambler.h"
 #include "engine/graphics/gl/RendererGLSDL2.h"
+#include "engine/platform/FolderPaths.h"
 #include "engine/platform/RunGame.h"
 #include "game/GameServices.h"
 #include "game/field/Field.h"
@@ -156,6 +159,9 @@ int main() {
   // A first launch with a per-user folder of its own, on the shipped data.
   TemporaryFolder user;
   setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
+  std::string settings = WindowedFirstLaunchSettings;
+  ScrambleText(settings);
+  std::ofstream(GetUserFolderPath() + "/settings.txt", std::ios::binary) << settings;
   if (chdir(GLOWSTONETREK_RUN_DIR) != 0) {
     std::printf("can't enter %s\n", GLOWSTONETREK_RUN_DIR);
     return 1;

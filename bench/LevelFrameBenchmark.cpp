@@ -50,8 +50,6 @@ constexpr int PlayedLevel = 9;
 constexpr int EnoughMoves = 100000;
 // Every frame is this long on the game's clock.
 constexpr std::int64_t FrameMicroseconds = 16667;
-// A window of its own size; nothing else is set, so the run is a first launch.
-constexpr const char* WindowedSettings = "FullScreen=0\nMoney={ 0, 0, 5, 1 }\n";
 // Frames before the measured ones: the start-up, the opening comic, the level's intro and the first
 // chains. A level not in play by then is stuck.
 constexpr int WarmUpFrames = 600;
@@ -76,7 +74,7 @@ class LevelSession {
     GameFrameClock.Source = &Clock;
     DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
     UserFolderPath = User.Path();
-    std::string settings = WindowedSettings;
+    std::string settings = WindowedFirstLaunchSettings;
     ScrambleText(settings);
     std::ofstream(User.Path() + "/settings.txt", std::ios::binary) << settings;
     if (window) {

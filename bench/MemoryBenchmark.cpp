@@ -1,15 +1,17 @@
-// What the game holds in memory on its first launch: the real game in a window on Mesa's OpenGL
-// (run under xvfb-run -s '-screen 0 1600x900x24', which gives a 1280 x 720 window) with the real
-// sound back end (SDL_AUDIODRIVER=dummy where there is no sound device), from start-up through the
+// What the game holds in memory on its first launch: the real game full screen on Mesa's OpenGL
+// (run under xvfb-run -s '-screen 0 1280x720x24' to measure at 1280 x 720) with the real sound
+// back end (SDL_AUDIODRIVER=dummy where there is no sound device), from start-up through the
 // splash, the title and the opening comic (tapped through) into level 1, which a script then plays
 // for 30 seconds of game time. It prints the process's peak resident memory (VmHWM of
-// /proc/self/status) and its resident memory at the end, in megabytes. The peak is the process's
-// own, so run this program once for each figure. Goal: a peak of at most 150 MB.
+// /proc/self/status) and its resident memory at the end, in megabytes, and the size of the screen
+// the game drew. The peak is the process's own, so run this program once for each figure. Goal: a
+// peak of at most 150 MB.
 // bench/autotest_memory.sh gives the memory through a long run of autotests.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -42,7 +44,10 @@ constexpr int PlayedSeconds = 30;
 constexpr int MostFramesBeforeTheLevel = 20000;
 // The comic turns a page at a tap once the page has been shown a while.
 constexpr int FramesBetweenTaps = 30;
-constexpr const char* WindowedSettings = "FullScreen=0\n";
+// A first launch's settings, full screen; every save of the file holds the resources, and one without
+// them would be set aside as unreadable.
+constexpr const char* FullScreenSettings = "FullScreen=1\nMoney={ 0, 0, 5, 1 }\n";
+constexpr const char* SetAsideSettings = "/settings-unreadable-1.txt";
 constexpr double KilobytesPerMegabyte = 1024;
 
 // A line of /proc/self/status such as "VmHWM:  123456 kB", in megabytes; 0 when it is missing.
@@ -61,14 +66,14 @@ double StatusMegabytes(const std::string& key) {
 
 class FirstLaunch {
  public:
-  // The game started in a window on a first launch; false when there is no window to open.
+  // The game started full screen on a first launch; false when there is no window to open.
   bool Start() {
     ResetAllGlobals();
     InstallGameServices();
     GameFrameClock.Source = &Clock;
     DataFolderPath = GLOWSTONETREK_RUN_DATA_DIR;
     UserFolderPath = User.Path();
-    std::string settings = WindowedSettings;
+    std::string settings = FullScreenSettings;
     ScrambleText(settings);
     std::ofstream(User.Path() + "/settings.txt", std::ios::binary) << settings;
     if (!std::getenv("DISPLAY") || !Host().Init()) return false;
@@ -98,6 +103,9 @@ class FirstLaunch {
       Frame();
     }
   }
+
+  // Whether the game took the settings file as it was written.
+  bool SettingsTaken() const { return !std::filesystem::exists(User.Path() + SetAsideSettings); }
 
   void Stop() {
     Game.ShutdownGame();
@@ -149,7 +157,14 @@ void BM_LevelOneOnFirstLaunch(benchmark::State& state) {
       game.Stop();
       return;
     }
+    if (!game.SettingsTaken()) {
+      state.SkipWithError("the game set the settings file aside");
+      game.Stop();
+      return;
+    }
     game.PlayFor(PlayedSeconds * FramesPerSecond);
+    state.counters["screen_width"] = Graphics.ScreenWidth;
+    state.counters["screen_height"] = Graphics.ScreenHeight;
     state.counters["peak_rss_mb"] = StatusMegabytes("VmHWM");
     state.counters["rss_mb"] = StatusMegabytes("VmRSS");
     // What the resident memory is made of at the end: the libraries' and the program's mapped

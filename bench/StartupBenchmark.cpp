@@ -53,8 +53,6 @@ namespace {
 // The headless screen; the window is BenchmarkPlatform's.
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
-// A window of its own size: full screen would switch the display at every run.
-constexpr const char* WindowedSettings = "FullScreen=0\nMoney={ 0, 0, 5, 1 }\n";
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 struct StartupTimes {
@@ -322,8 +320,8 @@ TemporaryFolder& UserFolder(bool firstLaunch) {
     made->WriteFile("settings.txt", scrambled);
     return made;
   };
-  static TemporaryFolder* first = make(WindowedSettings);
-  static TemporaryFolder* later = make(std::string(WindowedSettings) + "FirstLaunch=0\n");
+  static TemporaryFolder* first = make(WindowedFirstLaunchSettings);
+  static TemporaryFolder* later = make(std::string(WindowedFirstLaunchSettings) + "FirstLaunch=0\n");
   return firstLaunch ? *first : *later;
 }
 

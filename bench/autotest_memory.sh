@@ -1,11 +1,13 @@
 #!/bin/sh
-# The game's resident memory through a long run of autotests: the real program, full screen in the
-# display it is given, with the real sound back end, plays every default level in turn, again and
-# again, for the given minutes; every 15 seconds a line gives the time, the resident memory and the
-# process's peak so far (VmRSS and VmHWM, in megabytes) and the number of level runs finished.
+# The game's resident memory through a long run of autotests: the real program, started afresh as
+# on a first launch (full screen: its window over the whole display it is given, with or without a
+# window manager), with the real sound back end, plays every default level in turn, again and
+# again, for the given minutes. Every 15 seconds a line gives the time, the resident memory and the
+# process's peak so far (VmRSS and VmHWM, in megabytes) and the number of level runs finished; the
+# first is preceded by the game's window as the X server has it (where xwininfo is installed).
 # Run it under a display of the screen size to measure, on a build of its own:
 #
-#   SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' bench/autotest_memory.sh build-release 10
+#   SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' bench/autotest_memory.sh build-release 8
 set -eu
 
 build=${1:?usage: autotest_memory.sh <build folder> <minutes>}
@@ -42,6 +44,17 @@ levels=$(ls "$source_folder/data/levels" | grep -c '^level[0-9]*\.lvl$')
 
 megabytes() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$game/status"; }
 
+# The size the figures are measured at: the game's window as the X server has it, width x height
+# + left + top.
+window_geometry() {
+  if ! command -v xwininfo > /dev/null 2>&1; then
+    echo "not known (xwininfo is not installed)"
+    return
+  fi
+  geometry=$(xwininfo -root -tree 2>/dev/null | awk '/\("glowstonetrek" / { print $(NF - 1); exit }')
+  echo "${geometry:-not shown}"
+}
+
 cd "$run_folder"
 XDG_DATA_HOME="$home" ./glowstonetrek > "$home/game.log" 2>&1 &
 game=$!
@@ -52,6 +65,8 @@ while [ "$elapsed" -lt "$end" ] && kill -0 "$game" 2>/dev/null; do
   sleep "$sample_seconds"
   elapsed=$((elapsed + sample_seconds))
   kill -0 "$game" 2>/dev/null || break
+  # Read once the game has long had its window and its screen mode.
+  if [ "$elapsed" -eq "$sample_seconds" ]; then echo "# window: $(window_geometry)"; fi
   runs=$(cat "$user"/autotest_* 2>/dev/null | grep -c -v '^Booster' || true)
   echo "$elapsed $(megabytes VmRSS) $(megabytes VmHWM) $runs"
 done

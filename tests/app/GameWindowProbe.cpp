@@ -27,6 +27,7 @@
 #include "tests/app/TitleFrame.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/XWindowManager.h"
 
 namespace {
 
@@ -209,9 +210,8 @@ struct TitlePictures {
 };
 
 // The game starts in full screen, as a player's first start does, from a settings file that is
-// otherwise a first start's. Xvfb has no window manager to carry the switch out, so the window
-// keeps its windowed size: the title is looked for where the game must place it in the window it
-// really has, not on the whole screen.
+// otherwise a first start's. The title is looked for where the game must place it in the window it
+// really has.
 bool SaveFullScreenSettings(const std::string& userFolder) {
   std::string folder = userFolder + "/Brightwerk/GlowstoneTrek";
   std::error_code error;
@@ -222,6 +222,22 @@ bool SaveFullScreenSettings(const std::string& userFolder) {
   std::ofstream file(folder + "/settings.txt", std::ios::binary);
   file << settings;
   return static_cast<bool>(file);
+}
+
+// Where no window manager carries the full-screen switch out (Xvfb has none), the game must cover
+// the screen itself.
+bool CoversTheScreen(Display* display, ::Window window, const WindowFrame& frame, std::string& report) {
+  if (XWindowManagerRuns(display)) return true;
+  int x = 0;
+  int y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  int screen = DefaultScreen(display);
+  report = std::to_string(frame.Width) + " x " + std::to_string(frame.Height) + " at " + std::to_string(x) + ", " +
+           std::to_string(y) + " on a screen of " + std::to_string(DisplayWidth(display, screen)) + " x " +
+           std::to_string(DisplayHeight(display, screen));
+  return x == 0 && y == 0 && frame.Width == DisplayWidth(display, screen) &&
+         frame.Height == DisplayHeight(display, screen);
 }
 
 void KeepFrame(const WindowFrame& frame, const char* fileName) {
@@ -306,6 +322,10 @@ int main(int argc, char** argv) {
   if (!titleShown) {
     std::fprintf(stderr, "GameWindowProbe: shown in the last frame: %s\n", report.c_str());
     return Fail("the title never showed its logo and loading bar", pid);
+  }
+  if (!CoversTheScreen(display, window, frame, report)) {
+    std::fprintf(stderr, "GameWindowProbe: the window is %s\n", report.c_str());
+    return Fail("the full-screen game does not cover the screen", pid);
   }
 
   bool handedOver = false;

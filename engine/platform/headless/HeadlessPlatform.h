@@ -20,8 +20,8 @@ class HeadlessPlatform : public Platform {
   int ScreenHeight = 1080;
   std::vector<DisplayMode> Modes;
   bool FailWindowCreation = false;
-  // False pretends a window system that ignores the full-screen switch, as one without a window
-  // manager does: the display mode is set, the window keeps its size and place.
+  // False pretends a window manager that leaves the full-screen switch undone for now (one may
+  // carry it out later, with a resize): the display mode is set, the window keeps its size and place.
   bool FullscreenTakes = true;
   // The swap intervals the pretended driver offers.
   std::vector<int> OfferedSwapIntervals = {0, 1};

@@ -112,14 +112,15 @@ bool PlatformSDL2::CreateMainWindow(const IntRect& outerRect) {
     return false;
   }
   // The window system's own messages carry the resizes SDL does not report.
-  if (XSize.Follow(SdlWindow)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  if (XServerWindow.Follow(SdlWindow)) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  PointerPlaceStale = true;
   return true;
 }
 
 void PlatformSDL2::DestroyMainWindow() {
   if (!SdlWindow) return;
-  if (XSize.Following()) SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
-  XSize.Forget();
+  if (XServerWindow.Following()) SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+  XServerWindow.Forget();
   SDL_DestroyWindow(SdlWindow);
   SdlWindow = nullptr;
 }
@@ -172,15 +173,34 @@ void PlatformSDL2::EnterFullscreen(const DisplayMode& wanted) {
   }
   if (SDL_SetWindowFullscreen(SdlWindow, SDL_WINDOW_FULLSCREEN) != 0) {
     DebugLog("Window: can't switch to full screen: %s\n", SDL_GetError());
+    return;
   }
+  CoverDisplayWhereNoOneElseWill();
+  PointerPlaceStale = true;
+}
+
+// SDL only asks the window manager for full screen, and without one (as under Xvfb) nobody answers:
+// the window would stay at its windowed size and place, the screen bare around it.
+void PlatformSDL2::CoverDisplayWhereNoOneElseWill() {
+  if (!XServerWindow.Following() || XServerWindow.FullScreenIsCarriedOut()) return;
+  SDL_Rect bounds;
+  int display = SDL_GetWindowDisplayIndex(SdlWindow);
+  if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+    DebugLog("Window: can't read the display's bounds: %s\n", SDL_GetError());
+    return;
+  }
+  XServerWindow.Cover(bounds);
 }
 
 void PlatformSDL2::LeaveFullscreen() {
-  if (SdlWindow) SDL_SetWindowFullscreen(SdlWindow, 0);
+  if (!SdlWindow) return;
+  SDL_SetWindowFullscreen(SdlWindow, 0);
+  PointerPlaceStale = true;
 }
 
 void PlatformSDL2::MoveMainWindow(const IntRect& outerRect) {
   if (!SdlWindow) return;
+  PointerPlaceStale = true;
   Borders borders = WindowBorders();
   SDL_SetWindowSize(SdlWindow, outerRect.Width() - borders.Left - borders.Right,
                     outerRect.Height() - borders.Top - borders.Bottom);
@@ -190,7 +210,7 @@ void PlatformSDL2::MoveMainWindow(const IntRect& outerRect) {
 void PlatformSDL2::DrawableSize(int& width, int& height) {
   width = height = 0;
   if (!SdlWindow) return;
-  if (!XSize.Read(width, height)) SDL_GL_GetDrawableSize(SdlWindow, &width, &height);
+  if (!XServerWindow.Read(width, height)) SDL_GL_GetDrawableSize(SdlWindow, &width, &height);
   ReadWidth = width;
   ReadHeight = height;
 }
@@ -253,6 +273,9 @@ bool PlatformSDL2::TranslateWindowChange(const SDL_WindowEvent& change, WindowEv
     case SDL_WINDOWEVENT_EXPOSED:
       event.Type = WindowEvent::Kind::Exposed;
       return true;
+    case SDL_WINDOWEVENT_MOVED:
+      PointerPlaceStale = true;
+      return false;
     default:
       return false;
   }
@@ -268,9 +291,22 @@ bool PlatformSDL2::TranslateButton(const SDL_MouseButtonEvent& button, WindowEve
   } else {
     return false;
   }
-  event.X = static_cast<float>(button.x);
-  event.Y = static_cast<float>(button.y);
+  int x = button.x;
+  int y = button.y;
+  if (PointerPlaceStale) PointerInWindow(x, y);
+  event.X = static_cast<float>(x);
+  event.Y = static_cast<float>(y);
   return true;
+}
+
+void PlatformSDL2::PointerInWindow(int& x, int& y) {
+  if (!SdlWindow || XServerWindow.PointerPosition(x, y)) return;
+  int windowX = 0;
+  int windowY = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(SdlWindow, &windowX, &windowY);
+  x -= windowX;
+  y -= windowY;
 }
 
 bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event) {
@@ -286,7 +322,8 @@ bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent&
 bool PlatformSDL2::TranslateWindowSystemMessage(const SDL_SysWMmsg& message, WindowEvent& event) {
   int width = 0;
   int height = 0;
-  if (!XSize.ConfiguredSize(message, width, height) || (width == ReadWidth && height == ReadHeight)) return false;
+  if (!XServerWindow.ConfiguredSize(message, width, height)) return false;
+  if (width == ReadWidth && height == ReadHeight) return false;
   event.Type = WindowEvent::Kind::SizeChanged;
   return true;
 }
@@ -312,6 +349,7 @@ bool PlatformSDL2::Translate(const SDL_Event& sdlEvent, WindowEvent& event) {
     case SDL_WINDOWEVENT:
       return TranslateWindowChange(sdlEvent.window, event);
     case SDL_MOUSEMOTION:
+      PointerPlaceStale = false;
       event.Type = WindowEvent::Kind::MouseMove;
       event.X = static_cast<float>(sdlEvent.motion.x);
       event.Y = static_cast<float>(sdlEvent.motion.y);

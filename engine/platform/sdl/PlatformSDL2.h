@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/platform/Platform.h"
-#include "engine/platform/sdl/X11WindowSize.h"
+#include "engine/platform/sdl/X11Window.h"
 
 // The platform on SDL2: a real window with an OpenGL compatibility context, its input and cursors.
 class PlatformSDL2 : public Platform {
@@ -60,11 +60,15 @@ class PlatformSDL2 : public Platform {
   Borders WindowBorders();
   // Each turns an SDL event into the window's event; false for one the window ignores.
   bool Translate(const SDL_Event& sdlEvent, WindowEvent& event);
-  static bool TranslateWindowChange(const SDL_WindowEvent& change, WindowEvent& event);
-  static bool TranslateButton(const SDL_MouseButtonEvent& button, WindowEvent& event);
+  bool TranslateWindowChange(const SDL_WindowEvent& change, WindowEvent& event);
+  bool TranslateButton(const SDL_MouseButtonEvent& button, WindowEvent& event);
   static bool TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event);
   bool TranslateWindowSystemMessage(const SDL_SysWMmsg& message, WindowEvent& event);
   void QueueCharacters(const char* utf8);
+  // Where no window manager carries a full-screen switch out, the window is put over its display.
+  void CoverDisplayWhereNoOneElseWill();
+  // Where the pointer is on the screen, less the window's place.
+  void PointerInWindow(int& x, int& y);
 
   // Asks SDL for a window whose swaps copy, where the display has such a one and the player chose
   // no visual; true when it asked.
@@ -73,7 +77,10 @@ class PlatformSDL2 : public Platform {
   bool Started = false;
   SDL_Window* SdlWindow = nullptr;
   // Where the window is an X11 one, its size is the X server's, not the one SDL believes.
-  X11WindowSize XSize;
+  X11Window XServerWindow;
+  // SDL gives a button the place of the pointer's last motion, which a switch or a move of the
+  // window leaves behind: from then until the pointer next moves, a button's place is asked for.
+  bool PointerPlaceStale = false;
   // The drawable size last read, which a resize the window system reports is measured against.
   int ReadWidth = 0;
   int ReadHeight = 0;

@@ -19,6 +19,7 @@
 #include "tests/support/MountedFolders.h"
 #include "tests/support/DefaultFont.h"
 #include "tests/support/DrawNextFrameWhole.h"
+#include "tests/engine/graphics/gl/WindowManagerStandIn.h"
 #include "tests/engine/graphics/gl/XWindowView.h"
 
 namespace {
@@ -449,25 +450,36 @@ TEST_P(RealWindow, LeavingFullScreenCentresTheWindowAndTheRendererTakesItsSize) 
   WaitForPosition((screenWidth - width) / 2, (screenHeight - height) / 2);
 }
 
-// Full screen where no window manager answers the switch (Xvfb has none): the X window keeps its
-// windowed size, while SDL believes it has the mode's.
-class FullScreenWithoutWindowManager : public RealWindow {
+// Full screen on a display where no window manager runs (Xvfb has none), so that no one answers
+// the switch unless a stand-in says it will; SDL believes the window has the mode's size whatever
+// the X server gives it, so the X window's real size and pixels are read apart from SDL.
+class FullScreenOnX : public RealWindow {
  protected:
   void SetUp() override {
     RealWindow::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     View = std::make_unique<XWindowView>(SDL_GL_GetCurrentWindow());
     if (!View->IsX11()) GTEST_SKIP() << "the window is no X11 one";
+    if (XWindowView::WindowManagerRuns()) GTEST_SKIP() << "a window manager runs on this display";
+    if (WithStandIn) {
+      StandIn = std::make_unique<WindowManagerStandIn>();
+      ASSERT_TRUE(StandIn->Standing());
+    }
+    View->Size(WindowedWidth, WindowedHeight);
     GameWindow->SetFullscreen(true);
     TakeEvents();
     Platform.ScreenSize(ScreenWidth, ScreenHeight);
     View->Size(XWidth, XHeight);
-    if (XWidth == ScreenWidth && XHeight == ScreenHeight) GTEST_SKIP() << "a window manager carried the switch out";
+  }
+
+  void TearDown() override {
+    StandIn.reset();
+    RealWindow::TearDown();
   }
 
   // The waiting events taken in as the game's loop takes them: each size change read, each move
-  // kept. SDL ends a poll at the marker its own event pump leaves in the queue, so an empty poll
-  // is tried again.
+  // and press kept. SDL ends a poll at the marker its own event pump leaves in the queue, so an
+  // empty poll is tried again.
   void TakeEvents() {
     WindowEvent event;
     for (int emptyPolls = 0; emptyPolls < 2;) {
@@ -477,6 +489,9 @@ class FullScreenWithoutWindowManager : public RealWindow {
         GameWindow->ReadClientSize();
       } else if (event.Type == WindowEvent::Kind::MouseMove) {
         LastMove = {event.X, event.Y};
+      } else if (event.Type == WindowEvent::Kind::LeftDown) {
+        LastPress = {event.X, event.Y};
+        Pressed = true;
       } else if (event.Type == WindowEvent::Kind::Activate || event.Type == WindowEvent::Kind::Deactivate) {
         Focused = event.Type == WindowEvent::Kind::Activate;
       }
@@ -572,38 +587,107 @@ class FullScreenWithoutWindowManager : public RealWindow {
 
   static constexpr float Marker = 16;
 
+  // Set by a derived SetUp before this one's: a stand-in says a window manager carries the switch out.
+  bool WithStandIn = false;
+  std::unique_ptr<WindowManagerStandIn> StandIn;
   std::unique_ptr<XWindowView> View;
   Point LastMove;
+  Point LastPress;
+  bool Pressed = false;
   bool Focused = false;
   int ScreenWidth = 0;
   int ScreenHeight = 0;
+  // The X window's size before the switch, and after it.
+  int WindowedWidth = 0;
+  int WindowedHeight = 0;
   int XWidth = 0;
   int XHeight = 0;
 };
 
-TEST_P(FullScreenWithoutWindowManager, TheGameDrawsForTheWindowItHasAndTheMouseMeetsItsPixels) {
-  EXPECT_EQ(GameWindow->ClientWidth, XWidth) << "the screen is " << ScreenWidth << " wide";
-  EXPECT_EQ(GameWindow->ClientHeight, XHeight) << "the screen is " << ScreenHeight << " high";
-  EXPECT_EQ(GL->GetWidth(), XWidth);
-  EXPECT_EQ(GL->GetHeight(), XHeight);
+class FullScreenWithoutWindowManager : public FullScreenOnX {};
+
+class FullScreenUnderAWindowManager : public FullScreenOnX {
+ protected:
+  void SetUp() override {
+    WithStandIn = true;
+    FullScreenOnX::SetUp();
+  }
+};
+
+TEST_P(FullScreenWithoutWindowManager, TheWindowCoversTheScreenAndTheFrameFillsIt) {
+  int x = -1;
+  int y = -1;
+  View->Position(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(XWidth, ScreenWidth) << "the window stayed " << XWidth << " x " << XHeight;
+  EXPECT_EQ(XHeight, ScreenHeight);
+  EXPECT_EQ(GameWindow->ClientWidth, ScreenWidth);
+  EXPECT_EQ(GameWindow->ClientHeight, ScreenHeight);
+  EXPECT_EQ(GL->GetWidth(), ScreenWidth);
+  EXPECT_EQ(GL->GetHeight(), ScreenHeight);
 
   Shown shown = DrawUntilCornersShow("fullscreen-without-window-manager");
-  EXPECT_EQ(shown.Width, XWidth) << "the window was resized after all";
-  EXPECT_EQ(shown.Height, XHeight);
+  EXPECT_EQ(shown.Width, ScreenWidth);
+  EXPECT_EQ(shown.Height, ScreenHeight);
   ExpectCornersShown(shown);
 
   ExpectPointerOnTheBottomRightMarker();
 }
 
-TEST_P(FullScreenWithoutWindowManager, AWindowManagerThatCarriesTheSwitchOutLaterResizesTheFrame) {
-  View->MoveResizeFromOutside(0, 0, ScreenWidth, ScreenHeight);
-  EXPECT_TRUE(TakeEventsUntil(
-      [&] { return GameWindow->ClientWidth == ScreenWidth && GameWindow->ClientHeight == ScreenHeight; }))
-      << "the client stayed at " << GameWindow->ClientWidth << " x " << GameWindow->ClientHeight;
-  EXPECT_EQ(GL->GetWidth(), ScreenWidth);
-  EXPECT_EQ(GL->GetHeight(), ScreenHeight);
-  ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later"));
-  ExpectPointerOnTheBottomRightMarker();
+TEST_P(FullScreenWithoutWindowManager, LeavingGivesBackTheWindowedSizeCentred) {
+  GameWindow->SetFullscreen(false);
+  int left = (ScreenWidth - WindowedWidth) / 2;
+  int top = (ScreenHeight - WindowedHeight) / 2;
+  int x = 0;
+  int y = 0;
+  auto windowed = [&] {
+    View->Size(XWidth, XHeight);
+    View->Position(x, y);
+    return XWidth == WindowedWidth && XHeight == WindowedHeight && x == left && y == top;
+  };
+  EXPECT_TRUE(TakeEventsUntil(windowed)) << "the window is " << XWidth << " x " << XHeight << " at " << x << ", " << y
+                                         << ", not " << WindowedWidth << " x " << WindowedHeight << " at " << left
+                                         << ", " << top;
+  EXPECT_EQ(GameWindow->ClientWidth, WindowedWidth);
+  EXPECT_EQ(GameWindow->ClientHeight, WindowedHeight);
+  EXPECT_EQ(GL->GetWidth(), WindowedWidth);
+  EXPECT_EQ(GL->GetHeight(), WindowedHeight);
+}
+
+// The window moves under a pointer at rest, and the pointer's place in it with it.
+TEST_P(FullScreenWithoutWindowManager, AClickBeforeAnyMotionAfterASwitchLandsWhereThePointerIs) {
+  struct Case {
+    const char* Label;
+    bool FullScreen;
+  } cases[] = {{"back to a window", false}, {"into full screen", true}};
+  // Inside the full-screen window and the centred one alike.
+  int restX = ScreenWidth / 2 + 7;
+  int restY = ScreenHeight / 2 + 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    int x = 0;
+    int y = 0;
+    View->Position(x, y);
+    View->MovePointerToScreen(restX, restY);
+    auto seen = [&] {
+      return LastMove.x == static_cast<float>(restX - x) && LastMove.y == static_cast<float>(restY - y);
+    };
+    ASSERT_TRUE(TakeEventsUntil(seen)) << "the pointer reached the game at " << LastMove.x << ", " << LastMove.y;
+
+    GameWindow->SetFullscreen(c.FullScreen);
+    int left = c.FullScreen ? 0 : (ScreenWidth - WindowedWidth) / 2;
+    int top = c.FullScreen ? 0 : (ScreenHeight - WindowedHeight) / 2;
+    ASSERT_TRUE(TakeEventsUntil([&] {
+      View->Position(x, y);
+      return x == left && y == top;
+    })) << "the window stayed at " << x << ", " << y;
+    Pressed = false;
+    View->ClickFromOutside();
+    ASSERT_TRUE(TakeEventsUntil([&] { return Pressed; })) << "the click never reached the game";
+    EXPECT_EQ(LastPress.x, static_cast<float>(restX - left));
+    EXPECT_EQ(LastPress.y, static_cast<float>(restY - top));
+  }
 }
 
 TEST_P(FullScreenWithoutWindowManager, AWindowGivenTheFocusAsItReturnsToFullScreenIsToldWhileTheGameWaits) {
@@ -632,9 +716,39 @@ TEST_P(FullScreenWithoutWindowManager, AWindowGivenTheFocusAsItReturnsToFullScre
   EXPECT_EQ(event.Type, WindowEvent::Kind::Activate) << "the wait ended only when the game gave up on it";
 }
 
+
+TEST_P(FullScreenUnderAWindowManager, TheGameLeavesTheSwitchToItAndDrawsForTheWindowItHas) {
+  EXPECT_EQ(XWidth, WindowedWidth) << "the game placed the window itself";
+  EXPECT_EQ(XHeight, WindowedHeight);
+  EXPECT_EQ(GameWindow->ClientWidth, XWidth) << "the screen is " << ScreenWidth << " wide";
+  EXPECT_EQ(GameWindow->ClientHeight, XHeight) << "the screen is " << ScreenHeight << " high";
+  EXPECT_EQ(GL->GetWidth(), XWidth);
+  EXPECT_EQ(GL->GetHeight(), XHeight);
+
+  Shown shown = DrawUntilCornersShow("fullscreen-left-to-the-window-manager");
+  EXPECT_EQ(shown.Width, XWidth) << "the window was resized after all";
+  EXPECT_EQ(shown.Height, XHeight);
+  ExpectCornersShown(shown);
+
+  ExpectPointerOnTheBottomRightMarker();
+}
+
+TEST_P(FullScreenUnderAWindowManager, AWindowManagerThatCarriesTheSwitchOutLaterResizesTheFrame) {
+  View->MoveResizeFromOutside(0, 0, ScreenWidth, ScreenHeight);
+  EXPECT_TRUE(TakeEventsUntil(
+      [&] { return GameWindow->ClientWidth == ScreenWidth && GameWindow->ClientHeight == ScreenHeight; }))
+      << "the client stayed at " << GameWindow->ClientWidth << " x " << GameWindow->ClientHeight;
+  EXPECT_EQ(GL->GetWidth(), ScreenWidth);
+  EXPECT_EQ(GL->GetHeight(), ScreenHeight);
+  ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later"));
+  ExpectPointerOnTheBottomRightMarker();
+}
+
 INSTANTIATE_TEST_SUITE_P(KeptIn, ReadbackScene, testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);
 INSTANTIATE_TEST_SUITE_P(KeptIn, RealWindow, testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);
 INSTANTIATE_TEST_SUITE_P(KeptIn, FullScreenWithoutWindowManager,
+                         testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);
+INSTANTIATE_TEST_SUITE_P(KeptIn, FullScreenUnderAWindowManager,
                          testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);
 
 }  // namespace

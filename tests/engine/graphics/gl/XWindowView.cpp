@@ -3,6 +3,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+#include "tests/support/XWindowManager.h"
+
 namespace {
 
 int ShiftOf(unsigned long mask) {
@@ -27,6 +29,14 @@ void XWindowView::Size(int& width, int& height) const {
   if (!IsX11() || !XGetWindowAttributes(static_cast<Display*>(XDisplay), XWindow, &attributes)) return;
   width = attributes.width;
   height = attributes.height;
+}
+
+void XWindowView::Position(int& x, int& y) const {
+  x = y = 0;
+  if (!IsX11()) return;
+  auto* display = static_cast<Display*>(XDisplay);
+  ::Window child = 0;
+  XTranslateCoordinates(display, XWindow, DefaultRootWindow(display), 0, 0, &x, &y, &child);
 }
 
 std::vector<std::uint8_t> XWindowView::Pixels(int& width, int& height) const {
@@ -59,6 +69,42 @@ void XWindowView::MovePointerTo(int x, int y) const {
   if (!outside) return;
   XWarpPointer(outside, None, XWindow, 0, 0, 0, 0, x, y);
   XCloseDisplay(outside);
+}
+
+void XWindowView::MovePointerToScreen(int x, int y) const {
+  Display* outside = XOpenDisplay(nullptr);
+  if (!outside) return;
+  XWarpPointer(outside, None, DefaultRootWindow(outside), 0, 0, 0, 0, x, y);
+  XCloseDisplay(outside);
+}
+
+void XWindowView::ClickFromOutside() const {
+  Display* outside = XOpenDisplay(nullptr);
+  if (!outside) return;
+  XEvent event{};
+  XButtonEvent& button = event.xbutton;
+  unsigned int buttons = 0;
+  XQueryPointer(outside, XWindow, &button.root, &button.subwindow, &button.x_root, &button.y_root, &button.x,
+                &button.y, &buttons);
+  button.window = XWindow;
+  button.subwindow = None;
+  button.time = CurrentTime;
+  button.button = Button1;
+  button.same_screen = True;
+  for (int type : {ButtonPress, ButtonRelease}) {
+    button.type = type;
+    button.state = type == ButtonRelease ? Button1Mask : 0;
+    XSendEvent(outside, XWindow, False, NoEventMask, &event);
+  }
+  XCloseDisplay(outside);
+}
+
+bool XWindowView::WindowManagerRuns() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  bool runs = XWindowManagerRuns(display);
+  XCloseDisplay(display);
+  return runs;
 }
 
 void XWindowView::GiveFocusFromOutside() const {

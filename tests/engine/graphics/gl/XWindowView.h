@@ -15,11 +15,19 @@ class XWindowView {
   // False where the SDL window is no X11 one; nothing else then means anything.
   bool IsX11() const { return XDisplay != nullptr; }
   void Size(int& width, int& height) const;
+  // The window's top-left pixel on the screen.
+  void Position(int& x, int& y) const;
   // Tightly packed RGB rows, top row first, of the whole window, which must lie on the screen.
   std::vector<std::uint8_t> Pixels(int& width, int& height) const;
   void MoveResizeFromOutside(int x, int y, int width, int height) const;
-  // Moves the pointer to a pixel of the window, as a player's hand would.
+  // Moves the pointer to a pixel of the window, or of the screen, as a player's hand would.
   void MovePointerTo(int x, int y) const;
+  void MovePointerToScreen(int x, int y) const;
+  // A left click where the pointer is, sent to the window from a connection of its own with the
+  // place the server gives the pointer in the window.
+  void ClickFromOutside() const;
+  // Whether a window manager has taken the display's first screen (holds its selection).
+  static bool WindowManagerRuns();
   // Gives the window the keyboard focus, or takes it away to the screen, from a connection of its
   // own, as a window manager does.
   void GiveFocusFromOutside() const;
