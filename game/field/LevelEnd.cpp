@@ -106,3 +106,8 @@ bool IsWinningEndUnderWay(const Field& field) {
       return false;
   }
 }
+
+bool IsChainRemovalUnderWay(const Field& field) {
+  bool removing = field.State == Detonate || field.State == RemoveChain || field.State == Refill;
+  return removing && !field.NoMoveCount;
+}

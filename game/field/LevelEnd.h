@@ -17,3 +17,6 @@ void DetonateNextLeftover(Field& field);
 bool IsWinningEndUnderWay(const Field& field);
 // One of the states the end runs through, from the wait for the last bonuses to the win's pause.
 bool IsLevelEndState(FieldState state);
+// A chain of the player's (or a detonation they bought) is being removed: it leads back to play
+// or, when it was the last move or reached the goal, into the level's end.
+bool IsChainRemovalUnderWay(const Field& field);

@@ -25,16 +25,22 @@ constexpr float MsPerSecond = 1000.0f;
 // More steps than any level's end takes: a guard against an end that would never settle.
 constexpr int MostLevelEndSteps = 100000;
 
-// The rest of the level's end at once, as the states would have run it: each state's time passes
-// on the level clock, which runs through the end as in play, and each end bonus step, leftover
-// bonus and the points they bring come as they would have; nothing is shown or heard.
+// The state's time passes on the level clock, which runs through the end as in play.
+void EndStateAtOnce(Field& field) {
+  if (CurrentLevel.IsTimed()) CurrentLevel.Elapsed += std::max(0.0f, field.StateTimer) / MsPerSecond;
+  field.OnStateTimerEnded();
+}
+
+// The rest of the level's end at once, as the states would have run it: a chain's removal under
+// way first, which may lead into the end (the last move, or the chain that reached the goal), then
+// each end bonus step, leftover bonus and the points they bring as they would have come; nothing is
+// shown or heard. An end that misses the goal is left where it stands.
 void PlayOutLevelEnd(Field& field) {
   UnseenFieldPresentation unseen;
   unseen.LandFlightsInTheAir(field);
-  for (int step = 0; step < MostLevelEndSteps && IsLevelEndState(field.State); ++step) {
-    if (CurrentLevel.IsTimed()) CurrentLevel.Elapsed += std::max(0.0f, field.StateTimer) / MsPerSecond;
-    field.OnStateTimerEnded();
-  }
+  for (int step = 0; step < MostLevelEndSteps && IsChainRemovalUnderWay(field); ++step) EndStateAtOnce(field);
+  if (!IsWinningEndUnderWay(field)) return;
+  for (int step = 0; step < MostLevelEndSteps && IsLevelEndState(field.State); ++step) EndStateAtOnce(field);
 }
 
 // A won level's stars on the map, the next level opened and the best score; returns the level
@@ -87,7 +93,7 @@ int LevelGoldPoints(int gold) {
 }
 
 void BookLevelEnd(Field& field) {
-  if (IsWinningEndUnderWay(field)) PlayOutLevelEnd(field);
+  if (IsChainRemovalUnderWay(field) || IsWinningEndUnderWay(field)) PlayOutLevelEnd(field);
   bool ranOut = !CurrentLevel.HasMovesOrTimeLeft();
   bool won = field.State == Won;
   LevelId next = ranOut ? PayLevelResult(won) : LevelId{};

@@ -8,9 +8,9 @@ class Field;
 // its ceiling); then the offers, the players' levels, the session record and the achievements,
 // and the saves of the settings, statistics and sessions. A level left with moves or time to
 // spare pays nothing and records no stars or scores. The field is the finished one; a level left
-// after its goal, while its end was under way (through the pause dialog, which the window's
-// deactivation opens too), first plays the rest of its end out at once, unseen, and is booked as
-// the win it was.
+// through the pause dialog (which the window's deactivation opens too) while a chain was being
+// removed or its end was under way first plays them out at once, unseen: a level whose goal was
+// reached is booked as the win it was.
 void BookLevelEnd(Field& field);
 
 // The gold analytics counts for gold paid at a level's end: 0 for none, else at least 1.

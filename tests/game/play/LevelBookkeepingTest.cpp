@@ -43,8 +43,9 @@ class LevelBookkeepingTest : public GameSceneFixture {
   }
 };
 
-// The player leaves the level through the pause dialog: in the middle of its end, after the goal
-// was reached, the level is won with the end bonus still to come; in play it is only left.
+// The player leaves the level through the pause dialog: in the middle of its end, or of the removal
+// of the chain that reached the goal, the level is won with the end bonus still to come; in play,
+// or removing a chain that leaves the goal unreached, it is only left.
 TEST_F(LevelBookkeepingTest, ALevelLeftAfterItsGoalIsBookedAsWonWithTheRestOfItsEndBonus) {
   struct Case {
     const char* Label;
@@ -69,7 +70,13 @@ TEST_F(LevelBookkeepingTest, ALevelLeftAfterItsGoalIsBookedAsWonWithTheRestOfIts
        11000, 10},
       {"the pause before the win, which only the window's deactivation opens the dialog in", WinPause, true, 12,
        11000, true, twoStars, LevelEntry::Open, 11000, 10},
+      {"removing the chain that cleared the last chips, four moves left", RemoveChain, true, 8, 9000, true,
+       twoStars, LevelEntry::Open, 11000, 10},
+      {"as the chips settle after the chain that cleared the last ones", Refill, true, 8, 9000, false, twoStars,
+       LevelEntry::Open, 11000, 10},
       {"in play with four moves left", Play, false, 8, 9000, true, LevelEntry::Locked, LevelEntry::Locked, 0, 0},
+      {"removing a chain with four moves left", RemoveChain, false, 8, 9000, true, LevelEntry::Locked,
+       LevelEntry::Locked, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
