@@ -11,6 +11,7 @@
 #include "game/state/ResourceKind.h"
 #include "game/state/Resources.h"
 #include "game/state/SaturatedInt.h"
+#include "game/state/Settings.h"
 #include "game/state/SettingsFile.h"
 
 namespace {
@@ -106,6 +107,9 @@ void BookLevelEnd(Field& field) {
   GameFieldEffects->RemoveTutorialPointers();
   GameStatistics->RecordLevelSession(CurrentLevel.Score, ranOut);
   GameAchievements->UpdateAll();
+  // The goals reached stay to be claimed whatever comes next: the next start-up's evaluation, like
+  // a level start's, would make them done unpaid.
+  MergeJustAchievedAchievements();
   Settings.FirstLaunch = false;
   if (Settings.RateCount >= 0) Settings.RateCount = SaturatedInt(static_cast<std::int64_t>(Settings.RateCount) + 1);
   SaveLevelFiles();

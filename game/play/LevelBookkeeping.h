@@ -5,8 +5,8 @@ class Field;
 // What leaving a level books, whichever way it is left, in this order: on a level that ran its
 // course (no moves or time left) its stars and the gold they pay, and on a win also the stars on
 // the map, the next level unlocked and a new best score (with one energy while energy is below
-// its ceiling); then the offers, the players' levels, the session record and the achievements,
-// and the saves of the settings, statistics and sessions. A level left with moves or time to
+// its ceiling); then the offers, the players' levels, the session record and the achievements
+// (the goals reached kept to be claimed), and the saves of the settings, statistics and sessions. A level left with moves or time to
 // spare pays nothing and records no stars or scores. The field is the finished one; a level left
 // through the pause dialog (which the window's deactivation opens too) while a chain was being
 // removed or its end was under way first plays them out at once, unseen: a level whose goal was

@@ -61,4 +61,23 @@ TEST_F(LevelStartTest, AGoalReachedInALevelLeftThroughThePauseDialogStaysToBeCla
   EXPECT_EQ(std::vector<int>{LongChainGoal}, Settings.JustAchievedAchievements) << "kept over a restart";
 }
 
+// The same goal, the level left for the map and the game quit there: the start-up's evaluation of
+// the next run keeps the reward to be claimed as well.
+TEST_F(LevelStartTest, AGoalReachedInALevelLeftForTheMapStaysToBeClaimedAfterARestart) {
+  StartLevel(MovesLevel);
+  ASSERT_TRUE(RunUntil(Tutorial));
+  RecordChain(LongChain, std::array<int, BonusSlotCount>{});
+  GameSceneInstance.OnBack();
+  Frames(200);
+  ClickCurrent(*PauseGameSceneInstance.MapButton);
+  Frames(200);
+  ASSERT_EQ(&MapSceneInstance, CurrentScene);
+
+  Settings = SettingsRecord();
+  LoadSettings();
+  LoadAchievementRewards("ar.desc");
+  EXPECT_TRUE(ListEntry(LongChainGoal).IsClaimable());
+  EXPECT_EQ(std::vector<int>{LongChainGoal}, Settings.JustAchievedAchievements);
+}
+
 }  // namespace

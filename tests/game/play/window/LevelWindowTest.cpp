@@ -186,9 +186,8 @@ class LevelWindowTest : public testing::TestWithParam<int> {
     ASSERT_TRUE(SaveWindowedSettings());
   }
 
-  // Xvfb has no window manager to make a window cover the screen, and a full-screen game would draw
-  // for a screen its window never grows to: the game starts windowed, from a settings file that
-  // says so and is otherwise a first start's.
+  // The pictures are judged at the windowed client's size, not the screen's: the game starts
+  // windowed, from a settings file that says so and is otherwise a first start's.
   static bool SaveWindowedSettings() {
     std::string settings = "FullScreen=0\nMoney={ 0, 0, 5, 1 }\n";
     ScrambleText(settings);
