@@ -12,7 +12,7 @@
 void ReturnLargeBlocksToTheSystem() {
 #if defined(__GLIBC__)
   // A fixed threshold also ends glibc's moving of it and of the heap's trim threshold.
-  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+  mallopt(M_MMAP_THRESHOLD, SystemBlockBytes);
 #endif
 }
 

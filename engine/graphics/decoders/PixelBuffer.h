@@ -9,15 +9,6 @@
 
 #include "engine/platform/LargeBlocks.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GLOWSTONETREK_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define GLOWSTONETREK_ADDRESS_SANITIZER 1
-#endif
-
 // Hands out elements that are not set when the buffer grows: a decoder writes every pixel it
 // hands over, so clearing a picture's megabytes first would only cost start-up time. A large
 // buffer comes with its pages in memory, which costs less than taking them as the decoder writes.

@@ -5,8 +5,13 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -32,3 +37,28 @@ TEST(LargeBlocks, APopulatedBlockIsInMemoryBeforeAnythingIsWrittenToIt) {
   EXPECT_EQ(static_cast<std::uint8_t*>(block)[Bytes - 1], 0xAB);
   GiveBackPopulatedBlock(block, Bytes);
 }
+
+// The bytes the C library holds in blocks taken straight from the system.
+#if defined(__GLIBC__) && !defined(GLOWSTONETREK_ADDRESS_SANITIZER)
+std::size_t BytesInSystemBlocks() { return mallinfo2().hblkhd; }
+
+TEST(LargeBlocks, AMidSizedBlockGoesBackToTheSystemAndAFramesWorkingBlockStaysInTheHeap) {
+  ReturnLargeBlocksToTheSystem();
+  // Freed once, a picture's block would have raised glibc's own threshold above the others.
+  void* volatile picture = std::malloc(4 * LargeBlockBytes);
+  std::free(picture);
+  std::size_t before = BytesInSystemBlocks();
+
+  void* volatile sound = std::malloc(SystemBlockBytes);
+  static_cast<char*>(sound)[0] = 1;
+  EXPECT_GE(BytesInSystemBlocks(), before + SystemBlockBytes) << "a decoded sound of 0.37 s";
+  std::free(sound);
+  EXPECT_EQ(BytesInSystemBlocks(), before);
+
+  constexpr std::size_t DriverWorkingBlock = (64 << 10) + 16;
+  void* volatile working = std::malloc(DriverWorkingBlock);
+  static_cast<char*>(working)[0] = 1;
+  EXPECT_EQ(BytesInSystemBlocks(), before);
+  std::free(working);
+}
+#endif
