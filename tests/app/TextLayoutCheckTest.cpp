@@ -37,6 +37,7 @@
 #include "tests/support/DefaultFont.h"
 #include "tests/support/ImageEncoders.h"
 #include "tests/support/MountedFolders.h"
+#include "tests/support/ScreenShape.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/TemporaryFolder.h"
@@ -166,22 +167,13 @@ constexpr int PraiseFrames = 60;
 // A row of level 4 without bonuses, far enough down that its chains' praise rises over chips.
 constexpr int PaleRow = 5;
 
-struct ScreenShape {
-  const char* Name;
-  int Width;
-  int Height;
-};
-// The wide, the 4:3 and the tall screen, and the windowed clients of a 16:9, a 4:3 and a tall one.
-constexpr ScreenShape Shapes[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"768x1024", 768, 1024},
-                                  {"1024x576", 1024, 576}, {"819x614", 819, 614},   {"614x819", 614, 819}};
-
 // The game started as a player starts it, from the shipped data, over the recording renderer; each
 // scene is then opened as the game opens it, at each screen shape, and its frame checked.
 class EverySceneText : public testing::Test {
  public:
   void SetUp() override {
     InstallGameServices();
-    Renderer = &InstallRecordingRenderer(Shapes[0].Width, Shapes[0].Height, true);
+    Renderer = &InstallRecordingRenderer(EveryScreenShape[0].Width, EveryScreenShape[0].Height, true);
     Checker = std::make_unique<TextLayoutCheck>(*Renderer);
     SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Recording>(); };
     GameFrameClock = FrameClock(&Clock);
@@ -479,7 +471,7 @@ const std::vector<SceneCase>& SceneCases() {
 }
 
 TEST_F(EverySceneText, EveryTextOfEverySceneIsReadableAndInsideItsPlateAndTheScreenAtEveryShape) {
-  for (const ScreenShape& shape : Shapes) {
+  for (const ScreenShape& shape : EveryScreenShape) {
     Resize(shape);
     for (const SceneCase& scene : SceneCases()) {
       GameHandOvers->OpenMapScene();

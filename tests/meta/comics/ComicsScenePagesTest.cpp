@@ -16,16 +16,9 @@
 #include "meta/comics/ComicsScene.h"
 #include "tests/meta/MenuSceneFixture.h"
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/ScreenShape.h"
 
 namespace {
-
-struct ScreenShape {
-  const char* Name;
-  int Width;
-  int Height;
-};
-const ScreenShape Shapes[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"768x1024", 768, 1024},
-                              {"1024x576", 1024, 576}, {"819x614", 819, 614},   {"614x819", 614, 819}};
 
 // A text pressed against its plate's rim reads as crammed in: the ink keeps this share of the
 // plate's height clear of each of its edges.
@@ -80,7 +73,7 @@ class ComicsScenePagesTest : public MenuSceneFixture {
 TEST_F(ComicsScenePagesTest, EveryPageTextStandsOnItsPlateWithRoomAroundIt) {
   std::vector<ComicShown> comics = ComicsOfTheGame();
   ASSERT_FALSE(comics.empty());
-  for (const ScreenShape& shape : Shapes) {
+  for (const ScreenShape& shape : EveryScreenShape) {
     Resize(shape.Width, shape.Height);
     for (const ComicShown& comic : comics) {
       Show(comic);

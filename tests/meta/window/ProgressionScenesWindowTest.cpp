@@ -22,6 +22,7 @@
 #include "tests/meta/SceneFrame.h"
 #include "tests/support/GLWindowTest.h"
 #include "tests/support/ImageEncoders.h"
+#include "tests/support/ScreenShape.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ constexpr int Difference = 40;
 
 // The shapes of 1280 x 720, 1024 x 768 and 768 x 1024 screens, no larger than the window the test
 // starts with: a window made at one size does not grow.
-struct ScreenShape {
-  const char* Name;
-  int Width;
-  int Height;
-};
 const ScreenShape Shapes[] = {{"1024x576", 1024, 576}, {"1024x768", 1024, 768}, {"576x768", 576, 768}};
 // The comic also in the windows a 1024 x 768 screen gives, either way round.
 const ScreenShape ComicShapes[] = {{"1024x576", 1024, 576}, {"1024x768", 1024, 768}, {"576x768", 576, 768},
