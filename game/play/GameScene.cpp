@@ -140,9 +140,6 @@ void GameScene::StartBirds() {
 // Leaving.
 
 void GameScene::Close(bool returning) {
-  // The level is left for good, also when a dialog it asked for was replaced by the hand-over
-  // after its end: its HUD goes with it rather than staying frozen over the next scene.
-  Covered = false;
   BaseScene::Close(returning);
   LevelBoard.Release();
   if (CurrentField) BookLevelEnd(*CurrentField);
@@ -153,22 +150,18 @@ void GameScene::Close(bool returning) {
 void GameScene::Resume() {
   Covered = false;
   Reload();
-  SetHudFrozen(false);
   ShowBoosterInfoButton();
   ControlsCreated = true;
   BaseScene::Resume();
 }
 
 void GameScene::Deactivate() {
-  SetHudFrozen(Covered);
-  if (Covered) {
-    GUIRegistryInstance.RemoveUnfrozen();
-  } else {
-    GUIRegistryInstance.DeleteAll();
-    ForgetButtons();
-    Birds.Clear();
-  }
   ControlsCreated = false;
+  // Under a dialog the HUD stays on screen, dimmed beneath it, and comes back as it was.
+  if (FreezeUnderDialog()) return;
+  GUIRegistryInstance.DeleteAll();
+  ForgetButtons();
+  Birds.Clear();
 }
 
 bool GameScene::OnBack() {
@@ -485,17 +478,6 @@ void GameScene::ShowBoosterInfoButton() {
   if (!BoosterInfoButton) return;
   bool lasting = std::any_of(CurrentLevel.Session.Boosters.begin(), CurrentLevel.Session.Boosters.end(), IsLastingBooster);
   BoosterInfoButton->Visible = !OfferedActions().empty() || lasting;
-}
-
-void GameScene::SetHudFrozen(bool frozen) {
-  int level = frozen ? StackLevel() : 0;
-  for (GUIElement* element : {static_cast<GUIElement*>(PauseButton), static_cast<GUIElement*>(BoosterInfoButton),
-                              static_cast<GUIElement*>(ScoreDisplay)}) {
-    if (element) element->Frozen = level;
-  }
-  for (Button* button : ActionButtons) {
-    if (button) button->Frozen = level;
-  }
 }
 
 void GameScene::ForgetButtons() {
