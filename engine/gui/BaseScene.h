@@ -148,7 +148,6 @@ class BaseScene : public SceneInput {
 };
 
 // The hand-over, once per frame: fades the current scene out and, once it is hidden, makes the
-// pending scene current: a dialog over the current scene covers it and only deactivates it, any
-// other switch closes it, and with it the scenes frozen beneath it that the pending scene does not
-// stand on; the scene a dialog returns to is resumed, any other opened.
+// pending scene current: a dialog over the current scene only deactivates it, any other switch
+// closes it; the scene a dialog returns to is resumed, any other opened.
 void ProcessPendingScene();

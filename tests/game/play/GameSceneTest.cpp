@@ -1,7 +1,6 @@
 #include "game/play/GameScene.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -472,7 +471,7 @@ TEST_F(GameSceneTest, ADialogOverTheLevelFreezesItsButtonsOthersDeleteThem) {
 TEST_F(GameSceneTest, WhicheverDialogCoversTheLevelItsHudStaysFrozenBeneathIt) {
   struct Case {
     const char* Label;
-    std::function<bool()> Open;
+    bool (*Open)();
     BaseScene& Dialog;
   };
   const Case cases[] = {
