@@ -140,6 +140,9 @@ void GameScene::StartBirds() {
 // Leaving.
 
 void GameScene::Close(bool returning) {
+  // The level is left for good, also when a dialog it asked for was replaced by the hand-over
+  // after its end: its HUD goes with it rather than staying frozen over the next scene.
+  Covered = false;
   BaseScene::Close(returning);
   LevelBoard.Release();
   if (CurrentField) BookLevelEnd(*CurrentField);
