@@ -32,6 +32,29 @@ void SetPixelFormatAttributes() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+// While one lives, the pointer keeps its place on the screen. A full-screen switch has SDL put the
+// pointer at the place in the window of its last motion, in a window that has moved since or is
+// about to move: the pointer would leave what the player just pressed.
+class PointerKeptOnScreen {
+ public:
+  explicit PointerKeptOnScreen(const X11Window& window) : XServerWindow(window) {
+    Known = XServerWindow.PointerOnScreen(X, Y);
+  }
+  ~PointerKeptOnScreen() {
+    int x = 0;
+    int y = 0;
+    if (Known && XServerWindow.PointerOnScreen(x, y) && (x != X || y != Y)) SDL_WarpMouseGlobal(X, Y);
+  }
+  PointerKeptOnScreen(const PointerKeptOnScreen&) = delete;
+  PointerKeptOnScreen& operator=(const PointerKeptOnScreen&) = delete;
+
+ private:
+  const X11Window& XServerWindow;
+  bool Known = false;
+  int X = 0;
+  int Y = 0;
+};
+
 }  // namespace
 
 PlatformSDL2::~PlatformSDL2() {
@@ -161,6 +184,7 @@ IntRect PlatformSDL2::OuterRectForClient(const IntRect& client) {
 
 void PlatformSDL2::EnterFullscreen(const DisplayMode& wanted) {
   if (!SdlWindow) return;
+  PointerKeptOnScreen pointer(XServerWindow);
   int count = SDL_GetNumDisplayModes(PrimaryDisplay);
   for (int i = 0; i < count; ++i) {
     SDL_DisplayMode mode;
@@ -194,6 +218,7 @@ void PlatformSDL2::CoverDisplayWhereNoOneElseWill() {
 
 void PlatformSDL2::LeaveFullscreen() {
   if (!SdlWindow) return;
+  PointerKeptOnScreen pointer(XServerWindow);
   SDL_SetWindowFullscreen(SdlWindow, 0);
   PointerPlaceStale = true;
 }
@@ -293,20 +318,12 @@ bool PlatformSDL2::TranslateButton(const SDL_MouseButtonEvent& button, WindowEve
   }
   int x = button.x;
   int y = button.y;
-  if (PointerPlaceStale) PointerInWindow(x, y);
+  // Only the X server is asked: SDL's offscreen and dummy drivers, asked for the pointer on the
+  // screen, give its place in the window, and Wayland tells no client where the pointer is.
+  if (PointerPlaceStale) XServerWindow.PointerPosition(x, y);
   event.X = static_cast<float>(x);
   event.Y = static_cast<float>(y);
   return true;
-}
-
-void PlatformSDL2::PointerInWindow(int& x, int& y) {
-  if (!SdlWindow || XServerWindow.PointerPosition(x, y)) return;
-  int windowX = 0;
-  int windowY = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  SDL_GetWindowPosition(SdlWindow, &windowX, &windowY);
-  x -= windowX;
-  y -= windowY;
 }
 
 bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event) {
