@@ -2,9 +2,9 @@
 // an X server of the test's own, which is then ended under it. The game must end by itself, with
 // no signal, and leave every save it had written as it was.
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <signal.h>
-#include <limits.h>
 #include <sys/inotify.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -38,6 +38,7 @@ constexpr auto PollInterval = std::chrono::milliseconds(20);
 // How long the game runs between two looks at where it waits: well under a frame.
 constexpr auto GameSlice = std::chrono::milliseconds(3);
 constexpr int NotFoundExitCode = 127;
+constexpr const char* ServerScreen = "1024x768x24";
 
 // An X server of the test's own, on the first free display.
 class OwnXServer {
@@ -51,7 +52,7 @@ class OwnXServer {
       int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (log >= 0) dup2(log, STDERR_FILENO);
       std::string displayFd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+      execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", ServerScreen, "-nolisten", "tcp",
              static_cast<char*>(nullptr));
       _exit(NotFoundExitCode);
     }

@@ -19,10 +19,10 @@ constexpr int WheelNotch = 120;
 constexpr int WaitSliceMs = 100;
 constexpr int DisplayLostExitCode = 1;
 
-// The loss is met deep inside a call of Xlib's, from which the game cannot return to shut down:
-// its shutdown would draw on the gone display. Xlib's own ending would exit through the static
-// destructors with the sound still playing on its thread; none of them must run now. Nothing is
-// saved either: every save stays as the game last wrote it, whole.
+// The loss is met deep inside a call of Xlib's, from which the game cannot return to its own
+// shutdown, and that shutdown would ask the gone display again. Xlib's own ending would exit
+// through the static destructors with the sound still playing on its thread: none of them must run
+// now. Nothing is saved either: every save stays whole, as the game last wrote it.
 [[noreturn]] void EndOnLostDisplay(const char* displayName) {
   DebugLog("Window: the display %s is gone; the game ends\n", displayName);
   std::_Exit(DisplayLostExitCode);
