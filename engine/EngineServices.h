@@ -21,7 +21,9 @@ class TileSizeFit;
 class Window;
 
 // The engine's global services and state. All are defined in EngineServices.cpp, in dependency
-// order; none does work in its constructor that needs another.
+// order; none does work in its constructor that needs another, nor in its destructor: what they
+// hold on the renderer is freed by the game's explicit shutdown, and the globals of other files may
+// go after the renderer at exit.
 
 // The wall clock the game reads; the system clock unless a test installs another.
 extern Clock* GameClock;

@@ -1,12 +1,14 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/platform/CursorFile.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/LargeBlocks.h"
 #include "engine/platform/sdl/GLXCopyingVisual.h"
+#include "engine/platform/sdl/X11DisplayLoss.h"
 #include "engine/text/StringUtilities.h"
 
 namespace {
@@ -15,6 +17,16 @@ constexpr int PrimaryDisplay = 0;
 constexpr int WheelNotch = 120;
 // How soon a focus change SDL held back reaches a window that waits for events.
 constexpr int WaitSliceMs = 100;
+constexpr int DisplayLostExitCode = 1;
+
+// The loss is met deep inside a call of Xlib's, from which the game cannot return to its own
+// shutdown, and that shutdown would ask the gone display again. Xlib's own ending would exit
+// through the static destructors with the sound still playing on its thread: none of them must run
+// now. Nothing is saved either: every save stays whole, as the game last wrote it.
+[[noreturn]] void EndOnLostDisplay(const char* displayName) {
+  DebugLog("Window: the display %s is gone; the game ends\n", displayName);
+  std::_Exit(DisplayLostExitCode);
+}
 
 void SetPixelFormatAttributes() {
   // No profile is asked for: SDL then makes its context from the window's own visual, which may be
@@ -73,6 +85,7 @@ bool PlatformSDL2::Init() {
     SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return false;
   }
+  WhenX11DisplayIsLost(EndOnLostDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   Started = true;
   // Without a display SDL falls back to drivers that show nothing; a player would see no window.
