@@ -57,8 +57,10 @@ FXHost* FXHostInstance = &EngineFXHost;
 GUIRegistry GUIRegistryInstance;
 BaseScene* CurrentScene = nullptr;
 BaseScene* PendingScene = nullptr;
+BaseScene* SceneAnsweredWithoutSwitch = nullptr;
 
 void ResetEngineServices() {
+  SceneAnsweredWithoutSwitch = nullptr;
   PendingScene = nullptr;
   CurrentScene = nullptr;
   GUIRegistryInstance.DeleteAll();

@@ -73,10 +73,12 @@ extern float FrameDeltaMs;
 extern FXHost* FXHostInstance;
 
 // Scenes: the GUI elements on screen, the scene shown and fed with input (null until the first
-// switch) and the scene the next hand-over switches to (null when none).
+// switch), the scene the next hand-over switches to (null when none), and the scene that answered
+// a release in this frame by spending or paying without asking for a switch (null when none).
 extern GUIRegistry GUIRegistryInstance;
 extern BaseScene* CurrentScene;
 extern BaseScene* PendingScene;
+extern BaseScene* SceneAnsweredWithoutSwitch;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();
