@@ -151,7 +151,7 @@ class LevelSession {
   // a frame.
   void Script() {
     if (StartupStep != StartupStepCount || PendingScene) return;
-    if (CurrentScene == &ComicsSceneInstance && !ComicsSceneInstance.Leaving) {
+    if (CurrentScene == &ComicsSceneInstance && !ComicsSceneInstance.HasAnswered()) {
       ComicsSceneInstance.OnBack();
       return;
     }

@@ -50,7 +50,6 @@ int FrameTimeMs = 0;
 float FrameDeltaMs = 0;
 
 namespace {
-// After the drawing layer, as the particle kit frees its textures there when it goes.
 FXHost EngineFXHost;
 }  // namespace
 FXHost* FXHostInstance = &EngineFXHost;
@@ -58,8 +57,10 @@ FXHost* FXHostInstance = &EngineFXHost;
 GUIRegistry GUIRegistryInstance;
 BaseScene* CurrentScene = nullptr;
 BaseScene* PendingScene = nullptr;
+BaseScene* SceneAnsweredWithoutSwitch = nullptr;
 
 void ResetEngineServices() {
+  SceneAnsweredWithoutSwitch = nullptr;
   PendingScene = nullptr;
   CurrentScene = nullptr;
   GUIRegistryInstance.DeleteAll();

@@ -21,7 +21,9 @@ class TileSizeFit;
 class Window;
 
 // The engine's global services and state. All are defined in EngineServices.cpp, in dependency
-// order; none does work in its constructor that needs another.
+// order; none does work in its constructor that needs another, nor in its destructor: what they
+// hold on the renderer is freed by the game's explicit shutdown, and the globals of other files may
+// go after the renderer at exit.
 
 // The wall clock the game reads; the system clock unless a test installs another.
 extern Clock* GameClock;
@@ -71,10 +73,12 @@ extern float FrameDeltaMs;
 extern FXHost* FXHostInstance;
 
 // Scenes: the GUI elements on screen, the scene shown and fed with input (null until the first
-// switch) and the scene the next hand-over switches to (null when none).
+// switch), the scene the next hand-over switches to (null when none), and the scene that answered
+// a release in this frame by spending or paying without asking for a switch (null when none).
 extern GUIRegistry GUIRegistryInstance;
 extern BaseScene* CurrentScene;
 extern BaseScene* PendingScene;
+extern BaseScene* SceneAnsweredWithoutSwitch;
 
 // Returns every engine global to its just-constructed state.
 void ResetEngineServices();

@@ -6,7 +6,7 @@ packages=(
   # build
   cmake g++ ninja-build pkg-config
   # engine libraries
-  libsdl2-dev libsdl2-mixer-dev libopenmpt-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libopenmpt-dev libgl-dev libgl1-mesa-dri libx11-dev
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libwebp-dev libstb-dev
   libfreetype-dev libharfbuzz-dev libjsoncpp-dev libutfcpp-dev fonts-dejavu-core
   # the art build
@@ -14,7 +14,7 @@ packages=(
   # the sound build
   libvorbis-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # the fuzz build
   clang libclang-rt-14-dev
 )

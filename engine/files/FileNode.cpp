@@ -82,7 +82,7 @@ void FileNode::ScanDirectory() {
   for (const ScannedEntry& entry : ListFolder(FullPath())) AddChild(entry.Name, entry.IsFile);
 }
 
-std::vector<std::unique_ptr<FileNode>>::iterator FileNode::LowerBound(const std::string& name) {
+std::vector<std::unique_ptr<FileNode>>::const_iterator FileNode::LowerBound(const std::string& name) const {
   return std::lower_bound(Children.begin(), Children.end(), name,
                           [](const std::unique_ptr<FileNode>& node, const std::string& wanted) {
                             return CompareFileNameKeys(node->Name, wanted) < 0;
@@ -101,6 +101,14 @@ FileNode* FileNode::AddChild(const std::string& name, bool isFile) {
     added->ScanDirectory();
   }
   return added;
+}
+
+FileNode* FileNode::FindChildFile(const std::string& name) const {
+  for (auto equal = LowerBound(name); equal != Children.end() && CompareFileNameKeys((*equal)->Name, name) == 0;
+       ++equal) {
+    if ((*equal)->IsFile) return equal->get();
+  }
+  return nullptr;
 }
 
 void FileNode::Rescan(const std::string& path) {
@@ -186,12 +194,9 @@ FileNode* FileNode::ChildForWriting(const std::string& name) {
     DebugLog("FileSystem: refused to write a file named \"%s\"\n", name.c_str());
     return nullptr;
   }
+  if (FileNode* existing = FindChildFile(name)) return existing;
   // A folder of the name holds no save; the save goes beside it, and fails loudly where the names
   // are the same on the disk.
-  for (auto equal = LowerBound(name); equal != Children.end() && CompareFileNameKeys((*equal)->Name, name) == 0;
-       ++equal) {
-    if ((*equal)->IsFile) return equal->get();
-  }
   return AddChild(name, true);
 }
 

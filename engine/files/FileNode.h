@@ -30,6 +30,8 @@ class FileNode {
   void Rescan(const std::string& path);
   // For a folder the path ends with "/".
   std::string FullPath() const;
+  // The file directly in this folder whose lower-cased name is that of name; null when there is none.
+  FileNode* FindChildFile(const std::string& name) const;
 
   // No file of the game or its saves comes near this size; one far larger (a damaged disk, a
   // foreign program's file) would exhaust the memory before it could be told from one of ours.
@@ -67,7 +69,7 @@ class FileNode {
 
  private:
   // The first child whose lower-cased name is not below that of name.
-  std::vector<std::unique_ptr<FileNode>>::iterator LowerBound(const std::string& name);
+  std::vector<std::unique_ptr<FileNode>>::const_iterator LowerBound(const std::string& name) const;
   FileNode* ChildForWriting(const std::string& name);
 
   FileSystem& System;

@@ -66,7 +66,15 @@ std::vector<FileNode*>::const_iterator FileSystem::LowerBound(const std::string&
   });
 }
 
-void FileSystem::AddToIndex(FileNode* file) { Index.insert(LowerBound(file->Name), file); }
+void FileSystem::AddToIndex(FileNode* file) {
+  auto at = LowerBound(file->Name);
+  // A player's copy of a save in a subfolder, met later in the scan, would otherwise be read in
+  // place of the save the game writes.
+  if (!IsDirectlyInUserFolder(file)) {
+    while (at != Index.end() && IsDirectlyInUserFolder(*at) && CompareFileNameKeys((*at)->Name, file->Name) == 0) ++at;
+  }
+  Index.insert(at, file);
+}
 
 void FileSystem::RemoveFromIndex(FileNode* file) {
   for (auto at = LowerBound(file->Name); at != Index.end() && CompareFileNameKeys((*at)->Name, file->Name) == 0; ++at) {

@@ -15,8 +15,9 @@ int CompareFileNameKeys(const std::string& a, const std::string& b);
 
 // The one view of the game's files: the data folder and the per-user folder scanned into trees,
 // with a single index of every file by its lower-cased bare name. A per-user file hides a data
-// file of the same name, a newly written save hides both, and with a language chosen the
-// localized variant ("strings_de.txt") is preferred. Lookups report absence with null or false.
+// file of the same name, a file directly in the per-user folder (where every save is written)
+// hides every other of its name, and with a language chosen the localized variant
+// ("strings_de.txt") is preferred. Lookups report absence with null or false.
 class FileSystem {
  public:
   FileSystem();
@@ -26,7 +27,8 @@ class FileSystem {
   // Scans DataFolderPath, then UserFolderPath, into a fresh index. Temporary files that saves cut
   // off by a crash left in the per-user folder are removed first (never from the data folder).
   void Mount();
-  // Among equal keys the node added last is found first.
+  // Among equal keys a file directly in the per-user folder is found first, and otherwise the
+  // node added last.
   void AddToIndex(FileNode* file);
   void RemoveFromIndex(FileNode* file);
   // The name's key is cut to the part after the last "\" and then after the last "/".
@@ -35,6 +37,10 @@ class FileSystem {
   std::string LocalizedFileName(const std::string& name) const;
   // The localized variant first, then the name itself; null for an empty name or no file.
   FileNode* FindFile(const std::string& name) const;
+  // A save where the game writes it: the file of the name, in any letter case, directly in the
+  // per-user folder. A file of the name in one of its subfolders or in the data folder is no save;
+  // null when there is none.
+  FileNode* FindSaveFile(const std::string& name) const { return UserRoot.FindChildFile(name); }
 
   // The cached bytes, loaded on first use and kept until released; null when absent or empty.
   const std::uint8_t* GetFileBytes(const std::string& name, std::size_t& size) const;
@@ -65,6 +71,7 @@ class FileSystem {
 
  private:
   void RemoveInterruptedUserSaves();
+  bool IsDirectlyInUserFolder(const FileNode* file) const { return file->Parent == &UserRoot; }
   // The first index entry whose key is not below the key of name.
   std::vector<FileNode*>::const_iterator LowerBound(const std::string& name) const;
 

@@ -22,6 +22,11 @@ void FXHost::DrawLayer(int layer) {
 void FXHost::Reset() {
   DelayedFX.clear();
   ActiveFX.clear();
+  DropParticles();
+}
+
+void FXHost::DropParticles() {
+  if (Particles) Particles->ReleaseAtlasTextures();
   Particles.reset();
 }
 

@@ -31,6 +31,9 @@ class FXHost {
 
   // Every effect deleted and the particle kit dropped.
   void Reset();
+  // The particle kit dropped, its textures freed on the renderer first. The host's own end frees
+  // none: it may come after the renderer's at exit.
+  void DropParticles();
 
   // Null until particles are loaded. Declared before the lists because effects let go of their
   // emitters when deleted, so they must go first.

@@ -36,6 +36,7 @@ void InitParticles(const std::string& fileName) {
   if (!particles->OpenFromMemory(text)) DebugLog("Particles: no emitter in %s\n", fileName.c_str());
   particles->RefreshAtlases();
   particles->StopAllEmitters();
+  FXHostInstance->DropParticles();
   FXHostInstance->Particles = std::move(particles);
 }
 
@@ -44,7 +45,7 @@ void ShutdownFX() {
   // Waiting effects go too: one may hold an emitter of the kit that is dropped next.
   FXHostInstance->DelayedFX.clear();
   FXHostInstance->ActiveFX.clear();
-  FXHostInstance->Particles.reset();
+  FXHostInstance->DropParticles();
 }
 
 ParticleEmitter* AcquireEmitter(const std::string& name) {

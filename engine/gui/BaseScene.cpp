@@ -12,6 +12,7 @@
 #include "engine/gui/ButtonWithText.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Window.h"
 
 namespace {
 
@@ -159,6 +160,13 @@ void BaseScene::SwitchTo() {
   if (this != CurrentScene) PendingScene = this;
 }
 
+bool BaseScene::HasAnswered() const {
+  // Only the current scene takes releases, so a switch pending is its own answer.
+  return PendingScene || SceneAnsweredWithoutSwitch == this || (MainWindow && MainWindow->QuitPosted);
+}
+
+void BaseScene::AnswerWithoutSwitch() { SceneAnsweredWithoutSwitch = this; }
+
 GUIControl* BaseScene::FindControl(const std::string& name) {
   for (GUIControl& control : Controls) {
     if (control.Name == name) return &control;
@@ -281,6 +289,7 @@ void BaseScene::LoadCenteredLayout(bool skipTextures) {
 }
 
 void ProcessPendingScene() {
+  SceneAnsweredWithoutSwitch = nullptr;
   BaseScene* pending = PendingScene;
   if (!pending) return;
   BaseScene* current = CurrentScene;

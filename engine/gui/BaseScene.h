@@ -37,7 +37,8 @@ class BaseScene : public SceneInput {
   virtual void DrawBackground() {}
   void OnTouchDown(float x, float y) override;
   void OnTouchMove(float x, float y) override;
-  // Scenes ask the GUI registry for the clicked element and compare it with their buttons.
+  // Scenes ask the GUI registry for the clicked element and compare it with their buttons. A scene
+  // answers once: after its answer no release reaches it until the answer is carried out.
   void OnTouchUp(float, float) override {}
   void OnTouchCancel() override {}
   // True when the scene handled the back request.
@@ -46,6 +47,9 @@ class BaseScene : public SceneInput {
   virtual void Reload();
   // The window was deactivated.
   void OnPause() override {}
+  // Asked of the current scene: it has asked for a switch that the hand-over has not carried out
+  // yet, the quit is posted, or it spent or paid something in this frame (AnswerWithoutSwitch).
+  bool HasAnswered() const final;
   // Reads the layouts again when the screen size changed (or nothing is loaded yet), then, unless
   // skipped, uploads the textures of the controls that want them.
   virtual void LoadLayout(bool skipTextures);
@@ -126,6 +130,11 @@ class BaseScene : public SceneInput {
   float DrawOffsetY = 0;
   std::vector<GUIControl> Controls;
 
+ protected:
+  // A release that spent or paid something without asking for a switch has answered too, until
+  // the next frame: a second click of a double click pays nothing more, a later one may.
+  void AnswerWithoutSwitch();
+
  private:
   // Where a button of two layout controls goes, and its two images.
   struct ButtonPlace {
@@ -149,5 +158,6 @@ class BaseScene : public SceneInput {
 
 // The hand-over, once per frame: fades the current scene out and, once it is hidden, makes the
 // pending scene current: a dialog over the current scene only deactivates it, any other switch
-// closes it; the scene a dialog returns to is resumed, any other opened.
+// closes it; the scene a dialog returns to is resumed, any other opened. An answer of the last
+// frame that asked for no switch is over.
 void ProcessPendingScene();

@@ -46,6 +46,16 @@ void OnWheel(int delta, GameFunctions& game) {
   CursorKeyCount = 0;
 }
 
+// A scene that has answered takes no further release until its answer is carried out: its press
+// is dropped as a right click drops it, so that nothing stays held or dragged.
+void ReleaseTouch(SceneInput& scene, float x, float y) {
+  if (scene.HasAnswered()) {
+    scene.OnTouchCancel();
+  } else {
+    scene.OnTouchUp(x, y);
+  }
+}
+
 void OnCharacter(char32_t character, GameFunctions& game) {
   if (character != U'q' && character != U'Q') {
     CursorKeyCount = 0;
@@ -155,7 +165,7 @@ void WindowProc(const WindowEvent& event, GameFunctions& game) {
       break;
     case Kind::LeftUp:
       LastTouchPosition = {event.X, event.Y};
-      if (scene) scene->OnTouchUp(event.X, event.Y);
+      if (scene) ReleaseTouch(*scene, event.X, event.Y);
       MouseButtonDown = false;
       break;
     case Kind::RightDown:
@@ -184,7 +194,9 @@ void WindowProc(const WindowEvent& event, GameFunctions& game) {
 
 void QuitGame() {
   SoundHostInstance.PauseOutput();
-  if (MainWindow) MainWindow->Host.PostQuit();
+  if (!MainWindow) return;
+  MainWindow->QuitPosted = true;
+  MainWindow->Host.PostQuit();
 }
 
 void PumpMainThreadQueue() { MainThreadQueue.PumpOne(); }

@@ -10,10 +10,11 @@
 // to pace them (a run on a fixed frame clock, whose time is not the display's).
 int RunGame(Platform& platform, GameFunctions& game, bool paceFrames = true);
 
-// Turns one window event into the current scene's touch operations and the window's own state.
+// Turns one window event into the current scene's touch operations and the window's own state. A
+// scene that has answered gets a release as a cancel.
 void WindowProc(const WindowEvent& event, GameFunctions& game);
 
-// Posts the quit event; the loop ends when it takes it.
+// Posts the quit event, and the window keeps that it did; the loop ends when it takes it.
 void QuitGame();
 
 // Completes at most one entry of the main-thread queue.

@@ -9,6 +9,9 @@ class SceneInput {
   virtual void OnTouchUp(float x, float y) = 0;
   virtual void OnTouchCancel() = 0;
   virtual void OnPause() = 0;
+  // True while the scene takes no release: it has answered one already, and what it answered is
+  // not carried out yet. The window procedure then drops the press with a cancel instead.
+  virtual bool HasAnswered() const = 0;
 
  protected:
   ~SceneInput() = default;

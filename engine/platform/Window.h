@@ -45,6 +45,8 @@ class Window {
   CursorHandle CustomCursorHandle = 0;
   int CursorSize = InitialCursorSize;
   bool Active = true;
+  // The quit message is on its way; the loop ends when it takes it.
+  bool QuitPosted = false;
 
  private:
   void LoadCustomCursor();

@@ -49,7 +49,6 @@ Font::Font(FT_LibraryRec_* library, FontFile file, const std::string& fileName) 
 }
 
 Font::~Font() {
-  ClearCaches();
   if (Shaper) hb_font_destroy(Shaper);
   if (Face) FT_Done_Face(Face);
 }

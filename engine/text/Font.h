@@ -47,6 +47,8 @@ class Font {
 
   // The file's name is only for the log; an empty or null file gives a font without a face.
   Font(FT_LibraryRec_* library, FontFile file, const std::string& fileName);
+  // Leaves the renderer alone, as a font held by a global may go after it at exit: the glyph
+  // textures' renderer copies are freed by ClearCaches.
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

@@ -30,7 +30,7 @@ class ScaledSize {
 
 std::function<void(const std::u16string& text, int pixelSize, const Color& color)> TextDrawnHook;
 
-FontManager::~FontManager() { ReleaseAll(); }
+FontManager::~FontManager() { FreeFontsAndFreeType(); }
 
 FT_LibraryRec_* FontManager::Library() {
   if (!FreeType && FT_Init_FreeType(&FreeType) != 0) {
@@ -109,6 +109,11 @@ float FontManager::ScaleToPixelHeight(float height) {
 }
 
 void FontManager::ReleaseAll() {
+  for (const auto& font : Fonts) font->ClearCaches();
+  FreeFontsAndFreeType();
+}
+
+void FontManager::FreeFontsAndFreeType() {
   Fonts.clear();
   FontFiles.clear();
   Current = -1;

@@ -20,6 +20,8 @@ class FontManager {
   static constexpr const char* FontListKey = "Fonts";
 
   FontManager() = default;
+  // Leaves the renderer alone, as the global manager may go after it at exit; ReleaseAll frees the
+  // glyph textures.
   ~FontManager();
   FontManager(const FontManager&) = delete;
   FontManager& operator=(const FontManager&) = delete;
@@ -39,7 +41,7 @@ class FontManager {
   float ScaleToWidth(float width, const std::u16string& text);
   float ScaleToLineHeight(float height);
   float ScaleToPixelHeight(float height);
-  // Frees every font and closes FreeType.
+  // Frees every font with its glyph textures on the renderer, and closes FreeType.
   void ReleaseAll();
   // The current font, null when there is none.
   Font* CurrentFont() const;
@@ -50,6 +52,7 @@ class FontManager {
  private:
   FT_LibraryRec_* Library();
   FontFile ReadFontFile(const std::string& fileName);
+  void FreeFontsAndFreeType();
 
   FT_LibraryRec_* FreeType = nullptr;
   std::map<std::string, FontFile> FontFiles;

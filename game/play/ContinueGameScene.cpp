@@ -143,8 +143,7 @@ void ContinueGameScene::DrawPrice() {
 
 void ContinueGameScene::OnTouchUp(float x, float y) {
   GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
-  // A second answer would pay again or give up a level already paid for.
-  if (!clicked || HasAnswered()) return;
+  if (!clicked) return;
   if (clicked == CloseButton) {
     GiveUp();
   } else if (clicked == PlayButton) {

@@ -30,8 +30,6 @@ void GameDialogScene::LoadLayout(bool skipTextures) {
   if (const GUIControl* mount = Layout().Find(MediumMount)) CenterOnMount(mount->GetCenter(), false);
 }
 
-bool GameDialogScene::HasAnswered() { return PendingScene != nullptr; }
-
 void GameDialogScene::DrawDimmedPanel() {
   if (GameTextures.TileLocked) {
     Graphics.BindTexture(GameTextures.TileLocked);

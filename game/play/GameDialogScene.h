@@ -27,10 +27,6 @@ class GameDialogScene : public BaseScene {
   HudLayout Layout() { return HudLayout(*this, ReportedControls); }
 
  protected:
-  // The dialog has answered: the switch its answer asked for (back to the level, away, or to a
-  // dialog over it) waits for the next hand-over. A click that comes before it, as a double click
-  // on a slow frame brings, is no second answer.
-  static bool HasAnswered();
   // The level dimmed, then the dialog's panel.
   void DrawDimmedPanel();
   // Leaves the level for the same level started afresh, when no scene before it is in the game.

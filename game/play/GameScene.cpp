@@ -308,7 +308,7 @@ void GameScene::PressActionButton(Field& field, int action) {
     ToggleFireball(field);
   } else if (CanApplyAction(field, action, Cell::None())) {
     field.PendingAction = ActionNone;
-    ApplyAction(field, action, Cell::None());
+    if (ApplyAction(field, action, Cell::None())) AnswerWithoutSwitch();
     ResetFireballButton(ActionNone);
   }
 }

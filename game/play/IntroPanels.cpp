@@ -66,6 +66,19 @@ Point Offset(HudLayout& layout, const char* from, const char* to) {
   return {b.x - a.x, b.y - a.y};
 }
 
+// The value moved as little as keeps it between the two bounds. The lower bound wins when they
+// cross, in a window too narrow for what is placed: the panels' left side, where the guide stands,
+// stays in view.
+float KeptBetween(float value, float first, float last) { return std::max(first, std::min(value, last)); }
+
+// The goal and countdown panel's place at rest: the field's centre, moved as little as keeps the
+// panel inside the window (its guide stands within its width).
+Point IntroPanelHome(HudLayout& layout, const Field& field) {
+  Point centre = FieldCentre(field);
+  float half = layout.SizeOf(Mount).x / 2;
+  return {KeptBetween(centre.x, half, Graphics.ScreenWidth - half), centre.y};
+}
+
 void SelectPanelFont() {
   FontManagerPtr->SelectFont(PanelFont);
   FontManagerPtr->SetColor(Color::Black);
@@ -98,7 +111,7 @@ std::u16string IntroGoalText() {
 }
 
 Point IntroPanelPosition(HudLayout& layout, const Field& field) {
-  Point home = FieldCentre(field);
+  Point home = IntroPanelHome(layout, field);
   float travel = TravelPerWidth * layout.SizeOf(Mount).x;
   float progress = 1.0f - PanelProgress(field);
   if (progress < SlideShare) return {home.x - travel + progress / SlideShare * travel, home.y};
@@ -147,6 +160,9 @@ TutorialPanelPlace TutorialPanelPosition(const Field& field, const TutorialPanel
     place.Flipped = cells.top > Graphics.ScreenHeight - cells.bottom;
     place.Anchor.y = place.Flipped ? cells.top - margin : cells.bottom + margin;
   }
+  // A field beside the HUD on a screen barely wider than high leaves less room right of its middle
+  // than the panel needs.
+  place.Anchor.x = KeptBetween(place.Anchor.x, reach.Left, Graphics.ScreenWidth - reach.Right);
   // Steps near the top rows would push the guide's hood out of the window or into the HUD.
   float lowestAnchor = reach.HighestTop + reach.Rise + (place.Flipped ? reach.Height : 0);
   place.Anchor.y = std::max(place.Anchor.y, lowestAnchor);
@@ -160,8 +176,10 @@ TutorialPanelReach TutorialReach(HudLayout& layout) {
   TutorialPanelReach reach;
   Point size = layout.SizeOf(TutorialMount);
   reach.Height = size.y;
-  float guideTop = Offset(layout, TutorialMount, Avatar).y - layout.SizeOf(Avatar).y / 2;
-  reach.Rise = std::max(0.0f, -size.y / 2 - guideTop);
+  Rect guide = RectAround(Offset(layout, TutorialMount, Avatar), layout.SizeOf(Avatar));
+  reach.Rise = std::max(0.0f, -size.y / 2 - guide.top);
+  reach.Left = std::max(size.x / 2, -guide.left);
+  reach.Right = std::max(size.x / 2, guide.right);
   if (Graphics.ScreenHeight > Graphics.ScreenWidth) reach.HighestTop = layout.RectOf(HudBand).bottom;
   return reach;
 }

@@ -17,8 +17,9 @@ class HudLayout;
 // The level's goal and its moves or time, on two lines, with the numbers filled in.
 std::u16string IntroGoalText();
 
-// Where the goal or countdown panel stands at the field's state timer: the field's centre, or on
-// its way in from the left or out to the right during the first and last fifth of the state.
+// Where the goal or countdown panel stands at the field's state timer: the field's centre, moved
+// across as little as keeps the panel inside the window, or on its way in from the left or out to
+// the right during the first and last fifth of the state.
 Point IntroPanelPosition(HudLayout& layout, const Field& field);
 void DrawIntroGoalPanel(HudLayout& layout, const Field& field);
 void DrawCountdownPanel(HudLayout& layout, const Field& field);
@@ -32,17 +33,20 @@ struct TutorialPanelPlace {
 };
 
 // How far the tutorial panel's drawing reaches: its height, how far its guide rises above its top
-// edge, and the highest its drawing may reach (the screen's top, or the HUD band's bottom edge on a
-// tall screen). Pixels.
+// edge, how far the panel and its guide reach left and right of its middle, and the highest its
+// drawing may reach (the screen's top, or the HUD band's bottom edge on a tall screen). Pixels.
 struct TutorialPanelReach {
   float Height = 0;
   float Rise = 0;
+  float Left = 0;
+  float Right = 0;
   float HighestTop = 0;
 };
 
 // Beside the current step's cells, on the side with more room, or below the field's top edge when
-// the step has no cells, but never higher than its reach allows; during the first tenth of the
-// state it drops from the screen's top.
+// the step has no cells, over the field's middle but moved across as little as keeps its drawing
+// inside the window, and never higher than its reach allows; during the first tenth of the state
+// it drops from the screen's top.
 TutorialPanelPlace TutorialPanelPosition(const Field& field, const TutorialPanelReach& reach = {});
 // The tutorial panel's reach as the scene's layout draws it.
 TutorialPanelReach TutorialReach(HudLayout& layout);

@@ -106,7 +106,7 @@ void PauseGameScene::OnTouchUp(float x, float y) {
   std::vector<int> standing{ReportedLevel(), 0, 0};
   if (CurrentField) standing = LevelStandingValues(*CurrentField, ReportedLevel());
   GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
-  if (!clicked || HasAnswered()) return;
+  if (!clicked) return;
   if (clicked == PlayButton) {
     OnBack();
   } else if (clicked == ReplayButton) {

@@ -12,20 +12,12 @@ namespace {
 
 constexpr int MaxAsideFiles = 99;
 
-bool IsInUserFolder(const FileNode& file) {
-  const FileNode* node = &file;
-  while (node->Parent) node = node->Parent;
-  return node == &FileSystemInstance.UserRoot;
-}
-
 bool KeepUnreadableFileAside(const FileNode& file) {
-  // A data file is never written, so it needs no keeping.
-  if (!IsInUserFolder(file)) return true;
   std::string stem, extension;
   SplitExtension(file.Name, stem, extension);
   for (int number = 1; number <= MaxAsideFiles; ++number) {
     std::string aside = stem + "-unreadable-" + std::to_string(number) + "." + extension;
-    if (FileSystemInstance.FindFile(aside)) continue;
+    if (FileSystemInstance.FindSaveFile(aside)) continue;
     std::string folder = file.Parent->FullPath();
     if (folder.empty() || folder.back() != '/') folder += '/';
     if (FileSystemInstance.SaveOperations().Rename(file.FullPath(), folder + aside)) {
@@ -84,7 +76,7 @@ bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, s
 bool ReadSaveFile(const std::string& fileName, const std::function<bool(const DescDocument&)>& isWhole,
                   std::string& text) {
   text.clear();
-  FileNode* file = FileSystemInstance.FindFile(fileName);
+  FileNode* file = FileSystemInstance.FindSaveFile(fileName);
   if (!file) return true;
   if (file->ReadText(text, true) && isWhole(DescDocument(text))) return true;
   return KeepUnreadableFileAside(*file);
@@ -100,7 +92,7 @@ bool WriteWideSaveFile(const std::string& fileName, const WideDescWriter& writer
 
 bool ReadWideSaveFile(const std::string& fileName, const std::string& requiredTag, std::u16string& text) {
   text.clear();
-  FileNode* file = FileSystemInstance.FindFile(fileName);
+  FileNode* file = FileSystemInstance.FindSaveFile(fileName);
   if (!file) return true;
   if (file->ReadWideText(text, true) && HasBlock(WideDescDocument(text), requiredTag)) return true;
   text.clear();

@@ -14,11 +14,13 @@ bool WriteSaveFile(const std::string& fileName, const std::string& text);
 // written at all: one line is logged and the file on disk stays as it was.
 bool WriteSaveFile(const std::string& fileName, const DescWriter& writer);
 
-// Reads a save file's (scrambled) text; a missing file gives an empty text. A per-user file that
-// exists but cannot be read (one larger than FileNode::MaxReadBytes too), or lacks the key every
-// save of it holds, is first moved to the first free name "<stem>-unreadable-N.<extension>" beside
-// it, so that the save that follows does not replace what the player had. False when such a file
-// could not be moved: the owner must then save nothing of that file in this run.
+// Reads a save file's (scrambled) text from where it is written, the per-user folder itself: a file
+// of the name in one of its subfolders or in the data folder is never read, and a missing file
+// gives an empty text. A save that exists but cannot be read (one larger than
+// FileNode::MaxReadBytes too), or lacks the key every save of it holds, is first moved to the first
+// free name "<stem>-unreadable-N.<extension>" beside it, so that the save that follows does not
+// replace what the player had. False when such a file could not be moved: the owner must then save
+// nothing of that file in this run.
 bool ReadSaveFile(const std::string& fileName, const std::string& requiredKey, std::string& text);
 // The same for a file whose sign of being whole is not one key: isWhole tells it from the parsed
 // text.

@@ -74,7 +74,6 @@ void ComicsScene::Resume() {
   Reload();
   ControlsCreated = true;
   LevelName = LevelFileName(CurrentLevelId);
-  Leaving = false;
   Page = 0;
   PageTimerMs = PageTurnMs;
   if (!CanShow(Page)) {
@@ -112,7 +111,6 @@ void ComicsScene::Draw() {
 
 void ComicsScene::OnTouchUp(float x, float y) {
   GUIElement* clicked = GUIRegistryInstance.TouchUp(x, y);
-  if (Leaving) return;
   if (clicked && clicked == SkipButton) {
     OnBack();
     return;
@@ -121,7 +119,6 @@ void ComicsScene::OnTouchUp(float x, float y) {
 }
 
 bool ComicsScene::OnBack() {
-  Leaving = true;
   if (Condition != Comics::BeforeLevel) {
     GameHandOvers->OpenLevelEndScene();
   } else {

@@ -49,9 +49,6 @@ class ComicsScene : public BaseScene {
   // Set by whoever switches here.
   int Condition = 0;
   bool FirstLayout = true;
-  // Set once the scene asked to leave: releases during its fade-out turn no page and leave no
-  // second time.
-  bool Leaving = false;
 
  private:
   bool CanShow(int page) const;

@@ -228,7 +228,9 @@ void AddMoneyScene::Buy(const ShopItem& item, int position) {
   if (OffersInstance.MatchesPricePoint(position)) OffersInstance.AppliedOffer = OffersInstance.CurrentOffer;
   if (!IsNetworkAvailable()) return;
   LogProductChosen(item.Product);
-  if (StoreHostInstance) StoreHostInstance->Purchase(item.Product);
+  if (!StoreHostInstance) return;
+  StoreHostInstance->Purchase(item.Product);
+  AnswerWithoutSwitch();
 }
 
 void AddMoneyScene::Draw() {

@@ -2,26 +2,22 @@
 // per-user folder whose "autotests.desc" lists every level of the default data, plays them all by
 // itself and quits; every report is checked. A second start with a part of the list, on the same
 // fixed-step frame clock, must write the same reports byte for byte.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/game/play/DefaultLevelReportChecks.h"
 #include "tests/game/play/HeadlessAutoTests.h"
+#include "tests/support/GameProgram.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,20 +35,6 @@ struct ProgramRun {
   std::vector<HeadlessAutoTestRun::Report> Reports;
 };
 
-std::vector<std::string> ChildEnvironment(const std::string& home) {
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry) {
-    std::string variable = *entry;
-    if (variable.rfind("XDG_DATA_HOME=", 0) != 0 && variable.rfind("GLOWSTONETREK_", 0) != 0) {
-      variables.push_back(variable);
-    }
-  }
-  variables.push_back("XDG_DATA_HOME=" + home);
-  variables.push_back(FrameStep);
-  variables.push_back(DrawEvery);
-  return variables;
-}
-
 // Starts the program in its run folder with the home's per-user folder holding the list, and waits
 // for it to end by itself.
 ProgramRun RunProgram(const TemporaryFolder& home, const std::string& list) {
@@ -60,21 +42,9 @@ ProgramRun RunProgram(const TemporaryFolder& home, const std::string& list) {
   std::string userFolder = HeadlessUserFolder(home.Path());
   home.WriteFile("Brightwerk/GlowstoneTrek/autotests.desc", list);
   std::string errorsFile = home.Path() + "/stderr.txt";
-  std::vector<std::string> variables = ChildEnvironment(home.Path());
-  std::vector<char*> environment;
-  for (std::string& variable : variables) environment.push_back(variable.data());
-  environment.push_back(nullptr);
-  std::string program = GLOWSTONETREK_PROGRAM;
-  std::string runFolder = std::filesystem::path(GLOWSTONETREK_RUN_DATA_DIR).parent_path().string();
-  pid_t child = fork();
-  if (child == 0) {
-    int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (errors >= 0) dup2(errors, STDERR_FILENO);
-    if (chdir(runFolder.c_str()) != 0) _exit(126);
-    char* arguments[] = {program.data(), nullptr};
-    execve(program.c_str(), arguments, environment.data());
-    _exit(127);
-  }
+  pid_t child = StartGameProgram(GLOWSTONETREK_PROGRAM,
+                                 GameProgramEnvironment({"XDG_DATA_HOME=" + home.Path(), FrameStep, DrawEvery}),
+                                 errorsFile);
   if (child < 0) return run;
   auto deadline = std::chrono::steady_clock::now() + RunTimeout;
   int status = 0;

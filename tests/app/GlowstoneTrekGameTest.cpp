@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/platform/headless/FakeClock.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
+#include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
 #include "game/state/SettingsBlockHooks.h"
 #include "game/state/StartupLoader.h"
@@ -449,6 +451,69 @@ TEST_F(GameServicesStart, EnergyEarnedWhileAwayFollowsTheCeilingAndPeriodOfTheGa
     for (int frame = 0; frame < FramesToRun && StartupStep < StartupStepCount; ++frame) game.UpdateFrame();
     ASSERT_EQ(StartupStep, StartupStepCount) << c.Label;
     EXPECT_EQ(Settings.Money[EnergyResource], c.Energy) << c.Label;
+  }
+}
+
+// Every name of the per-user folder and of its subfolders that holds "-unreadable-".
+std::vector<std::string> FilesKeptAside(const std::string& folder) {
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string name = entry.path().lexically_relative(folder).string();
+    if (name.find("-unreadable-") != std::string::npos) kept.push_back(name);
+  }
+  return kept;
+}
+
+// A player who keeps a copy of the save folder inside it, older or damaged, starts from the saves
+// the game wrote last, and the copy stays as it was.
+TEST_F(GameServicesStart, SavesAreReadFromThePerUserFolderAndACopyInOneOfItsSubfoldersIsLeftAlone) {
+  struct Save {
+    const char* Name;
+    std::string Newer;
+    std::string Older;
+    std::string NewerState;
+    std::function<std::string()> StartedWith;
+  };
+  const Save saves[] = {
+      {"settings.txt", Scrambled("FirstLaunch=0\nMoney={ 0, 321, 5, 1 }\n"),
+       Scrambled("FirstLaunch=0\nMoney={ 0, 45, 5, 1 }\n"), "321",
+       [] { return std::to_string(Settings.Money[GoldResource]); }},
+      {"scores.txt", Scrambled("Scores={ level001.lvl, OfflinePlayerId, 1200 }\n"),
+       Scrambled("Scores={ level001.lvl, OfflinePlayerId, 900 }\n"), "1200",
+       [] { return std::to_string(LevelScoreTable.GetBestScore("OfflinePlayerId", "level001.lvl")); }},
+      {"players.txt", ScrambledWide(u"<UserPlayer>\n{\n   Id=42\n   FirstName=Anna\n}\n"),
+       ScrambledWide(u"<UserPlayer>\n{\n   Id=42\n   FirstName=Olga\n}\n"), "Anna",
+       [] { return WideToUtf8(PlayerRegistryInstance.User->FirstName); }},
+      {"statistics.txt", Scrambled("Chains={ 0, 0, 0, 7 }\n"), Scrambled("Chains={ 0, 0, 0, 2 }\n"), "7",
+       [] { return std::to_string(StatisticsInstance.Chains[3]); }},
+      {"sessions.txt", Scrambled("<SessionStat>\n{\n   LevelName=level001.lvl\n   Score=1200\n}\n"),
+       Scrambled("<SessionStat>\n{\n   LevelName=level001.lvl\n   Score=900\n}\n"), "1200",
+       [] {
+         const auto& sessions = StatisticsInstance.SessionList;
+         return sessions.size() == 1 ? std::to_string(sessions.front().Score) : "no single session";
+       }},
+  };
+  const std::string damaged = "\x01\x02 not a save \xff";
+  for (const Save& save : saves) {
+    for (const std::string& copy : {save.Older, damaged}) {
+      const std::string label = std::string(save.Name) + (copy == damaged ? ", damaged copy" : ", older copy");
+      ResetAllGlobals();
+      Prepare();
+      const std::string copyName = std::string("zbackup/") + save.Name;
+      Folders.User.WriteFile(save.Name, save.Newer);
+      Folders.User.WriteFile(copyName, copy);
+      InstallGameServices();
+      GlowstoneTrekGame game;
+
+      testing::internal::CaptureStderr();
+      game.StartGame();
+      RunSteps(StartupStepCount);
+      testing::internal::GetCapturedStderr();
+      ASSERT_EQ(StartupStep, StartupStepCount) << label;
+      EXPECT_EQ(save.StartedWith(), save.NewerState) << label;
+      EXPECT_EQ(Folders.User.ReadFile(copyName), copy) << label;
+      EXPECT_EQ(FilesKeptAside(Folders.User.Path()), std::vector<std::string>{}) << label;
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/state/SoundCues.h"
 #include "meta/MetaServices.h"
 #include "tests/engine/gui/TinyPng.h"
+#include "tests/support/CurrentSceneGame.h"
 #include "tests/support/MountedFolders.h"
 #include "tests/support/ScrambledText.h"
 
@@ -124,17 +125,15 @@ class MapLoopFixture : public testing::Test {
     for (int i = 0; i < count; ++i) Frame(deltaMs);
   }
 
-  // Makes the scene current at once and lets it appear in one frame.
+  // Makes the scene current at once, with no switch pending, and lets it appear in one frame.
   static void Show(BaseScene& scene, float frameMs = 20) {
     CurrentScene = nullptr;
+    PendingScene = nullptr;
     scene.SwitchTo();
     Frame(frameMs);
   }
 
-  static void Tap(float x, float y) {
-    CurrentScene->OnTouchDown(x, y);
-    CurrentScene->OnTouchUp(x, y);
-  }
+  static void Tap(float x, float y) { ClickThroughWindow(x, y); }
 
   std::vector<std::string> SoundsPlayed() const { return Sounds->PlayedSampleBytes(); }
 

@@ -21,6 +21,7 @@
 #include "game/state/SettingsFile.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/meta/GameMenuData.h"
+#include "tests/support/CurrentSceneGame.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
 
@@ -105,8 +106,7 @@ class MenuSceneFixture : public testing::Test {
 
   static void Click(const Button* button) {
     ASSERT_NE(button, nullptr);
-    CurrentScene->OnTouchDown(button->CenterX, button->CenterY);
-    CurrentScene->OnTouchUp(button->CenterX, button->CenterY);
+    ClickThroughWindow(button->CenterX, button->CenterY);
   }
 
   static std::string TextureName(const Texture* texture) { return texture ? texture->Name : "(none)"; }

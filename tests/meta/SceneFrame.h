@@ -4,6 +4,7 @@
 #include "engine/fx/FXHost.h"
 #include "engine/gui/BaseScene.h"
 #include "engine/gui/GUIRegistry.h"
+#include "tests/support/CurrentSceneGame.h"
 
 // A frame of the scenes as the game's frame functions run it, for tests: the update advances by
 // the frame time; the draw runs the passes of the frame between its begin and end.
@@ -29,7 +30,4 @@ inline void DrawSceneFrame(bool effects = true) {
   Graphics.EndFrame();
 }
 
-inline void ClickScene(float x, float y) {
-  CurrentScene->OnTouchDown(x, y);
-  CurrentScene->OnTouchUp(x, y);
-}
+inline void ClickScene(float x, float y) { ClickThroughWindow(x, y); }

@@ -10,6 +10,8 @@
 class RecordingGame : public GameFunctions, public SceneInput {
  public:
   bool HasScene = true;
+  // What the scene answers when asked whether it has answered a release already.
+  bool Answered = false;
   int Frames = 0;
   int Draws = 0;
   std::vector<std::string> Calls;
@@ -26,6 +28,7 @@ class RecordingGame : public GameFunctions, public SceneInput {
   void OnTouchUp(float x, float y) override { Record("up", x, y); }
   void OnTouchCancel() override { Calls.push_back("cancel"); }
   void OnPause() override { Calls.push_back("pause"); }
+  bool HasAnswered() const override { return Answered; }
 
  private:
   void Record(const char* what, float x, float y) {

@@ -108,3 +108,12 @@ std::vector<std::string> TemporaryFolder::EntryNames() const {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::map<std::string, std::string> TemporaryFolder::Files() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderPath)) {
+    if (!entry.is_regular_file()) continue;
+    files[std::filesystem::relative(entry.path(), FolderPath).string()] = ReadWholeFile(entry.path());
+  }
+  return files;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TemporaryFolder {
   std::string ReadFile(const std::string& name) const;
   // The names of the files and folders directly in the folder, sorted.
   std::vector<std::string> EntryNames() const;
+  // Every file anywhere under the folder with its bytes, by its path relative to the folder.
+  std::map<std::string, std::string> Files() const;
 
  private:
   std::string FolderPath;

@@ -17,11 +17,6 @@ constexpr int Gap = 1;
 
 ParticleAtlas::ParticleAtlas() : Image(std::make_unique<Texture>("particle atlas")) {}
 
-ParticleAtlas::~ParticleAtlas() {
-  Graphics.ForgetTexture(Image.get());
-  if (Image->RendererId != Texture::NotUploaded) Graphics.Renderer->DeleteTexture(Image.get());
-}
-
 bool ParticleAtlas::Pack(ParticleImage&& image, Rect& place) {
   if (Uploaded || image.Width > Side || image.Height > Side) return false;
   if (RowX + image.Width > Side) {
@@ -64,4 +59,9 @@ Rect ParticleAtlas::TextureRect(const Rect& place) const {
   auto width = static_cast<float>(std::max(Image->TextureWidth, 1));
   auto height = static_cast<float>(std::max(Image->TextureHeight, 1));
   return {place.left / width, place.top / height, place.right / width, place.bottom / height};
+}
+
+void ParticleAtlas::ReleaseTexture() {
+  Graphics.ForgetTexture(Image.get());
+  if (Image->RendererId != Texture::NotUploaded) Graphics.Renderer->DeleteTexture(Image.get());
 }

@@ -11,13 +11,13 @@ class Texture;
 // One image into which particle textures are packed in rows, so that an emitter draws from one
 // texture in one go. It is uploaded no larger than what it holds (at most Side a side); once
 // uploaded its pixels live on the renderer only, so it takes no more images: the kit starts
-// another atlas for those.
+// another atlas for those. Dropping an atlas leaves the renderer alone, as one held by a global may
+// go after the renderer at exit: the renderer's copy is freed by ReleaseTexture.
 class ParticleAtlas {
  public:
   static constexpr int Side = 1024;
 
   ParticleAtlas();
-  ~ParticleAtlas();
   ParticleAtlas(const ParticleAtlas&) = delete;
   ParticleAtlas& operator=(const ParticleAtlas&) = delete;
 
@@ -28,6 +28,8 @@ class ParticleAtlas {
   void Upload();
   // The texture rectangle of a place Pack gave, once uploaded.
   Rect TextureRect(const Rect& place) const;
+  // Frees the renderer's copy, which the drawing layer then forgets; the atlas draws nothing after.
+  void ReleaseTexture();
 
   // The renderer's copy, for Graphics::BindTexture.
   std::unique_ptr<Texture> Image;

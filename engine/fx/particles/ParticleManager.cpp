@@ -75,6 +75,10 @@ void ParticleManager::RefreshAtlases() {
   for (const auto& atlas : Atlases) atlas->Upload();
 }
 
+void ParticleManager::ReleaseAtlasTextures() {
+  for (const auto& atlas : Atlases) atlas->ReleaseTexture();
+}
+
 ParticleManager::TexturePlace ParticleManager::PlaceTexture(const std::string& fileName) {
   auto known = TexturePlaces.find(fileName);
   if (known != TexturePlaces.end()) return known->second;

@@ -36,6 +36,9 @@ class ParticleManager {
 
   // Packs the textures of newly loaded emitters into the atlases and uploads what changed.
   void RefreshAtlases();
+  // Frees the atlases' renderer copies, which the kit's own end leaves alone; it draws untextured
+  // after.
+  void ReleaseAtlasTextures();
   // Draws every emitter of the layer that is not idle, each with its own blend, and returns the
   // number of particles drawn. The caller restores the drawing layer's blend mode afterwards.
   int RenderLayer(int layer);

@@ -1,12 +1,14 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/platform/CursorFile.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/LargeBlocks.h"
 #include "engine/platform/sdl/GLXCopyingVisual.h"
+#include "engine/platform/sdl/X11DisplayLoss.h"
 #include "engine/text/StringUtilities.h"
 
 namespace {
@@ -15,6 +17,16 @@ constexpr int PrimaryDisplay = 0;
 constexpr int WheelNotch = 120;
 // How soon a focus change SDL held back reaches a window that waits for events.
 constexpr int WaitSliceMs = 100;
+constexpr int DisplayLostExitCode = 1;
+
+// The loss is met deep inside a call of Xlib's, from which the game cannot return to its own
+// shutdown, and that shutdown would ask the gone display again. Xlib's own ending would exit
+// through the static destructors with the sound still playing on its thread: none of them must run
+// now. Nothing is saved either: every save stays whole, as the game last wrote it.
+[[noreturn]] void EndOnLostDisplay(const char* displayName) {
+  DebugLog("Window: the display %s is gone; the game ends\n", displayName);
+  std::_Exit(DisplayLostExitCode);
+}
 
 void SetPixelFormatAttributes() {
   // No profile is asked for: SDL then makes its context from the window's own visual, which may be
@@ -31,6 +43,29 @@ void SetPixelFormatAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
+
+// While one lives, the pointer keeps its place on the screen. A full-screen switch has SDL put the
+// pointer at the place in the window of its last motion, in a window that has moved since or is
+// about to move: the pointer would leave what the player just pressed.
+class PointerKeptOnScreen {
+ public:
+  explicit PointerKeptOnScreen(const X11Window& window) : XServerWindow(window) {
+    Known = XServerWindow.PointerOnScreen(X, Y);
+  }
+  ~PointerKeptOnScreen() {
+    int x = 0;
+    int y = 0;
+    if (Known && XServerWindow.PointerOnScreen(x, y) && (x != X || y != Y)) SDL_WarpMouseGlobal(X, Y);
+  }
+  PointerKeptOnScreen(const PointerKeptOnScreen&) = delete;
+  PointerKeptOnScreen& operator=(const PointerKeptOnScreen&) = delete;
+
+ private:
+  const X11Window& XServerWindow;
+  bool Known = false;
+  int X = 0;
+  int Y = 0;
+};
 
 }  // namespace
 
@@ -50,6 +85,7 @@ bool PlatformSDL2::Init() {
     SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return false;
   }
+  WhenX11DisplayIsLost(EndOnLostDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   Started = true;
   // Without a display SDL falls back to drivers that show nothing; a player would see no window.
@@ -161,6 +197,7 @@ IntRect PlatformSDL2::OuterRectForClient(const IntRect& client) {
 
 void PlatformSDL2::EnterFullscreen(const DisplayMode& wanted) {
   if (!SdlWindow) return;
+  PointerKeptOnScreen pointer(XServerWindow);
   int count = SDL_GetNumDisplayModes(PrimaryDisplay);
   for (int i = 0; i < count; ++i) {
     SDL_DisplayMode mode;
@@ -194,6 +231,7 @@ void PlatformSDL2::CoverDisplayWhereNoOneElseWill() {
 
 void PlatformSDL2::LeaveFullscreen() {
   if (!SdlWindow) return;
+  PointerKeptOnScreen pointer(XServerWindow);
   SDL_SetWindowFullscreen(SdlWindow, 0);
   PointerPlaceStale = true;
 }
@@ -293,20 +331,12 @@ bool PlatformSDL2::TranslateButton(const SDL_MouseButtonEvent& button, WindowEve
   }
   int x = button.x;
   int y = button.y;
-  if (PointerPlaceStale) PointerInWindow(x, y);
+  // Only the X server is asked: SDL's offscreen and dummy drivers, asked for the pointer on the
+  // screen, give its place in the window, and Wayland tells no client where the pointer is.
+  if (PointerPlaceStale) XServerWindow.PointerPosition(x, y);
   event.X = static_cast<float>(x);
   event.Y = static_cast<float>(y);
   return true;
-}
-
-void PlatformSDL2::PointerInWindow(int& x, int& y) {
-  if (!SdlWindow || XServerWindow.PointerPosition(x, y)) return;
-  int windowX = 0;
-  int windowY = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  SDL_GetWindowPosition(SdlWindow, &windowX, &windowY);
-  x -= windowX;
-  y -= windowY;
 }
 
 bool PlatformSDL2::TranslateWheel(const SDL_MouseWheelEvent& wheel, WindowEvent& event) {

@@ -67,8 +67,6 @@ class PlatformSDL2 : public Platform {
   void QueueCharacters(const char* utf8);
   // Where no window manager carries a full-screen switch out, the window is put over its display.
   void CoverDisplayWhereNoOneElseWill();
-  // Where the pointer is on the screen, less the window's place.
-  void PointerInWindow(int& x, int& y);
 
   // Asks SDL for a window whose swaps copy, where the display has such a one and the player chose
   // no visual; true when it asked.
@@ -79,7 +77,8 @@ class PlatformSDL2 : public Platform {
   // Where the window is an X11 one, its size is the X server's, not the one SDL believes.
   X11Window XServerWindow;
   // SDL gives a button the place of the pointer's last motion, which a switch or a move of the
-  // window leaves behind: from then until the pointer next moves, a button's place is asked for.
+  // window leaves behind: from then until the pointer next moves, a button's place is asked of the
+  // X server where the window is an X11 one.
   bool PointerPlaceStale = false;
   // The drawable size last read, which a resize the window system reports is measured against.
   int ReadWidth = 0;

@@ -119,20 +119,26 @@ void X11Window::Cover(const SDL_Rect& area) const {
 }
 
 bool X11Window::PointerPosition(int& x, int& y) const {
+  PointerPlace place;
+  if (!QueryPointer(place)) return false;
+  x = place.WindowX;
+  y = place.WindowY;
+  return true;
+}
+
+bool X11Window::PointerOnScreen(int& x, int& y) const {
+  PointerPlace place;
+  if (!QueryPointer(place)) return false;
+  x = place.ScreenX;
+  y = place.ScreenY;
+  return true;
+}
+
+bool X11Window::QueryPointer(PointerPlace& place) const {
   if (!Following()) return false;
   ::Window root = 0;
   ::Window child = 0;
-  int rootX = 0;
-  int rootY = 0;
-  int windowX = 0;
-  int windowY = 0;
   unsigned int buttons = 0;
-  // False when the pointer is on another screen of the display.
-  if (!XQueryPointer(static_cast<Display*>(XDisplay), XWindow, &root, &child, &rootX, &rootY, &windowX, &windowY,
-                     &buttons)) {
-    return false;
-  }
-  x = windowX;
-  y = windowY;
-  return true;
+  return XQueryPointer(static_cast<Display*>(XDisplay), XWindow, &root, &child, &place.ScreenX, &place.ScreenY,
+                       &place.WindowX, &place.WindowY, &buttons);
 }

@@ -26,8 +26,16 @@ class X11Window {
   void Cover(const SDL_Rect& area) const;
   // Where the pointer is, less the window's place on the screen; false when following none.
   bool PointerPosition(int& x, int& y) const;
+  // Where the pointer is on the screen; false when following none.
+  bool PointerOnScreen(int& x, int& y) const;
 
  private:
+  struct PointerPlace {
+    int ScreenX = 0, ScreenY = 0, WindowX = 0, WindowY = 0;
+  };
+  // False when following none or when the pointer is on another screen of the display.
+  bool QueryPointer(PointerPlace& place) const;
+
   // Xlib's own types stay out of this header: its Window would clash with the game's.
   void* XDisplay = nullptr;
   unsigned long XWindow = 0;

@@ -68,6 +68,50 @@ TEST_F(FileSystemTest, PerUserFilesAndNewSavesShadowDataFiles) {
   EXPECT_EQ(Folders.ReadText("scores.txt", false), "saved") << "and after the next start";
 }
 
+TEST_F(FileSystemTest, ASaveIsFoundOnlyDirectlyInThePerUserFolder) {
+  Folders.Data.WriteFile("settings.txt", "data");
+  Folders.Data.WriteFile("scores.txt", "data");
+  Folders.User.WriteFile("Settings.TXT", "save");
+  Folders.User.WriteFile("zbackup/settings.txt", "copy");
+  Folders.User.WriteFile("zbackup/scores.txt", "copy");
+  Folders.User.WriteFile("statistics.txt/inner.txt", "a folder of the name");
+  Folders.User.WriteFile("settings_de.txt", "no save has a language");
+  EXPECT_EQ(FileSystemInstance.FindSaveFile("settings.txt"), nullptr) << "nothing is mounted yet";
+  Folders.Mount();
+  FileSystemInstance.LanguageCode = "de";
+  struct Case {
+    std::string Name;
+    std::string Found;
+  };
+  const std::vector<Case> cases = {
+      {"settings.txt", Folders.User.Path() + "/Settings.TXT"},
+      {"SETTINGS.txt", Folders.User.Path() + "/Settings.TXT"},
+      {"scores.txt", "(none)"},
+      {"zbackup/settings.txt", "(none)"},
+      {"statistics.txt", "(none)"},
+      {"", "(none)"},
+  };
+  for (const Case& row : cases) {
+    FileNode* save = FileSystemInstance.FindSaveFile(row.Name);
+    EXPECT_EQ(save ? save->FullPath() : "(none)", row.Found) << row.Name;
+  }
+}
+
+TEST_F(FileSystemTest, AFileDirectlyInThePerUserFolderHidesItsCopiesInSubfolders) {
+  // Subfolders whose scan comes before and after the folder's own file of the name.
+  Folders.User.WriteFile("avatar-7.jpg", "written");
+  Folders.User.WriteFile("abackup/avatar-7.jpg", "copy");
+  Folders.User.WriteFile("zbackup/Avatar-7.JPG", "copy");
+  Folders.User.WriteFile("zbackup/map.desc", "player's");
+  Folders.Data.WriteFile("map.desc", "data");
+  Folders.Mount();
+  EXPECT_EQ(FoundPath("avatar-7.jpg"), Folders.User.Path() + "/avatar-7.jpg");
+  EXPECT_EQ(FoundPath("map.desc"), Folders.User.Path() + "/zbackup/map.desc") << "a per-user file still hides data";
+
+  ASSERT_TRUE(FileSystemInstance.UserRoot.WriteTextFile("AVATAR-7.jpg", "rewritten", false));
+  EXPECT_EQ(Folders.ReadText("avatar-7.jpg", false), "rewritten");
+}
+
 TEST_F(FileSystemTest, LeavesThumbnailCachesOut) {
   Folders.Data.WriteFile("thumbs.db", "x");
   Folders.Data.WriteFile("Sub/Thumbs.DB", "x");

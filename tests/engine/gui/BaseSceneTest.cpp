@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/EngineServices.h"
 #include "engine/fx/FXHost.h"
 #include "engine/fx/ParticleEffects.h"
 #include "engine/fx/particles/ParticleManager.h"
 #include "engine/gui/GUIRegistry.h"
+#include "engine/platform/RunGame.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/engine/gui/JournalScene.h"
 #include "tests/support/ResetAllGlobals.h"
 
@@ -42,6 +47,13 @@ class JournalButton : public GUIElement {
  private:
   std::string Name;
   std::vector<std::string>& Journal;
+};
+
+// A scene that pays for something in place, asking for no switch.
+class PayingScene : public JournalScene {
+ public:
+  using JournalScene::JournalScene;
+  void Pay() { AnswerWithoutSwitch(); }
 };
 
 class BaseSceneTest : public testing::Test {
@@ -83,7 +95,7 @@ class BaseSceneTest : public testing::Test {
 
   // Before the scenes, which write into it.
   std::vector<std::string> Journal;
-  JournalScene Map{"map", Journal};
+  PayingScene Map{"map", Journal};
   JournalScene Game{"game", Journal};
   JournalScene Shop{"shop", Journal};
   JournalScene Pause{"pause", Journal};
@@ -306,3 +318,38 @@ TEST_F(BaseSceneTest, ProcessPendingSceneWithoutARequestDoesNothing) {
   ProcessPendingScene();
   EXPECT_TRUE(Journal.empty());
 }
+
+// Whether the current scene has answered, right after its answer and after each of the next
+// three frames: a switch holds it until the hand-over has carried it out in the third, a payment
+// until the next frame, the quit for good.
+TEST_F(BaseSceneTest, AnAnswerHoldsUntilItIsCarriedOut) {
+  HeadlessPlatform platform;
+  Window window(platform);
+  MainWindow = &window;
+  struct Case {
+    const char* Label;
+    std::function<void()> Answer;
+    std::vector<bool> Answered;
+  };
+  const Case cases[] = {
+      {"nothing answered", [] {}, {false, false, false, false}},
+      {"a switch asked for", [this] { Game.SwitchTo(); }, {true, true, true, false}},
+      {"a payment in place", [this] { Map.Pay(); }, {true, false, false, false}},
+      {"the quit posted", [] { QuitGame(); }, {true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    CurrentScene = nullptr;
+    window.QuitPosted = false;
+    Map.SwitchTo();
+    Frame();
+    c.Answer();
+    std::vector<bool> answered{CurrentScene->HasAnswered()};
+    for (int frame = 0; frame < 3; ++frame) {
+      Frame();
+      answered.push_back(CurrentScene->HasAnswered());
+    }
+    EXPECT_EQ(c.Answered, answered);
+  }
+}
+

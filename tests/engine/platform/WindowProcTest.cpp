@@ -50,6 +50,19 @@ TEST_F(WindowProcTest, DragReachesTheSceneUntilReleaseOrCancel) {
   EXPECT_EQ(LastTouchPosition.x, 60);
 }
 
+// A scene that has answered a release takes no second one before its answer is carried out: the
+// press is dropped as a right click drops it, and the scene takes releases again once it may.
+TEST_F(WindowProcTest, AReleaseReachesASceneThatHasAnsweredAsACancel) {
+  Game.Answered = true;
+  Send(EventOf(Kind::LeftDown, 10, 20));
+  Send(EventOf(Kind::LeftUp, 11, 21));
+  EXPECT_FALSE(MouseButtonDown);
+  Game.Answered = false;
+  Send(EventOf(Kind::LeftDown, 30, 40));
+  Send(EventOf(Kind::LeftUp, 31, 41));
+  EXPECT_EQ(Game.Calls, (Calls{"down 10,20", "cancel", "down 30,40", "up 31,41"}));
+}
+
 TEST_F(WindowProcTest, WheelIsAShortDragThatNeverClicks) {
   Send(EventOf(Kind::LeftDown, 10, 20));
   Send(Wheel(-240));

@@ -1,6 +1,8 @@
 #include "game/play/ContinueGameScene.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/graphics/Texture.h"
 #include "engine/gui/Button.h"
@@ -32,10 +34,7 @@ class ContinueGameSceneTest : public GameSceneFixture {
     ASSERT_EQ(&ContinueGameSceneInstance, CurrentScene);
   }
 
-  static void Click(const Button& button) {
-    CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
-    CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
-  }
+  static void Click(const Button& button) { ClickThroughWindow(button.CenterX, button.CenterY); }
 
   // A dialog's veil, not the locked cells' picture the field draws with the same texture.
   static bool CoversTheScreen(const RecordingRenderer::Draw& draw) {
@@ -155,7 +154,9 @@ TEST_F(ContinueGameSceneTest, TwoClicksInOneFrameAnswerTheOfferOnce) {
     const Button& first = c.First == PlayOn ? *ContinueGameSceneInstance.PlayButton : *ContinueGameSceneInstance.CloseButton;
     const Button& second = c.Second == PlayOn ? *ContinueGameSceneInstance.PlayButton : *ContinueGameSceneInstance.CloseButton;
     Click(first);
+    std::map<std::string, std::string> saves = User.Files();
     Click(second);
+    EXPECT_EQ(saves, User.Files());
     EXPECT_EQ(c.Gold, Settings.Money[GoldResource]);
     EXPECT_EQ(c.Moves, CurrentLevel.FullMoves);
     EXPECT_EQ(c.State, field().State);

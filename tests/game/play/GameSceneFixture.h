@@ -23,6 +23,7 @@
 #include "game/state/GameTextures.h"
 #include "game/state/SettingsFile.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/CurrentSceneGame.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -131,11 +132,8 @@ class GameSceneFixture : public testing::Test {
     GameSceneInstance.OnTouchUp(button.CenterX, button.CenterY);
   }
 
-  // The same through whichever scene is current, a dialog over the level say.
-  static void ClickCurrent(const Button& button) {
-    CurrentScene->OnTouchDown(button.CenterX, button.CenterY);
-    CurrentScene->OnTouchUp(button.CenterX, button.CenterY);
-  }
+  // The same through the window, to whichever scene is current: a dialog over the level say.
+  static void ClickCurrent(const Button& button) { ClickThroughWindow(button.CenterX, button.CenterY); }
 
   bool Saved(const std::string& name) const {
     std::string text;

@@ -1,6 +1,7 @@
 #include "game/play/GameScene.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -405,6 +406,46 @@ TEST_F(GameSceneTest, ActionButtonsBuyTheirActions) {
   Click(*shuffle);
   EXPECT_EQ(0, Settings.Money[GoldResource]);
   EXPECT_TRUE(field().ShuffleRequest);
+}
+
+// Two clicks in one frame on the level's buttons: the first answer alone stands. Once a dialog is
+// asked for, no action is bought and no other dialog replaces it; once an action is bought, no
+// other is in the same frame.
+TEST_F(GameSceneTest, TwoClicksInOneFrameAnswerOnce) {
+  enum Target { Info, Pause, Shuffle, Skip };
+  struct Case {
+    const char* Label;
+    Target First;
+    Target Second;
+  };
+  const Case cases[] = {
+      {"the booster information, then the pause", Info, Pause},
+      {"the booster information, then shuffle", Info, Shuffle},
+      {"the pause, then shuffle", Pause, Shuffle},
+      {"shuffle, then skip the level", Shuffle, Skip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Restart();
+    StartLevel(ActionLevel);
+    PlayLevel();
+    GameScene& level = GameSceneInstance;
+    const Button* buttons[] = {level.BoosterInfoButton, level.PauseButton, level.ActionButtons[ActionShuffleField],
+                               level.ActionButtons[ActionSkipLevel]};
+    ASSERT_TRUE(std::all_of(std::begin(buttons), std::end(buttons), [](const Button* b) { return b; }));
+    Settings.Money[GoldResource] = 1000;
+    ClickCurrent(*buttons[c.First]);
+    BaseScene* asked = PendingScene;
+    int gold = Settings.Money[GoldResource];
+    bool shuffles = field().ShuffleRequest;
+    std::map<std::string, std::string> saves = User.Files();
+    ClickCurrent(*buttons[c.Second]);
+    EXPECT_EQ(asked, PendingScene);
+    EXPECT_EQ(gold, Settings.Money[GoldResource]);
+    EXPECT_EQ(shuffles, field().ShuffleRequest);
+    EXPECT_EQ(Play, field().State);
+    EXPECT_EQ(saves, User.Files());
+  }
 }
 
 // Tells whether the level was marked as lying beneath the not-enough-money dialog when it opened.

@@ -3,46 +3,14 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/graphics/TexturedRect.h"
 #include "engine/graphics/TileSizeFit.h"
 #include "engine/gui/GUIControl.h"
-#include "engine/gui/ScreenMode.h"
-#include "tests/game/play/GameSceneFixture.h"
+#include "tests/game/play/WindowSizeSweep.h"
 
 namespace {
-
-struct WindowSize {
-  int Width;
-  int Height;
-};
-
-// Four fifths of the screens 1024 x 768, 768 x 1024, 1366 x 768 and 1280 x 800 (a windowed game's
-// client area), and 1024 x 768, what a 1280 x 1024 screen gives a window.
-constexpr WindowSize WindowedClients[] = {{819, 614}, {614, 819}, {1092, 614}, {1024, 640}, {1024, 768}};
-
-// The windows a player gets: the clients above, then every size on a grid of 32 pixels with a
-// shorter side from 480 to 1600 and a longer one from 640 to 2560, at most as long as 21 to 9.
-std::vector<WindowSize> SweptSizes() {
-  constexpr int Smallest = 480;
-  constexpr int Largest = 2560;
-  constexpr int Step = 32;
-  constexpr int LargestShorterSide = 1600;
-  constexpr int SmallestLongerSide = 640;
-  std::vector<WindowSize> sizes(std::begin(WindowedClients), std::end(WindowedClients));
-  for (int width = Smallest; width <= Largest; width += Step) {
-    for (int height = Smallest; height <= Largest; height += Step) {
-      int shorter = std::min(width, height);
-      int longer = std::max(width, height);
-      if (shorter <= LargestShorterSide && longer >= SmallestLongerSide && longer * 9 <= shorter * 21) {
-        sizes.push_back({width, height});
-      }
-    }
-  }
-  return sizes;
-}
 
 // What the HUD draws opaque beside the field: the two panels and the plates, bars, frames and
 // buttons that stand on them.
@@ -57,12 +25,6 @@ constexpr float ArtSizes[] = {156, 131, 98, 88, 78, 68, 65.5f, 58, 44, 39, 30};
 // The border the table gives with a cell size.
 float BorderOf(float tileSize) { return tileSize >= 131 ? 16.0f : tileSize >= 48 ? 8.0f : 4.0f; }
 
-std::string Describe(const Rect& rect) {
-  std::ostringstream text;
-  text << "(" << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom << ")";
-  return text.str();
-}
-
 // A level of each goal the HUD shows in its own way: 11 for a score, 3 breaks tiles, 4 collects.
 struct GoalLevel {
   int Number;
@@ -70,32 +32,8 @@ struct GoalLevel {
 };
 constexpr GoalLevel GoalLevels[] = {{11, "score"}, {3, "tiles"}, {4, "collect"}};
 
-class HudFieldFitTest : public GameSceneFixture {
+class HudFieldFitTest : public WindowSizeSweep {
  protected:
-  // The window at that size, as the game takes a change of its size. The recording renderer's
-  // copies of the pictures uploaded are let go: the sweep uploads the atlases of every size.
-  void Resize(const WindowSize& size) {
-    Renderer->Width = size.Width;
-    Renderer->Height = size.Height;
-    ReloadForDisplayChange();
-    Renderer->ClearLog();
-  }
-
-  // The sizes in the order of the cells the game gives them, largest first, so that the sweep
-  // decodes the atlases of each cell size once.
-  void SortByTileSize(std::vector<WindowSize>& sizes) {
-    std::vector<std::pair<float, WindowSize>> sized;
-    for (const WindowSize& size : sizes) {
-      Renderer->Width = size.Width;
-      Renderer->Height = size.Height;
-      Graphics.UpdateScreenSize();
-      ChooseTileSize();
-      sized.emplace_back(TileSize, size);
-    }
-    std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = sized[i].second;
-  }
-
   // What the table alone gives the screen.
   static float TableSize() {
     float tileSize = TileSize;
@@ -194,7 +132,6 @@ class HudFieldFitTest : public GameSceneFixture {
 // shape, the field keeps inside the window and off the HUD, in cells as large as fit.
 TEST_F(HudFieldFitTest, TheWholeFieldStandsInsideTheWindowAndClearOfTheHudAtEveryWindowSize) {
   std::vector<WindowSize> sizes = SweptSizes();
-  SortByTileSize(sizes);
   for (const GoalLevel& goal : GoalLevels) {
     Restart();
     StartLevel(goal.Number);

@@ -1,6 +1,7 @@
 #include "game/play/PauseGameScene.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "app/GlowstoneTrekGame.h"
@@ -183,6 +184,8 @@ TEST_F(PauseGameSceneTest, TwoClicksInOneFrameAnswerThePauseOnce) {
       {"replay after play", &PauseGameScene::PlayButton, &PauseGameScene::ReplayButton, {}, 0, false},
       {"play after the map", &PauseGameScene::MapButton, &PauseGameScene::PlayButton, toMap, 1, true},
       {"the map after replay", &PauseGameScene::ReplayButton, &PauseGameScene::MapButton, toReplay, 1, true},
+      {"sound after the map", &PauseGameScene::MapButton, &PauseGameScene::SoundButton, toMap, 1, true},
+      {"music after play", &PauseGameScene::PlayButton, &PauseGameScene::MusicButton, {}, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -190,7 +193,11 @@ TEST_F(PauseGameSceneTest, TwoClicksInOneFrameAnswerThePauseOnce) {
     const Field* paused = CurrentField.get();
     RecordingAnalytics analytics;
     ClickCurrent(*(PauseGameSceneInstance.*c.First));
+    std::vector<bool> switches{Settings.Sound, Settings.Music};
+    std::map<std::string, std::string> saves = User.Files();
     ClickCurrent(*(PauseGameSceneInstance.*c.Second));
+    EXPECT_EQ(switches, (std::vector<bool>{Settings.Sound, Settings.Music}));
+    EXPECT_EQ(saves, User.Files());
     EXPECT_EQ(c.Events, analytics.Events);
     EXPECT_EQ(c.Interstitials, Interstitials);
     Frames(200);

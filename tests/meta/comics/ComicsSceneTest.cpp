@@ -100,6 +100,7 @@ class ComicsSceneTest : public MetaSceneTest {
   void ShowComic(int level, int condition) {
     CurrentLevelId = {level, 0};
     CurrentScene = nullptr;
+    PendingScene = nullptr;
     ComicsSceneInstance.Condition = condition;
     ComicsSceneInstance.SwitchTo();
     Frame();
@@ -115,6 +116,9 @@ class ComicsSceneTest : public MetaSceneTest {
     Frames(static_cast<int>(ComicsScene::PageTurnMs / FrameMs));
     Click(500, 400);
   }
+
+  // The scene asked to leave, and the hand-over has not carried it out yet.
+  static bool Leaving() { return PendingScene != nullptr; }
 
   static std::size_t UploadedPictures() {
     return static_cast<std::size_t>(std::count_if(
@@ -167,10 +171,10 @@ TEST_F(ComicsSceneTest, ThreePagesTurnOnTwoClicksAndTheThirdLeaves) {
   EXPECT_EQ(1, Scene.Page);
   TurnPage();
   EXPECT_EQ(2, Scene.Page);
-  EXPECT_FALSE(Scene.Leaving);
+  EXPECT_FALSE(Leaving());
   TurnPage();
   EXPECT_EQ(2, Scene.Page) << "the last page stays while the scene leaves";
-  EXPECT_TRUE(Scene.Leaving);
+  EXPECT_TRUE(Leaving());
   TurnPage();
   EXPECT_EQ(2, Scene.Page) << "a release during the fade-out turns nothing";
 }
@@ -188,7 +192,7 @@ TEST_F(ComicsSceneTest, AMissingSecondPagePictureEndsTheComicAfterTheFirst) {
   EXPECT_EQ(0, Scene.Page);
   TurnPage();
   EXPECT_EQ(0, Scene.Page);
-  EXPECT_TRUE(Scene.Leaving);
+  EXPECT_TRUE(Leaving());
 }
 
 TEST_F(ComicsSceneTest, TheSkipButtonLeavesAtAnyPage) {
@@ -197,7 +201,7 @@ TEST_F(ComicsSceneTest, TheSkipButtonLeavesAtAnyPage) {
   // The button's centre: 0.6 of its 64 pixels in from the top-right corner of the 1024 screen.
   Click(1024 - 38.4f, 38.4f);
   EXPECT_EQ(1, Scene.Page);
-  EXPECT_TRUE(Scene.Leaving);
+  EXPECT_TRUE(Leaving());
 }
 
 TEST_F(ComicsSceneTest, WithoutAComicToShowTheSceneLeavesAtOnce) {
@@ -220,7 +224,7 @@ TEST_F(ComicsSceneTest, WithoutAComicToShowTheSceneLeavesAtOnce) {
     }
     ShowComic(c.level, c.condition);
     EXPECT_EQ(ComicsScene::NoPage, Scene.Page) << c.label;
-    EXPECT_TRUE(Scene.Leaving) << c.label;
+    EXPECT_TRUE(Leaving()) << c.label;
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/gui/ButtonWithText.h"
 #include "engine/platform/Window.h"
@@ -60,6 +62,39 @@ TEST_F(QuitGameSceneTest, NoOnlyGoesBackToTheMap) {
   EXPECT_FALSE(QuitPosted());
   Settle();
   EXPECT_EQ(CurrentScene, &Map);
+}
+
+// Two clicks in one frame: the first answer alone stands. A stay is no quit for a later yes, and a
+// quit stays one.
+TEST_F(QuitGameSceneTest, TwoClicksInOneFrameAnswerOnce) {
+  using Pick = ButtonWithText* QuitGameScene::*;
+  struct Case {
+    const char* Label;
+    Pick First;
+    Pick Second;
+    bool Quits;
+  };
+  const Case cases[] = {
+      {"no, then yes", &QuitGameScene::NoButton, &QuitGameScene::YesButton, false},
+      {"yes, then no", &QuitGameScene::YesButton, &QuitGameScene::NoButton, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    GameWindow.QuitPosted = false;
+    Sound->OutputPaused = false;
+    if (CurrentScene != &Dialog) {
+      ASSERT_TRUE(GameHandOvers->OpenQuitDialog(Map));
+      Settle();
+    }
+    std::map<std::string, std::string> saves = User.Files();
+    Click(Dialog.*c.First);
+    Click(Dialog.*c.Second);
+    EXPECT_EQ(c.Quits, QuitPosted());
+    EXPECT_EQ(c.Quits, Sound->OutputPaused);
+    EXPECT_EQ(saves, User.Files());
+    Settle();
+    EXPECT_EQ(&Map, CurrentScene);
+  }
 }
 
 TEST_F(QuitGameSceneTest, BothAnswersLookAlikeAndCarryTheirWordsAtOneScale) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/gui/Button.h"
 #include "meta/MetaServices.h"
 #include "tests/meta/MenuSceneFixture.h"
@@ -48,6 +51,34 @@ TEST_F(RateGameSceneTest, LaterOnlyGoesBack) {
   Settle();
   EXPECT_EQ(CurrentScene, &Map);
   EXPECT_EQ(Settings.RateCount, 0);
+}
+
+// Two clicks in one frame: the first answer alone stands, rated or not, and as it was saved.
+TEST_F(RateGameSceneTest, TwoClicksInOneFrameAnswerOnce) {
+  using Pick = Button* RateGameScene::*;
+  struct Case {
+    const char* Label;
+    Pick First;
+    Pick Second;
+    int RateCount;
+  };
+  const Case cases[] = {
+      {"later, then rate", &RateGameScene::LaterButton, &RateGameScene::RateButton, 0},
+      {"rate, then later", &RateGameScene::RateButton, &RateGameScene::LaterButton, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Settings.RateCount = 4;
+    OpenOverMap();
+    Click(Dialog.*c.First);
+    std::map<std::string, std::string> saves = User.Files();
+    Click(Dialog.*c.Second);
+    EXPECT_EQ(c.RateCount, Settings.RateCount);
+    EXPECT_EQ(std::to_string(c.RateCount), SavedSetting("RateCount"));
+    EXPECT_EQ(saves, User.Files());
+    Settle();
+    EXPECT_EQ(&Map, CurrentScene);
+  }
 }
 
 TEST_F(RateGameSceneTest, ItDrawsTheMapBeneathDimmedAndItsTwoButtons) {

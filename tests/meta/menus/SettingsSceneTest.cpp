@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -137,6 +139,46 @@ TEST_F(SettingsSceneTest, InfoClosesTheDialogAndShowsTheCredits) {
   EXPECT_EQ(CurrentScene, &CreditsSceneInstance);
   EXPECT_EQ(CreditsSceneInstance.UnderlyingScene, nullptr);
   EXPECT_EQ(Dialog.CloseButton, nullptr) << "closed, its buttons gone";
+}
+
+// Two clicks in one frame: the first answer alone stands. After a close or the credits asked for,
+// no switch is turned and nothing is saved, and the scene asked for first is the one shown.
+TEST_F(SettingsSceneTest, TwoClicksInOneFrameAnswerOnce) {
+  using Pick = Button* SettingsScene::*;
+  struct Case {
+    const char* Label;
+    Pick First;
+    Pick Second;
+    BaseScene* Shown;
+  };
+  const Case cases[] = {
+      {"close, then info", &SettingsScene::CloseButton, &SettingsScene::InfoButton, &Map},
+      {"close, then sound", &SettingsScene::CloseButton, &SettingsScene::SoundButton, &Map},
+      {"close, then music", &SettingsScene::CloseButton, &SettingsScene::MusicButton, &Map},
+      {"close, then full screen", &SettingsScene::CloseButton, &SettingsScene::FullScreenButton, &Map},
+      {"close, then the cursor", &SettingsScene::CloseButton, &SettingsScene::CursorButton, &Map},
+      {"info, then close", &SettingsScene::InfoButton, &SettingsScene::CloseButton, &CreditsSceneInstance},
+      {"info, then sound", &SettingsScene::InfoButton, &SettingsScene::SoundButton, &CreditsSceneInstance},
+  };
+  auto switches = [] {
+    return std::vector<bool>{Settings.Sound, Settings.Music, Settings.FullScreen, Settings.CustomCursor};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    if (CurrentScene != &Map) {
+      Map.SwitchTo();
+      Settle();
+    }
+    OpenOverMap();
+    Click(Dialog.*c.First);
+    std::vector<bool> set = switches();
+    std::map<std::string, std::string> saves = User.Files();
+    Click(Dialog.*c.Second);
+    EXPECT_EQ(set, switches());
+    EXPECT_EQ(saves, User.Files());
+    Settle();
+    EXPECT_EQ(c.Shown, CurrentScene);
+  }
 }
 
 TEST_F(SettingsSceneTest, TheDialogDrawsTheMapDimmedAndItsPanelCentred) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -253,5 +254,41 @@ TEST_F(LevelEndSceneTest, NextGoesToTheMapWithTheAvatarWalkingOn) {
     LevelId to = moves ? c.Next : LevelId{};
     EXPECT_EQ(from, MapSceneInstance.MoveFromLevel);
     EXPECT_EQ(to, MapSceneInstance.MoveToLevel);
+  }
+}
+
+// Two clicks in one frame, as a double click on a slow frame brings them: the first answer alone
+// stands; the second moves no level on, asks for no other scene and saves nothing.
+TEST_F(LevelEndSceneTest, TwoClicksInOneFrameAnswerOnce) {
+  constexpr Point Next{916, 1190};
+  constexpr Point Replay{620, 1190};
+  constexpr Point Close{1364, 214};
+  struct Case {
+    const char* Label;
+    Point First;
+    Point Second;
+    BaseScene* Asked;
+    LevelId Current;
+  };
+  const Case cases[] = {
+      {"next, then replay", Next, Replay, &MapSceneInstance, {2, 0}},
+      {"replay, then next", Replay, Next, &SelectBoosterSceneInstance, {1, 0}},
+      {"close, then next", Close, Next, &MapSceneInstance, {1, 0}},
+      {"next twice", Next, Next, &MapSceneInstance, {2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    MapSceneInstance.MoveFromLevel = MapSceneInstance.MoveToLevel = LevelId{};
+    CurrentLevelId = {1, 0};
+    EndLevel(true, 100);
+    Show(Scene);
+    Tap(c.First.x, c.First.y);
+    LevelId moveTo = MapSceneInstance.MoveToLevel;
+    std::map<std::string, std::string> saves = Folders.User.Files();
+    Tap(c.Second.x, c.Second.y);
+    EXPECT_EQ(c.Asked, PendingScene);
+    EXPECT_EQ(c.Current, CurrentLevelId);
+    EXPECT_EQ(moveTo, MapSceneInstance.MoveToLevel);
+    EXPECT_EQ(saves, Folders.User.Files());
   }
 }

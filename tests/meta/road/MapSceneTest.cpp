@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,53 @@ TEST_F(MapSceneTest, ATapOnALockedLevelDoesNothing) {
   EXPECT_EQ(nullptr, PendingScene);
   EXPECT_EQ(-1, CurrentLevelId.Id);
   EXPECT_TRUE(SoundsPlayed().empty());
+}
+
+// Two clicks in one frame: the first answer alone stands. A second level opens no selection of its
+// own, and neither a dialog nor a level follows what was asked for first.
+TEST_F(MapSceneTest, TwoClicksInOneFrameAnswerOnce) {
+  enum Target { LevelOne, LevelTwo, SettingsButton, CloseButton };
+  struct Case {
+    const char* Label;
+    Target First;
+    Target Second;
+    BaseScene* Asked;
+    int Level;
+  };
+  const Case cases[] = {
+      {"two levels", LevelOne, LevelTwo, &SelectBoosterSceneInstance, 1},
+      {"a level, then the settings", LevelOne, SettingsButton, &SelectBoosterSceneInstance, 1},
+      {"the settings, then a level", SettingsButton, LevelTwo, &SettingsSceneInstance, -1},
+      {"the quit question, then a level", CloseButton, LevelOne, &QuitGameSceneInstance, -1},
+  };
+  Open();
+  SetProgress(2, LevelEntry::Open);
+  auto at = [this](Target target) {
+    switch (target) {
+      case LevelOne:
+        return Map.LevelButtonCentre({1, 0});
+      case LevelTwo:
+        return Map.LevelButtonCentre({2, 0});
+      case SettingsButton:
+        return Point{Map.SettingsButton->CenterX, Map.SettingsButton->CenterY};
+      case CloseButton:
+        return Point{Map.CloseButton->CenterX, Map.CloseButton->CenterY};
+    }
+    return Point{};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    CurrentLevelId = {};
+    Show(Map);
+    Point first = at(c.First);
+    Point second = at(c.Second);
+    Tap(first.x, first.y);
+    std::map<std::string, std::string> saves = Folders.User.Files();
+    Tap(second.x, second.y);
+    EXPECT_EQ(c.Asked, PendingScene);
+    EXPECT_EQ(c.Level, CurrentLevelId.Id);
+    EXPECT_EQ(saves, Folders.User.Files());
+  }
 }
 
 TEST_F(MapSceneTest, AReleasedDragCoastsAndSlowsByTenPixelsAFrame) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ constexpr Point SecondSlot{768, 880};
 constexpr Point FriendSlot{1088, 880};
 constexpr Point PlayButton{768, 1262};
 constexpr Point CloseButton{1364, 214};
+constexpr Point InfoButton{1262, 880};
 
 class SelectBoosterSceneTest : public MapLoopFixture {
  protected:
@@ -291,7 +293,43 @@ TEST_F(SelectBoosterSceneTest, ItRemindsThePlayerToComeBackAndOfTheFriendsBooste
       << "the last friends' booster spent: the player hears when it is back";
 }
 
-TEST_F(SelectBoosterSceneTest, ACloseWhileTheSelectionFadesOutTowardsTheLevelPaysNothing) {
+// Clicks before the hand-over: the first answer alone stands. The booster information gives way
+// to no level and the level to no information or map, and nothing more is paid or saved.
+TEST_F(SelectBoosterSceneTest, TwoClicksBeforeTheHandOverAnswerOnce) {
+  struct Case {
+    const char* Label;
+    Point First;
+    Point Second;
+    int FramesBetween;
+  };
+  const Case cases[] = {
+      {"the booster information, then play", InfoButton, PlayButton, 0},
+      {"the booster information, then close", InfoButton, CloseButton, 0},
+      {"play, then the booster information", PlayButton, InfoButton, 0},
+      {"play, then close as the selection fades out", PlayButton, CloseButton, 1},
+  };
+  InstallMetaServices();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Settings.Money = {0, 500, 5, 1};
+    OpenFor(5);
+    Tap(SecondSlot.x, SecondSlot.y);
+    Tap(c.First.x, c.First.y);
+    Frames(c.FramesBetween);
+    BaseScene* asked = PendingScene;
+    ASSERT_NE(nullptr, asked);
+    std::map<std::string, std::string> saves = Folders.User.Files();
+    Tap(c.Second.x, c.Second.y);
+    EXPECT_EQ(asked, PendingScene);
+    EXPECT_EQ((std::vector<bool>{false, true, false}), SlotsOn());
+    EXPECT_EQ(500, Settings.Money[GoldResource]);
+    EXPECT_EQ(saves, Folders.User.Files());
+  }
+}
+
+// No click can ask for another scene once the selection has asked for the level, but another
+// request may still replace it: the picks are then not paid.
+TEST_F(SelectBoosterSceneTest, ASwitchElsewhereWhileTheSelectionFadesOutTowardsTheLevelPaysNothing) {
   InstallMetaServices();
   RecordingAnalytics analytics;
   Settings.Money = {0, 500, 5, 1};
@@ -300,8 +338,7 @@ TEST_F(SelectBoosterSceneTest, ACloseWhileTheSelectionFadesOutTowardsTheLevelPay
   Tap(FriendSlot.x, FriendSlot.y);
   Tap(PlayButton.x, PlayButton.y);
   Frame();
-  Tap(CloseButton.x, CloseButton.y);
-  ASSERT_EQ(&MapSceneInstance, PendingScene) << "the close replaced the level";
+  GameHandOvers->OpenMapScene();
   Frames(4);
   EXPECT_EQ(&MapSceneInstance, CurrentScene);
   EXPECT_EQ(500, Settings.Money[GoldResource]);

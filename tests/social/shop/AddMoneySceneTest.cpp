@@ -116,10 +116,27 @@ TEST_F(AddMoneySceneTest, WithANetworkAndAStoreAGoldItemIsLoggedAndBought) {
   EXPECT_EQ(Log, (CallLog{"store purchase gold_3_chest"}));
   EXPECT_EQ(Analytics.Events, (std::vector<std::string>{"init", "text 6 'gold_3_chest' ''"}));
   EXPECT_TRUE(Boxes.Boxes.empty());
+  RunFrames(1);
   Click(Shop.SecondTabButton);
   RunFrames(1);
+  ASSERT_FALSE(Shop.GoldTab);
   Click(Item("coins_1").Button);
   EXPECT_EQ(Log.size(), 1u) << "the second tab's items take no action";
+}
+
+// A purchase answers the click that made it: a second item clicked in the same frame, as a double
+// click on a slow frame brings it, is not bought, while one clicked in a later frame is.
+TEST_F(AddMoneySceneTest, AnItemClickedInTheFrameOfAPurchaseIsNotBought) {
+  ListTestCatalogue();
+  AttachStore();
+  NetworkLayerInstance = std::make_unique<UsableNetwork>();
+  OpenShopOver(true);
+  Click(Item("gold_3_chest").Button);
+  Click(Item("gold_1_small").Button);
+  EXPECT_EQ(Log, (CallLog{"store purchase gold_3_chest"}));
+  RunFrames(1);
+  Click(Item("gold_1_small").Button);
+  EXPECT_EQ(Log, (CallLog{"store purchase gold_3_chest", "store purchase gold_1_small"}));
 }
 
 TEST_F(AddMoneySceneTest, AVideoProductGetsTheVideoButtonAndBuysNothing) {

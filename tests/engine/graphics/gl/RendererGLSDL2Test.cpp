@@ -585,6 +585,58 @@ class FullScreenOnX : public RealWindow {
         << "the last move reached the game at " << LastMove.x << ", " << LastMove.y << ", not " << x << ", " << y;
   }
 
+  // The pointer put at a place on the screen, and seen there by the game.
+  void RestPointerOnScreen(int x, int y) {
+    int left = 0;
+    int top = 0;
+    View->Position(left, top);
+    View->MovePointerToScreen(x, y);
+    auto seen = [&] { return LastMove.x == static_cast<float>(x - left) && LastMove.y == static_cast<float>(y - top); };
+    ASSERT_TRUE(TakeEventsUntil(seen)) << "the pointer reached the game at " << LastMove.x << ", " << LastMove.y;
+  }
+
+  // The switch made, and events taken until the window stands where the switch puts it: over the
+  // screen, or centred as a window, or where it was while the window manager is still to act.
+  void SwitchAndSettle(bool fullScreen) {
+    int x = 0;
+    int y = 0;
+    View->Position(x, y);
+    int left = fullScreen ? (WithStandIn ? x : 0) : (ScreenWidth - WindowedWidth) / 2;
+    int top = fullScreen ? (WithStandIn ? y : 0) : (ScreenHeight - WindowedHeight) / 2;
+    GameWindow->SetFullscreen(fullScreen);
+    ASSERT_TRUE(TakeEventsUntil([&] {
+      View->Position(x, y);
+      return x == left && y == top;
+    })) << "the window stands at " << x << ", " << y << ", not " << left << ", " << top;
+  }
+
+  // The window moves under the pointer at rest at every switch, and the pointer stays where the
+  // player's hand left it.
+  void ExpectPointerToStayAcrossSwitches() {
+    // Inside the full-screen window and the centred one alike.
+    int restX = ScreenWidth / 2 + 46;
+    int restY = ScreenHeight / 2 - 4;
+    RestPointerOnScreen(restX, restY);
+    if (HasFatalFailure()) return;
+    struct Case {
+      const char* Label;
+      bool FullScreen;
+    } cases[] = {{"back to a window", false},
+                 {"into full screen", true},
+                 {"back to a window again", false},
+                 {"into full screen again", true}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.Label);
+      SwitchAndSettle(c.FullScreen);
+      if (HasFatalFailure()) return;
+      int x = 0;
+      int y = 0;
+      View->PointerOnScreen(x, y);
+      EXPECT_EQ(x, restX);
+      EXPECT_EQ(y, restY);
+    }
+  }
+
   static constexpr float Marker = 16;
 
   // Set by a derived SetUp before this one's: a stand-in says a window manager carries the switch out.
@@ -653,6 +705,11 @@ TEST_P(FullScreenWithoutWindowManager, LeavingGivesBackTheWindowedSizeCentred) {
   EXPECT_EQ(GameWindow->ClientHeight, WindowedHeight);
   EXPECT_EQ(GL->GetWidth(), WindowedWidth);
   EXPECT_EQ(GL->GetHeight(), WindowedHeight);
+
+  Shown shown = DrawUntilCornersShow("windowed-after-full-screen");
+  EXPECT_EQ(shown.Width, WindowedWidth);
+  EXPECT_EQ(shown.Height, WindowedHeight);
+  ExpectCornersShown(shown);
 }
 
 // The window moves under a pointer at rest, and the pointer's place in it with it.
@@ -666,28 +723,22 @@ TEST_P(FullScreenWithoutWindowManager, AClickBeforeAnyMotionAfterASwitchLandsWhe
   int restY = ScreenHeight / 2 + 5;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
-    int x = 0;
-    int y = 0;
-    View->Position(x, y);
-    View->MovePointerToScreen(restX, restY);
-    auto seen = [&] {
-      return LastMove.x == static_cast<float>(restX - x) && LastMove.y == static_cast<float>(restY - y);
-    };
-    ASSERT_TRUE(TakeEventsUntil(seen)) << "the pointer reached the game at " << LastMove.x << ", " << LastMove.y;
-
-    GameWindow->SetFullscreen(c.FullScreen);
-    int left = c.FullScreen ? 0 : (ScreenWidth - WindowedWidth) / 2;
-    int top = c.FullScreen ? 0 : (ScreenHeight - WindowedHeight) / 2;
-    ASSERT_TRUE(TakeEventsUntil([&] {
-      View->Position(x, y);
-      return x == left && y == top;
-    })) << "the window stayed at " << x << ", " << y;
+    RestPointerOnScreen(restX, restY);
+    SwitchAndSettle(c.FullScreen);
+    if (HasFatalFailure()) return;
+    int left = 0;
+    int top = 0;
+    View->Position(left, top);
     Pressed = false;
     View->ClickFromOutside();
     ASSERT_TRUE(TakeEventsUntil([&] { return Pressed; })) << "the click never reached the game";
     EXPECT_EQ(LastPress.x, static_cast<float>(restX - left));
     EXPECT_EQ(LastPress.y, static_cast<float>(restY - top));
   }
+}
+
+TEST_P(FullScreenWithoutWindowManager, ThePointerStaysWhereItIsAcrossEverySwitch) {
+  ExpectPointerToStayAcrossSwitches();
 }
 
 TEST_P(FullScreenWithoutWindowManager, AWindowGivenTheFocusAsItReturnsToFullScreenIsToldWhileTheGameWaits) {
@@ -742,6 +793,10 @@ TEST_P(FullScreenUnderAWindowManager, AWindowManagerThatCarriesTheSwitchOutLater
   EXPECT_EQ(GL->GetHeight(), ScreenHeight);
   ExpectCornersShown(DrawUntilCornersShow("fullscreen-carried-out-later"));
   ExpectPointerOnTheBottomRightMarker();
+}
+
+TEST_P(FullScreenUnderAWindowManager, ThePointerStaysWhereItIsAcrossEverySwitch) {
+  ExpectPointerToStayAcrossSwitches();
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptIn, ReadbackScene, testing::Values(KeptIn::BackBuffer, KeptIn::OwnPicture), KeptInName);

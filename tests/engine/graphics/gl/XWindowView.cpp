@@ -78,6 +78,18 @@ void XWindowView::MovePointerToScreen(int x, int y) const {
   XCloseDisplay(outside);
 }
 
+void XWindowView::PointerOnScreen(int& x, int& y) const {
+  x = y = 0;
+  if (!IsX11()) return;
+  auto* display = static_cast<Display*>(XDisplay);
+  ::Window root = 0;
+  ::Window child = 0;
+  int windowX = 0;
+  int windowY = 0;
+  unsigned int buttons = 0;
+  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &buttons);
+}
+
 void XWindowView::ClickFromOutside() const {
   Display* outside = XOpenDisplay(nullptr);
   if (!outside) return;

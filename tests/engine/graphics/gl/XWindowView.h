@@ -23,6 +23,8 @@ class XWindowView {
   // Moves the pointer to a pixel of the window, or of the screen, as a player's hand would.
   void MovePointerTo(int x, int y) const;
   void MovePointerToScreen(int x, int y) const;
+  // Where the pointer is on the screen, as the server has it now.
+  void PointerOnScreen(int& x, int& y) const;
   // A left click where the pointer is, sent to the window from a connection of its own with the
   // place the server gives the pointer in the window.
   void ClickFromOutside() const;

@@ -1,58 +1,13 @@
 #include "engine/platform/sdl/PlatformSDL2.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/engine/platform/sdl/PlatformSDL2TestSupport.h"
+
 namespace {
-
-constexpr int PollsPerEvent = 3;
-
-// SDL's dummy video driver, asked for by name, opens no window and needs no display, yet takes
-// the events pushed onto its queue.
-class PlatformSDL2Test : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (!Platform.Init()) GTEST_SKIP() << "SDL without its dummy driver: " << Platform.Error();
-    WindowEvent drained;
-    while (Platform.PollEvent(drained)) {
-    }
-  }
-  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
-
-  // What the window makes of one SDL event: "none", or the kind and its values.
-  std::string Translated(SDL_Event sdlEvent) {
-    SDL_PushEvent(&sdlEvent);
-    WindowEvent event;
-    if (!PollPatiently(event)) return "none";
-    std::string text = std::to_string(static_cast<int>(event.Type));
-    if (event.Type == WindowEvent::Kind::Wheel) return text + " wheel " + std::to_string(event.WheelDelta);
-    return text + " at " + std::to_string(static_cast<int>(event.X)) + "," + std::to_string(static_cast<int>(event.Y));
-  }
-
-  // SDL ends a poll at the marker its own event pump leaves in the queue, so an empty poll is
-  // tried again.
-  bool PollPatiently(WindowEvent& event) {
-    for (int poll = 0; poll < PollsPerEvent; ++poll) {
-      if (Platform.PollEvent(event)) return true;
-    }
-    return false;
-  }
-
-  PlatformSDL2 Platform;
-};
-
-SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
-  SDL_Event event{};
-  event.button.type = type;
-  event.button.button = button;
-  event.button.x = x;
-  event.button.y = y;
-  return event;
-}
 
 SDL_Event Wheel(int y, Uint32 direction) {
   SDL_Event event{};
@@ -67,10 +22,6 @@ SDL_Event WindowChange(Uint8 change) {
   event.window.type = SDL_WINDOWEVENT;
   event.window.event = change;
   return event;
-}
-
-std::string Expected(WindowEvent::Kind kind, const std::string& rest) {
-  return std::to_string(static_cast<int>(kind)) + " " + rest;
 }
 
 }  // namespace

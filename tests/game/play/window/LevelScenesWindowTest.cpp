@@ -1,8 +1,8 @@
-// Pictures of the in-level screens in a real window at each screen shape the layouts are made for
-// and at the windowed clients of a 16:9, a 4:3 and a tall screen, kept for a person to judge: for
-// a tile, a collect and a score level the goal panel at the start, the HUD in play and the offer to
-// continue; the not-enough-gold dialog over the collect level and over its offer to continue; and
-// tutorial steps over the top and the lower rows.
+// Pictures of the in-level screens in a real window at each screen shape the layouts are made for,
+// at the windowed clients of a 16:9, a 4:3 and a tall screen and on a square screen, kept for a
+// person to judge: for a tile, a collect and a score level the goal panel at the start, the HUD in
+// play and the offer to continue; the not-enough-gold dialog over the collect level and over its
+// offer to continue; and tutorial steps over the top and the lower rows.
 
 #include <gtest/gtest.h>
 
@@ -37,14 +37,16 @@ constexpr int MostFrames = 2000;
 // The tutorial's panel has dropped in and shown its arrow this long into its step (ms).
 constexpr float TutorialPanelShownMs = 600.0f;
 
-// The shapes the layouts are made for, and the windowed clients of a 16:9, a 4:3 and a tall screen.
+// The shapes the layouts are made for, the windowed clients of a 16:9, a 4:3 and a tall screen, and
+// a square screen, where the field beside the HUD leaves the least room right of its middle.
 struct LevelShape {
   int Width;
   int Height;
   const char* Name;
 };
 constexpr LevelShape LevelShapes[] = {{1280, 720, "1280x720"}, {1024, 768, "1024x768"}, {768, 1024, "768x1024"},
-                                      {1024, 576, "1024x576"}, {819, 614, "819x614"},   {614, 819, "614x819"}};
+                                      {1024, 576, "1024x576"}, {819, 614, "819x614"},   {614, 819, "614x819"},
+                                      {1024, 1024, "1024x1024"}};
 
 // A level of each goal the HUD shows in its own way, with the name its pictures go by; the collect
 // level also sells an action the player cannot pay for.

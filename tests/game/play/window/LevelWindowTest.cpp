@@ -332,7 +332,7 @@ class LevelWindowTest : public testing::TestWithParam<int> {
   // A first launch shows the opening comic before level 1: the player skips it.
   static void SkipComic() {
     ComicsScene& comic = ComicsSceneInstance;
-    if (CurrentScene == &comic && comic.State == SceneShown && !comic.Leaving) comic.OnBack();
+    if (CurrentScene == &comic && comic.State == SceneShown && !comic.HasAnswered()) comic.OnBack();
   }
 
   // Level 1 comes first on a first launch; another level replaces it as the booster selection would.

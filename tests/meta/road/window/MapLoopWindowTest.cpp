@@ -189,7 +189,7 @@ class Trip {
   void InTheLevel() {
     // Level 1 has its opening comic first: the player skips it.
     ComicsScene& comic = ComicsSceneInstance;
-    if (Shown(comic) && !comic.Leaving) comic.OnBack();
+    if (Shown(comic) && !comic.HasAnswered()) comic.OnBack();
     if (CurrentScene == &LevelEndSceneInstance) {
       Advance();
       return;
