@@ -6,28 +6,30 @@
 #include "game/field/Cell.h"
 #include "game/level/LevelMode.h"
 
+// Lightnings earned (one for a chain of eight) strike their row and column alike, wherever they land.
+constexpr const char* CrossLightnings = "   LightningBonusIdx=1\n";
+
 // Levels that are one chain from their end, as a level file writes them (plain text): a few cells
-// of four colours, a row of three chips of colour 1 to make the chain of the last move of, and
-// what the level's end does after it. One star from CompleteScore on; the others are out of reach.
+// of four colours, one chain of colour 1 to make with the last move, and what the level's end does
+// after it. One star from CompleteScore on; the others are out of reach.
 struct EndingLevel {
-  const char* Label;
-  int Mode;
-  int Moves;
-  int CompleteScore;
+  const char* Label = "";
+  int Mode = ScoreGoal;
+  int Moves = 1;
+  int CompleteScore = 0;
   std::vector<std::string> Rows;
   std::vector<Cell> LastChain;
   // The goal stands reached once the chain is gone, before any leftover goes off.
-  bool ReachedByTheChain;
+  bool ReachedByTheChain = false;
   // Where watching the end leads.
-  bool Won;
-  // Further keys of the level.
-  std::string Keys;
+  bool Won = false;
 
   std::string Text() const {
     std::string text = "<Level>\n{\n   SetName=meadow_\n   Mode=" + std::to_string(Mode) +
                        "\n   Subset={1, 2, 3, 4}\n   Random={1, 1, 1, 1}\n   ChipsToCut={ }\n   BonusesToCut={ }\n"
                        "   FullMoves=" + std::to_string(Moves) + "\n   CompleteScore=" + std::to_string(CompleteScore) +
-                       "\n   SilverScore=1000000\n   GoldScore=2000000\n   InGameActions={ }\n" + Keys + "   Field={\n";
+                       "\n   SilverScore=1000000\n   GoldScore=2000000\n   InGameActions={ }\n" + CrossLightnings +
+                       "   Field={\n";
     for (const std::string& row : Rows) text += "      " + row + "\n";
     return text + "   }\n}\n";
   }
@@ -44,42 +46,71 @@ constexpr const char* NoCells = "- - - - - - - -";
 // and a bonus striking a row of eight chips 800: the scores to pass with a leftover's points.
 constexpr int PointsOfThreeChips = 300;
 constexpr int PointsOfEightChips = 1300;
-// A chain of eight earns a lightning bonus that strikes its row and column alike, wherever it lands.
-constexpr const char* CrossLightnings = "   LightningBonusIdx=1\n";
 
 inline EndingLevel LeftoverClearsTheChips() {
-  return {"a leftover row bonus clears the last chips", ClearChipsGoal, 1, 100,
-          {NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", NoCells, "2j 3 4 - - - - -"}, ChainInRow5,
-          false, true};
+  return {.Label = "a leftover row bonus clears the last chips",
+          .Mode = ClearChipsGoal,
+          .Moves = 1,
+          .CompleteScore = 100,
+          .Rows = {NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", NoCells, "2j 3 4 - - - - -"},
+          .LastChain = ChainInRow5,
+          .ReachedByTheChain = false,
+          .Won = true};
 }
 
 inline EndingLevel LeftoverPassesTheTarget() {
-  return {"the leftover's points pass the target", ScoreGoal, 1, PointsOfThreeChips + 100,
-          {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", "2j 3 4 2 3 4 2 3"}, ChainInRow6,
-          false, true};
+  return {.Label = "the leftover's points pass the target",
+          .Mode = ScoreGoal,
+          .Moves = 1,
+          .CompleteScore = PointsOfThreeChips + 100,
+          .Rows = {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", "2j 3 4 2 3 4 2 3"},
+          .LastChain = ChainInRow6,
+          .ReachedByTheChain = false,
+          .Won = true};
 }
 
 inline EndingLevel LeftoverBreaksTheLastLayer() {
-  return {"a leftover breaks the last tile layer", TileLayersGoal, 1, 100,
-          {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", "2j 3y 4 - - - - -"}, ChainInRow6,
-          false, true};
+  return {.Label = "a leftover breaks the last tile layer",
+          .Mode = TileLayersGoal,
+          .Moves = 1,
+          .CompleteScore = 100,
+          .Rows = {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", "2j 3y 4 - - - - -"},
+          .LastChain = ChainInRow6,
+          .ReachedByTheChain = false,
+          .Won = true};
 }
 
 inline EndingLevel LeftoverMissesTheLastLayer() {
-  return {"the leftover misses the last tile layer: a loss, paid by the score's star", TileLayersGoal, 1, 100,
-          {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - 3y", "2j 3 4 - - - - -"}, ChainInRow6,
-          false, false};
+  return {.Label = "the leftover misses the last tile layer: a loss, paid by the score's star",
+          .Mode = TileLayersGoal,
+          .Moves = 1,
+          .CompleteScore = 100,
+          .Rows = {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - 3y", "2j 3 4 - - - - -"},
+          .LastChain = ChainInRow6,
+          .ReachedByTheChain = false,
+          .Won = false};
 }
 
 inline EndingLevel ChipsClearedWithAMoveToSpare() {
-  return {"the last chips cleared with a move to spare: the end bonus", ClearChipsGoal, 2, 100,
-          {NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", NoCells, NoCells}, ChainInRow5, true, true};
+  return {.Label = "the last chips cleared with a move to spare: the end bonus",
+          .Mode = ClearChipsGoal,
+          .Moves = 2,
+          .CompleteScore = 100,
+          .Rows = {NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 - - - - -", NoCells, NoCells},
+          .LastChain = ChainInRow5,
+          .ReachedByTheChain = true,
+          .Won = true};
 }
 
 inline EndingLevel EarnedBonusPassesTheTarget() {
-  return {"a bonus the last chain earns lands after it, and its strike passes the target", ScoreGoal, 1,
-          PointsOfEightChips + 100, {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 1 1 1 1 1"},
-          ChainOfRow7, false, true, CrossLightnings};
+  return {.Label = "a bonus the last chain earns lands after it, and its strike passes the target",
+          .Mode = ScoreGoal,
+          .Moves = 1,
+          .CompleteScore = PointsOfEightChips + 100,
+          .Rows = {NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, NoCells, "1 1 1 1 1 1 1 1"},
+          .LastChain = ChainOfRow7,
+          .ReachedByTheChain = false,
+          .Won = true};
 }
 
 inline std::vector<EndingLevel> EndingLevels() {
