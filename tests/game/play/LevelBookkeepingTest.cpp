@@ -136,10 +136,15 @@ class LevelBookkeepingTest : public GameSceneFixture {
     return points;
   }
 
-  // The window's deactivation pauses the level between two frames, and the pause dialog's map
-  // leaves it from where it stood; the offer to continue is never shown on the way.
-  static void LeaveForTheMap(const EndPoint& at) {
-    GameSceneInstance.OnPause();
+  // The pause button, or the window's deactivation, pauses the level between two frames, and the
+  // pause dialog's map leaves it from where it stood; the offer to continue is never shown on the
+  // way.
+  static void LeaveForTheMap(const EndPoint& at, bool byPauseButton) {
+    if (byPauseButton) {
+      Click(*GameSceneInstance.PauseButton);
+    } else {
+      GameSceneInstance.OnPause();
+    }
     // The level fades out over frames of a millisecond, too short for the field to move on.
     for (int frame = 0; frame < 10 && CurrentScene != &PauseGameSceneInstance; ++frame) Frame(1.0f);
     ASSERT_EQ(&PauseGameSceneInstance, CurrentScene);
@@ -229,9 +234,9 @@ TEST_F(LevelBookkeepingTest, ALevelLeftAfterItsGoalIsBookedAsWonWithTheRestOfIts
 }
 
 // The bonuses left on the field decide these ends after the last move: each is watched to the next
-// scene, then played again and left through the pause dialog at each point it passed, from the
-// removal of the last move's chain to the pause before the win or the loss; each leave books what
-// watching booked.
+// scene, then played again and left through the pause dialog (opened by its button or by the
+// window's deactivation) at each point it passed, from the removal of the last move's chain to the
+// pause before the win or the loss; each leave books what watching booked.
 TEST_F(LevelBookkeepingTest, AnEndLeftAtAnyPointIsBookedAsWatchingItBooks) {
   for (const EndingLevel& end : EndingLevels()) {
     SCOPED_TRACE(end.Label);
@@ -249,12 +254,16 @@ TEST_F(LevelBookkeepingTest, AnEndLeftAtAnyPointIsBookedAsWatchingItBooks) {
     ASSERT_NE(points.end(), leads);
     EXPECT_EQ(end.Won ? Won : ContinueOffer, leads->State);
     for (auto point = points.begin(); point != leads; ++point) {
-      SCOPED_TRACE(point->Label());
+      std::size_t passed = static_cast<std::size_t>(point - points.begin()) + 1;
+      // Every other leave is by the pause button, where the HUD takes it (not in the pauses before
+      // a win or a loss).
+      bool byPauseButton = passed % 2 == 0 && point->State != WinPause && point->State != FailPause;
+      SCOPED_TRACE(point->Label() + (byPauseButton ? ", by the pause button" : ", by the window's deactivation"));
       Restart();
       MakeLastChain(end);
-      std::vector<EndPoint> replayed = Watch(static_cast<std::size_t>(point - points.begin()) + 1);
+      std::vector<EndPoint> replayed = Watch(passed);
       ASSERT_EQ(*point, replayed.back()) << "the replay stands where the watched end stood";
-      LeaveForTheMap(*point);
+      LeaveForTheMap(*point, byPauseButton);
       ExpectSameBooking(watched, Booked());
     }
   }
