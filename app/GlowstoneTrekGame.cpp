@@ -69,6 +69,8 @@ void GlowstoneTrekGame::RenderFrame() {
 }
 
 void GlowstoneTrekGame::ShutdownGame() {
+  // A level closed with the game is booked while all it books into still stands.
+  GameSceneInstance.CloseAtQuit();
   CurrentField.reset();
   ShutdownFX();
   ShutdownSocialServices();

@@ -1,5 +1,7 @@
 #include "game/field/LevelEnd.h"
 
+#include <algorithm>
+
 #include "engine/EngineServices.h"
 #include "game/GameServices.h"
 #include "game/field/BonusStrikes.h"
@@ -14,6 +16,41 @@ constexpr int PopupFirstRow = 2;
 constexpr int PopupRows = 4;
 constexpr int PopupFirstColumn = 1;
 constexpr int PopupColumns = 6;
+constexpr float MsPerSecond = 1000.0f;
+// More steps than any level's end takes: a guard against an end that would never settle.
+constexpr int MostLevelEndSteps = 100000;
+
+// Where the field stands in the level's end: the states the end runs through go on by themselves;
+// those it leads to wait for the player or the scene.
+enum class EndStage { NotInEnd, Running, Reached };
+
+EndStage StageOf(const Field& field) {
+  switch (field.State) {
+    case WaitBonuses:
+    case EndBonus:
+    case DetonateLeftovers:
+    case WinPause:
+    case FailPause:
+      return EndStage::Running;
+    case RemoveChain:
+    case Refill:
+      // Only the removals of the leftover bonuses belong to the end; a chain's own leads back to
+      // play or into the end.
+      return field.NoMoveCount ? EndStage::Running : EndStage::NotInEnd;
+    case ContinueOffer:
+    case Won:
+    case Failed:
+      return EndStage::Reached;
+    default:
+      return EndStage::NotInEnd;
+  }
+}
+
+// The state's time passes on the level clock, which runs through the end as in play.
+void EndStateAtOnce(Field& field) {
+  if (CurrentLevel.IsTimed()) CurrentLevel.Elapsed += std::max(0.0f, field.StateTimer) / MsPerSecond;
+  field.OnStateTimerEnded();
+}
 
 void UseUpOneStep() {
   if (CurrentLevel.IsTimed()) {
@@ -75,39 +112,18 @@ void DetonateNextLeftover(Field& field) {
   }
 }
 
-bool IsLevelEndState(FieldState state) {
-  switch (state) {
-    case WaitBonuses:
-    case EndBonus:
-    case DetonateLeftovers:
-    case RemoveChain:
-    case Refill:
-    case WinPause:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsInLevelEnd(const Field& field) { return StageOf(field) != EndStage::NotInEnd; }
 
-bool IsWinningEndUnderWay(const Field& field) {
-  switch (field.State) {
-    case WinPause:
-      return true;
-    case WaitBonuses:
-    case EndBonus:
-    case DetonateLeftovers:
-      return CurrentLevel.IsGoalReached(field.Grid);
-    case RemoveChain:
-    case Refill:
-      // Only the removals of the leftover bonuses belong to the end; a chain's own leads back to
-      // play or into the end.
-      return field.NoMoveCount && CurrentLevel.IsGoalReached(field.Grid);
-    default:
-      return false;
-  }
+bool HasLevelEndBegun(const Field& field) {
+  return IsInLevelEnd(field) || (IsChainRemovalUnderWay(field) && !CurrentLevel.HasMovesOrTimeLeft());
 }
 
 bool IsChainRemovalUnderWay(const Field& field) {
   bool removing = field.State == Detonate || field.State == RemoveChain || field.State == Refill;
   return removing && !field.NoMoveCount;
+}
+
+void PlayOutLevelEnd(Field& field) {
+  for (int step = 0; step < MostLevelEndSteps && IsChainRemovalUnderWay(field); ++step) EndStateAtOnce(field);
+  for (int step = 0; step < MostLevelEndSteps && StageOf(field) == EndStage::Running; ++step) EndStateAtOnce(field);
 }

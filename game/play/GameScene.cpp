@@ -15,6 +15,7 @@
 #include "game/play/ComposedBoard.h"
 #include "game/field/FieldMarks.h"
 #include "game/field/InGameActions.h"
+#include "game/field/LevelEnd.h"
 #include "game/field/TutorialSteps.h"
 #include "game/play/ActionSlots.h"
 #include "game/play/GameFXHost.h"
@@ -93,6 +94,7 @@ GameScene::GameScene() { LayoutNames = {SceneLayout, GoalLayout}; }
 // Level start.
 
 void GameScene::Open() {
+  LevelOpen = true;
   GameFieldScene = this;
   GameHudAnchors = &InLevelHudAnchors;
   Resume();
@@ -143,11 +145,16 @@ void GameScene::Close(bool returning) {
   // The level is left for good, also when a dialog it asked for was replaced by the hand-over
   // after its end: its HUD goes with it rather than staying frozen over the next scene.
   Covered = false;
+  LevelOpen = false;
   BaseScene::Close(returning);
   LevelBoard.Release();
   if (CurrentField) BookLevelEnd(*CurrentField);
   TutorialArrowAllowed = false;
   TutorialPanelSliding = false;
+}
+
+void GameScene::CloseAtQuit() {
+  if (LevelOpen && CurrentField && HasLevelEndBegun(*CurrentField)) Close(false);
 }
 
 void GameScene::Resume() {

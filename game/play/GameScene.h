@@ -67,6 +67,11 @@ class GameScene : public BaseScene, public FieldScene {
   // Analytics of a purchase: the level, the value and the price's points (codes below 60 only).
   void LogSpending(int eventCode, int value, int price) override;
 
+  // At the quit message: a level whose end has begun, shown or beneath one of its dialogs, is
+  // closed as the pause dialog's map closes it, which books it and writes the saves; a level in
+  // play stays unbooked.
+  void CloseAtQuit();
+
   // The continue offer's purchase: with enough gold, a moves level gets more moves and a timed
   // level exactly the extra seconds, and the field plays on; otherwise the not-enough-money dialog
   // opens over the given scene and nothing changes.
@@ -117,4 +122,6 @@ class GameScene : public BaseScene, public FieldScene {
 
   // Controls the layout lacks that were logged already.
   std::set<std::string> ReportedControls;
+  // From Open to Close: the level is still to be booked.
+  bool LevelOpen = false;
 };

@@ -22,26 +22,14 @@ constexpr int LevelWonEvent = 9;
 constexpr int PayingLevelWonEvent = 15;
 // Analytics counts the gold paid at a level's end in hundredths of this much.
 constexpr long long GoldPointsUnit = 4000;
-constexpr float MsPerSecond = 1000.0f;
-// More steps than any level's end takes: a guard against an end that would never settle.
-constexpr int MostLevelEndSteps = 100000;
 
-// The state's time passes on the level clock, which runs through the end as in play.
-void EndStateAtOnce(Field& field) {
-  if (CurrentLevel.IsTimed()) CurrentLevel.Elapsed += std::max(0.0f, field.StateTimer) / MsPerSecond;
-  field.OnStateTimerEnded();
-}
-
-// The rest of the level's end at once, as the states would have run it: a chain's removal under
-// way first, which may lead into the end (the last move, or the chain that reached the goal), then
-// each end bonus step, leftover bonus and the points they bring as they would have come; nothing is
-// shown or heard. An end that misses the goal is left where it stands.
-void PlayOutLevelEnd(Field& field) {
+// A level left while a chain was being removed or its end was under way goes on to where they
+// lead, at once; nothing of it is shown or heard after the level has gone.
+void PlayOutUnseen(Field& field) {
+  if (!IsChainRemovalUnderWay(field) && !IsInLevelEnd(field)) return;
   UnseenFieldPresentation unseen;
   unseen.LandFlightsInTheAir(field);
-  for (int step = 0; step < MostLevelEndSteps && IsChainRemovalUnderWay(field); ++step) EndStateAtOnce(field);
-  if (!IsWinningEndUnderWay(field)) return;
-  for (int step = 0; step < MostLevelEndSteps && IsLevelEndState(field.State); ++step) EndStateAtOnce(field);
+  PlayOutLevelEnd(field);
 }
 
 // A won level's stars on the map, the next level opened and the best score; returns the level
@@ -94,7 +82,7 @@ int LevelGoldPoints(int gold) {
 }
 
 void BookLevelEnd(Field& field) {
-  if (IsChainRemovalUnderWay(field) || IsWinningEndUnderWay(field)) PlayOutLevelEnd(field);
+  PlayOutUnseen(field);
   bool ranOut = !CurrentLevel.HasMovesOrTimeLeft();
   bool won = field.State == Won;
   LevelId next = ranOut ? PayLevelResult(won) : LevelId{};
@@ -108,8 +96,9 @@ void BookLevelEnd(Field& field) {
   GameStatistics->RecordLevelSession(CurrentLevel.Score, ranOut);
   GameAchievements->UpdateAll();
   // The goals reached stay to be claimed whatever comes next: the next start-up's evaluation, like
-  // a level start's, would make them done unpaid.
-  MergeJustAchievedAchievements();
+  // a level start's, would make them done unpaid. The automatic player's goals are not the
+  // player's. The settings are saved with the level's files.
+  if (!AutoTestsEnabled) AddJustAchievedAchievements();
   Settings.FirstLaunch = false;
   if (Settings.RateCount >= 0) Settings.RateCount = SaturatedInt(static_cast<std::int64_t>(Settings.RateCount) + 1);
   SaveLevelFiles();

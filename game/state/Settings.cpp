@@ -10,13 +10,17 @@ void SetDefaultSettings() {
   Settings.Money[EnergyResource] = GameplaySettings.EnergyMaxValue;
 }
 
-void MergeJustAchievedAchievements() {
+void AddJustAchievedAchievements() {
   std::vector<int> reached;
   GameAchievements->CollectNewIds(reached);
   std::vector<int>& shown = Settings.JustAchievedAchievements;
   for (int id : reached) {
     if (std::find(shown.begin(), shown.end(), id) == shown.end()) shown.push_back(id);
   }
+}
+
+void MergeJustAchievedAchievements() {
+  AddJustAchievedAchievements();
   SaveSettings();
 }
 

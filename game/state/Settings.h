@@ -34,7 +34,9 @@ struct SettingsRecord {
 
 // The defaults, with the energy at the current energy ceiling.
 void SetDefaultSettings();
-// Adds the goals reached and not yet claimed that the list lacks, then saves.
+// Adds the goals reached and not yet claimed that the list lacks; the caller saves.
+void AddJustAchievedAchievements();
+// The same, then saves.
 void MergeJustAchievedAchievements();
 // Removes the first equal id, if any, and saves.
 void RemoveJustAchievedAchievement(int id);

@@ -20,6 +20,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/recording/RecordingRenderer.h"
 #include "engine/gui/BaseScene.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/GUIElement.h"
 #include "engine/gui/GUIRegistry.h"
 #include "engine/platform/RunGame.h"
@@ -28,6 +29,11 @@
 #include "engine/sound/recording/SoundHostImpl_Recording.h"
 #include "engine/text/StringUtilities.h"
 #include "game/GameServices.h"
+#include "game/field/Field.h"
+#include "game/level/LevelNames.h"
+#include "game/level/LevelPack.h"
+#include "game/state/GameTextures.h"
+#include "game/state/ResourceKind.h"
 #include "game/state/SettingsBlockHooks.h"
 #include "game/state/StartupLoader.h"
 #include "meta/MetaServices.h"
@@ -35,14 +41,17 @@
 #include "social/SocialServices.h"
 #include "social/shop/Offer.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/game/play/EndingLevels.h"
 #include "tests/game/state/StartupFixture.h"
 #include "tests/game/state/SteppingClock.h"
+#include "tests/support/ChainDrag.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/ResetAllGlobals.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
+#include "tests/support/WindowEvents.h"
 
 namespace {
 
@@ -389,6 +398,206 @@ TEST(GlowstoneTrekGame, AStartThatCannotGoOnOpensNoScreenAndEndsWithStatusOne) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(CurrentScene, nullptr);
   EXPECT_EQ(game.ExitCode(), 1);
+}
+
+// The game as the main loop calls it, steered after each frame's update by a hand that reads it
+// and sends window events; the last frame's draws are kept.
+class SteeredGame : public GameFunctions {
+ public:
+  SteeredGame(RecordingRenderer& renderer, std::function<void(SteeredGame&)> hand)
+      : Renderer(renderer), Hand(std::move(hand)) {}
+
+  void StartGame() override { Game.StartGame(); }
+  void UpdateFrame() override {
+    Game.UpdateFrame();
+    Hand(*this);
+  }
+  void RenderFrame() override {
+    Renderer.Draws.clear();
+    Game.RenderFrame();
+    DrawnScene = ::CurrentScene;
+  }
+  void ShutdownGame() override { Game.ShutdownGame(); }
+  SceneInput* CurrentScene() override { return Game.CurrentScene(); }
+  void ClearCustomCursorSetting() override { Game.ClearCustomCursorSetting(); }
+
+  void Send(WindowEvent::Kind kind, float x = 0, float y = 0) { WindowProc(EventOf(kind, x, y), *this); }
+
+  GlowstoneTrekGame Game;
+  RecordingRenderer& Renderer;
+  std::function<void(SteeredGame&)> Hand;
+  // The scene the last frame was drawn for.
+  const BaseScene* DrawnScene = nullptr;
+};
+
+// Long enough for the start, a level's intro and its end; a run that has not quit by then is closed.
+constexpr int MostFramesOfARun = 3000;
+
+// The game from its start on the shipped data in the home folder, as a player who has played
+// before starts it (it opens on the map), steered by the hand until it quits.
+void RunTheGameIn(const TemporaryFolder& home, const std::function<void(SteeredGame&)>& hand) {
+  ResetAllGlobals();
+  ScopedEnvironment userData("XDG_DATA_HOME", home.Path().c_str());
+  ScopedWorkingFolder workingFolder(RunFolder());
+  InstallGameServices();
+  RecordingRenderer& renderer = InstallRecordingRenderer(ScreenWidth, ScreenHeight, true);
+  SoundBackEndFactory = [] { return std::make_unique<SoundHostImpl_Recording>(); };
+  SteppingClock clock(FrameMicroseconds);
+  GameFrameClock = FrameClock(&clock);
+  HeadlessPlatform platform;
+  platform.Modes = {{32, ScreenWidth, ScreenHeight}};
+  platform.FrameLimit = MostFramesOfARun;
+  SteeredGame game(renderer, hand);
+  RunGame(platform, game);
+}
+
+bool MapIsShown() { return CurrentScene == &MapSceneInstance && !PendingScene && MapSceneInstance.State == SceneShown; }
+
+int ProgressOf(int level) {
+  const LevelPack& pack = *LevelPacks.FindLevelPack(level);
+  return pack.Find({level, 0})->Progress;
+}
+
+// What the map shows of the ending level and the next one, and what the player has.
+struct Standing {
+  int Progress = 0;
+  int NextProgress = 0;
+  int BestScore = 0;
+  int Gold = 0;
+  int RateCount = 0;
+  // The small stars the map draws, all of them the ending level's.
+  long StarsDrawn = 0;
+};
+
+constexpr int EndingLevelNumber = 7;
+
+Standing StandingNow(const RecordingRenderer& renderer) {
+  Standing now{ProgressOf(EndingLevelNumber), ProgressOf(EndingLevelNumber + 1),
+               LevelScoreTable.GetBestScore(GamePlayers->CurrentPlayerId(), LevelFileName(EndingLevelNumber)),
+               Settings.Money[GoldResource], Settings.RateCount, 0};
+  auto isStar = [](const RecordingRenderer::Draw& draw) { return draw.TextureName == "star_small.png"; };
+  now.StarsDrawn = std::count_if(renderer.Draws.begin(), renderer.Draws.end(), isStar);
+  return now;
+}
+
+// The player opens level 7 from the map as the ending level, makes its last move where it has one,
+// and closes the window once the level stands where the quit comes, on the screen given (the level
+// itself when none): the pause dialog, which the window's deactivation opens; the offer to
+// continue, which the level opens; the not-enough-gold dialog, which the offer's buy button opens;
+// or a screen after the level.
+struct QuitHand {
+  QuitHand(EndingLevel level, bool makesTheMove, FieldState quitIn, const BaseScene* screen)
+      : Level(std::move(level)), MakesTheMove(makesTheMove), QuitIn(quitIn), Screen(screen) {}
+
+  EndingLevel Level;
+  bool MakesTheMove;
+  FieldState QuitIn;
+  const BaseScene* Screen;
+  Standing Before;
+  bool Opened = false;
+  bool Arrived = false;
+  bool Bought = false;
+  ChainDrag Drag;
+  // Where the window was closed.
+  const SceneInput* QuitScene = nullptr;
+  FieldState QuitState = Intro;
+
+  void operator()(SteeredGame& game) {
+    if (!Opened) {
+      if (MapIsShown()) OpenLevel(game.Renderer);
+      return;
+    }
+    if (!CurrentField || QuitScene) return;
+    Field& field = *CurrentField;
+    if (!Arrived) {
+      if (field.State == QuitIn) {
+        Arrive(game);
+      } else if (MakesTheMove && CurrentScene == &GameSceneInstance) {
+        Drag.Next(field, game);
+      }
+      return;
+    }
+    if (PendingScene) return;
+    if (Screen == &NotEnoughMoneySceneInstance && CurrentScene == &ContinueGameSceneInstance && !Bought) {
+      const Button& buy = *ContinueGameSceneInstance.PlayButton;
+      game.Send(WindowEvent::Kind::LeftDown, buy.CenterX, buy.CenterY);
+      game.Send(WindowEvent::Kind::LeftUp, buy.CenterX, buy.CenterY);
+      Bought = true;
+    }
+    if (CurrentScene != (Screen ? Screen : &GameSceneInstance)) return;
+    QuitScene = CurrentScene;
+    QuitState = field.State;
+    game.Send(WindowEvent::Kind::Close);
+  }
+
+  void OpenLevel(const RecordingRenderer& renderer) {
+    Before = StandingNow(renderer);
+    CurrentLevelId = {EndingLevelNumber, 0};
+    CurrentLevel.ReadLevelText(LevelFileName(EndingLevelNumber), Level.Text());
+    UnloadLevelTextures();
+    LoadLevelTextures(EndingLevelNumber);
+    GameHandOvers->OpenLevelScene();
+    Opened = true;
+  }
+
+  void Arrive(SteeredGame& game) {
+    Arrived = true;
+    if (Screen == &PauseGameSceneInstance) {
+      game.Send(WindowEvent::Kind::Deactivate);
+      game.Send(WindowEvent::Kind::Activate);
+    }
+  }
+};
+
+// The window closed while the stars rise (in the end bonus, in the win's pause, under the pause
+// dialog the window's deactivation opened), or over a missed end's offer to continue: after a
+// restart the map shows what the end earned. A level quit in play books nothing, and one quit after
+// its end is not booked again.
+TEST(GlowstoneTrekGame, ALevelQuitInItsEndIsBookedAsLeavingItWouldBookIt) {
+  struct Case {
+    const char* Label;
+    EndingLevel Level;
+    bool MakesTheMove;
+    FieldState QuitIn;
+    const BaseScene* Screen;
+    bool Won;
+    bool Booked;
+  };
+  const Case cases[] = {
+      {"quit in the win's pause", ChipsClearedWithAMoveToSpare(), true, WinPause, nullptr, true, true},
+      {"quit in the end bonus", ChipsClearedWithAMoveToSpare(), true, EndBonus, nullptr, true, true},
+      {"quit beneath the pause dialog opened in the end bonus", ChipsClearedWithAMoveToSpare(), true, EndBonus,
+       &PauseGameSceneInstance, true, true},
+      {"quit beneath the offer to continue: a loss paid by its star", LeftoverMissesTheLastLayer(), true,
+       ContinueOffer, &ContinueGameSceneInstance, false, true},
+      {"quit beneath the not-enough-gold dialog the offer's buy button opened", LeftoverMissesTheLastLayer(), true,
+       ContinueOffer, &NotEnoughMoneySceneInstance, false, true},
+      {"quit on the screen after the level, which booked it as it opened", ChipsClearedWithAMoveToSpare(), true, Won,
+       &LevelEndSceneInstance, true, true},
+      {"quit in play, with the move still to make", ChipsClearedWithAMoveToSpare(), false, Play, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TemporaryFolder home;
+    home.WriteFile("Brightwerk/GlowstoneTrek/settings.txt", Scrambled("FirstLaunch=0\nMoney={ 0, 10, 5, 1 }\n"));
+    QuitHand hand(c.Level, c.MakesTheMove, c.QuitIn, c.Screen);
+    RunTheGameIn(home, std::ref(hand));
+    ASSERT_EQ(c.Screen ? c.Screen : &GameSceneInstance, hand.QuitScene) << "the screen the window was closed on";
+    ASSERT_EQ(c.QuitIn, hand.QuitState) << "where the level stood";
+    Standing after;
+    RunTheGameIn(home, [&](SteeredGame& game) {
+      if (!MapIsShown() || game.DrawnScene != &MapSceneInstance) return;
+      after = StandingNow(game.Renderer);
+      game.Send(WindowEvent::Kind::Close);
+    });
+    const Standing& before = hand.Before;
+    EXPECT_EQ(c.Won ? LevelEntry::OneStar : before.Progress, after.Progress) << "the level's star";
+    EXPECT_EQ(c.Won ? LevelEntry::Open : before.NextProgress, after.NextProgress) << "the next level";
+    EXPECT_EQ(c.Won ? 1 : 0, after.StarsDrawn) << "stars the map shows";
+    EXPECT_EQ(c.Won, after.BestScore > 0) << "the best score";
+    EXPECT_EQ(before.Gold + (c.Booked ? GameplaySettings.EndLevelMoneyFor(1) : 0), after.Gold) << "the gold";
+    EXPECT_EQ(before.RateCount + (c.Booked ? 1 : 0), after.RateCount) << "levels played to the rate dialog";
+  }
 }
 
 }  // namespace
