@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/EngineServices.h"
 #include "engine/files/DescDocument.h"
@@ -35,6 +36,35 @@ bool IsShared(const Texture& texture) {
                      [&texture](const char* mark) { return Contains(texture.Name, mark); });
 }
 
+// The scene is the top one or lies somewhere beneath it.
+bool StandsOn(const BaseScene& top, const BaseScene& scene) {
+  for (const BaseScene* at = &top; at; at = at->UnderlyingScene) {
+    if (at == &scene) return true;
+  }
+  return false;
+}
+
+// The current scene, hidden, makes way for the next one.
+void LeaveForNext(BaseScene& current, BaseScene& next, bool returning) {
+  // A dialog over the current scene keeps it alive beneath, with its own underlying scene; it
+  // learns that it is covered before it deactivates, whichever dialog covers it.
+  if (next.UnderlyingScene == &current) {
+    current.Covered = true;
+    current.Deactivate();
+    return;
+  }
+  std::vector<BaseScene*> beneath;
+  for (BaseScene* scene = current.UnderlyingScene; scene; scene = scene->UnderlyingScene) beneath.push_back(scene);
+  current.Close(returning);
+  // Left beneath the dialog, a scene that kept its elements frozen there would keep them for good:
+  // it is left with the dialog, unless the next scene goes on over it. Its own close may close the
+  // scenes under it (a game dialog closes its level), which then have nothing frozen left.
+  for (BaseScene* scene : beneath) {
+    if (StandsOn(next, *scene)) break;
+    if (scene->FrozenLevel() > 0) scene->Close(false);
+  }
+}
+
 }  // namespace
 
 const GUIControl* BaseScene::RequireControl(const std::string& name) {
@@ -47,6 +77,9 @@ void BaseScene::Open() { Resume(); }
 
 void BaseScene::Close(bool) {
   StopAllEmitters();
+  // Also when closed beneath its dialog, or when the dialog it asked for never opened: what it kept
+  // frozen goes the way its other elements go, rather than staying drawn over the next scene.
+  Uncover();
   Deactivate();
   TargetState = SceneHidden;
   UnderlyingScene = nullptr;
@@ -58,6 +91,7 @@ void BaseScene::Resume() {
   TransitionTimer = 0;
   State = SceneAppearing;
   TargetState = SceneShown;
+  Uncover();
 }
 
 void BaseScene::Update() {
@@ -187,12 +221,20 @@ int BaseScene::StackLevel() const {
 }
 
 bool BaseScene::FreezeUnderDialog() {
-  if (!PendingScene || PendingScene->UnderlyingScene != this) return false;
-  GUIRegistryInstance.Freeze(StackLevel());
+  if (!Covered) return false;
+  // Frozen once: a second freeze would take the dialog's own elements too.
+  if (FrozenAt == 0) {
+    FrozenAt = StackLevel();
+    GUIRegistryInstance.Freeze(FrozenAt);
+  }
   return true;
 }
 
-void BaseScene::ThawElements() { GUIRegistryInstance.Thaw(StackLevel()); }
+void BaseScene::Uncover() {
+  Covered = false;
+  if (FrozenAt > 0) GUIRegistryInstance.Thaw(FrozenAt);
+  FrozenAt = 0;
+}
 
 void BaseScene::MoveControls(const Point& by, bool resourceBar) {
   for (GUIControl& control : Controls) {
@@ -221,7 +263,6 @@ void BaseScene::CenterResourceBar(bool followFriendsPanel) {
 }
 
 void BaseScene::ResumeDialog() {
-  ThawElements();
   Reload();
   ControlsCreated = true;
   BaseScene::Resume();
@@ -239,7 +280,7 @@ void BaseScene::DrawUnderlyingScene() {
 void BaseScene::DrawSceneBeneath(BaseScene& beneath) {
   beneath.DrawBackground();
   beneath.Draw();
-  if (this != CurrentScene) GUIRegistryInstance.DrawFrozen(beneath.StackLevel());
+  if (this != CurrentScene) GUIRegistryInstance.DrawFrozen(beneath.FrozenLevel());
 }
 
 void BaseScene::LoadCenteredLayout(bool skipTextures) {
@@ -260,14 +301,7 @@ void ProcessPendingScene() {
     if (current->State != SceneHidden) return;
   }
   bool returning = current && pending == current->UnderlyingScene;
-  if (current) {
-    // A dialog over the current scene keeps it alive beneath, with its own underlying scene.
-    if (pending->UnderlyingScene == current) {
-      current->Deactivate();
-    } else {
-      current->Close(returning);
-    }
-  }
+  if (current) LeaveForNext(*current, *pending, returning);
   CurrentScene = pending;
   PendingScene = nullptr;
   if (returning) {

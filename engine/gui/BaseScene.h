@@ -23,9 +23,10 @@ class BaseScene : public SceneInput {
 
   // Enters the scene fresh; the base resumes it.
   virtual void Open();
-  // Leaves it: every particle emitter stopped, deactivated, hidden, its underlying scene forgotten.
+  // Leaves it: every particle emitter stopped, uncovered, deactivated, hidden, its underlying scene
+  // forgotten.
   virtual void Close(bool returning);
-  // Brings it back through appearing to shown.
+  // Brings it back through appearing to shown, uncovered.
   virtual void Resume();
   // Scenes release or freeze their GUI elements here and forget their buttons.
   virtual void Deactivate() {}
@@ -80,12 +81,14 @@ class BaseScene : public SceneInput {
   // This scene's place among the scenes on screen: 1 when it lies over none, else one above its
   // underlying scene. Its GUI elements freeze at that level while a dialog covers it.
   int StackLevel() const;
-  // For a Deactivate: when the hand-over is opening a dialog over this scene, the elements not
-  // frozen yet (this scene's) freeze with it, to be drawn beneath the dialog, and the answer is
-  // true; false for any other leave.
+  // For a Deactivate of a scene that stays on screen beneath its dialogs: while one covers it, the
+  // elements not frozen yet (this scene's) freeze at its place, to be drawn beneath the dialog and
+  // to take no touches, and the answer is true; false for any other leave. They thaw when the scene
+  // is resumed or closed; a scene still frozen beneath a dialog the game leaves for another scene
+  // is closed with it.
   bool FreezeUnderDialog();
-  // The elements frozen with this scene come back, for a Resume.
-  void ThawElements();
+  // The place its elements froze at beneath a dialog; 0 while none are frozen.
+  int FrozenLevel() const { return FrozenAt; }
   // Moves every control but the resource bar's ("res_") so that the mount centre sits in the
   // screen's middle, lowered by the resource bar's centre when asked.
   void CenterOnMount(const Point& mountCenter, bool lowerByBar);
@@ -112,7 +115,8 @@ class BaseScene : public SceneInput {
   Button* AddGoldButton = nullptr;
   Button* AddCoinsButton = nullptr;
   Button* AddEnergyButton = nullptr;
-  // Set by the in-level scene while one of its dialogs covers it.
+  // A dialog covers the scene: set by the hand-over that opens one over it (the in-level scene sets
+  // it as it asks for one), cleared when the scene is resumed or closed.
   bool Covered = false;
   bool ControlsCreated = false;
   float LayoutWidth = UnknownLayoutSize;
@@ -142,10 +146,14 @@ class BaseScene : public SceneInput {
   };
 
   ButtonPlace FindButtonPlace(const std::string& normalName, const std::string& highlightedName);
+  // No dialog covers the scene any more: what it kept frozen beneath one thaws.
+  void Uncover();
   // FindControl for the controls a scene can't do without: a missing one is logged.
   const GUIControl* RequireControl(const std::string& name);
   void ReadLayouts();
   void MoveControls(const Point& by, bool resourceBar);
+
+  int FrozenAt = 0;
 };
 
 // The hand-over, once per frame: fades the current scene out and, once it is hidden, makes the

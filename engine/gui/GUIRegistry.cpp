@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/EngineServices.h"
+#include "engine/gui/BaseScene.h"
+
 void GUIRegistry::Update() {
   // Elements added by an update wait for the next frame.
   size_t count = Elements.size();
@@ -62,15 +65,18 @@ void GUIRegistry::DeleteAll() {
 }
 
 void GUIRegistry::DrawFrozen() {
-  int top = 0;
-  for (const auto& element : Elements) top = std::max(top, element->Frozen);
-  // Without a covered scene nothing is frozen, and nothing more is drawn.
-  if (top > 0) DrawPass(top);
+  // The scene right beneath the current one, and no other: elements a scene the game has left
+  // still held frozen are never drawn over the scenes that followed it.
+  const BaseScene* beneath = CurrentScene ? CurrentScene->UnderlyingScene : nullptr;
+  if (beneath) DrawFrozen(beneath->FrozenLevel());
 }
 
 void GUIRegistry::DrawUnfrozen() { DrawPass(0); }
 
-void GUIRegistry::DrawFrozen(int level) { DrawPass(level); }
+void GUIRegistry::DrawFrozen(int level) {
+  // Level 0 is the elements' that are not frozen, the other pass's.
+  if (level > 0) DrawPass(level);
+}
 
 void GUIRegistry::DrawPass(int level) {
   for (const auto& element : Elements) {

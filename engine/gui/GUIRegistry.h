@@ -43,12 +43,12 @@ class GUIRegistry {
   // Deletes every element at once, queued ones included.
   void DeleteAll();
 
-  // The two draw passes of a frame: the elements of the covered scene right beneath the dialog
-  // (those frozen last), then the others after the scene's foreground.
+  // The two draw passes of a frame: the elements frozen with the scene right beneath the current
+  // one (none when no scene lies beneath it), then those not frozen after the scene's foreground.
   void DrawFrozen();
   void DrawUnfrozen();
   // The elements frozen with the scene at that place, for a dialog that lies under another one to
-  // draw with the scene beneath it.
+  // draw with the scene beneath it; nothing for level 0.
   void DrawFrozen(int level);
 
   std::vector<std::unique_ptr<GUIElement>> Elements;

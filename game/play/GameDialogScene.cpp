@@ -13,10 +13,7 @@ void GameDialogScene::CloseGameDialog(bool returning) {
   BaseScene* level = LevelBeneath();
   bool replay = LeftLevel != nullptr;
   LeftLevel = nullptr;
-  if (!returning && level) {
-    level->Covered = false;
-    level->Close(false);
-  }
+  if (!returning && level) level->Close(false);
   BaseScene::Close(returning);
   // Only once the level has booked the attempt it was left in may the record be read anew.
   if (replay) CurrentLevel.LoadLevel(LevelFileName(CurrentLevelId));

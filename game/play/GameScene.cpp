@@ -160,22 +160,18 @@ void GameScene::CloseAtQuit() {
 void GameScene::Resume() {
   Covered = false;
   Reload();
-  SetHudFrozen(false);
   ShowBoosterInfoButton();
   ControlsCreated = true;
   BaseScene::Resume();
 }
 
 void GameScene::Deactivate() {
-  SetHudFrozen(Covered);
-  if (Covered) {
-    GUIRegistryInstance.RemoveUnfrozen();
-  } else {
-    GUIRegistryInstance.DeleteAll();
-    ForgetButtons();
-    Birds.Clear();
-  }
   ControlsCreated = false;
+  // Under a dialog the HUD stays on screen, dimmed beneath it, and comes back as it was.
+  if (FreezeUnderDialog()) return;
+  GUIRegistryInstance.DeleteAll();
+  ForgetButtons();
+  Birds.Clear();
 }
 
 bool GameScene::OnBack() {
@@ -492,17 +488,6 @@ void GameScene::ShowBoosterInfoButton() {
   if (!BoosterInfoButton) return;
   bool lasting = std::any_of(CurrentLevel.Session.Boosters.begin(), CurrentLevel.Session.Boosters.end(), IsLastingBooster);
   BoosterInfoButton->Visible = !OfferedActions().empty() || lasting;
-}
-
-void GameScene::SetHudFrozen(bool frozen) {
-  int level = frozen ? StackLevel() : 0;
-  for (GUIElement* element : {static_cast<GUIElement*>(PauseButton), static_cast<GUIElement*>(BoosterInfoButton),
-                              static_cast<GUIElement*>(ScoreDisplay)}) {
-    if (element) element->Frozen = level;
-  }
-  for (Button* button : ActionButtons) {
-    if (button) button->Frozen = level;
-  }
 }
 
 void GameScene::ForgetButtons() {

@@ -114,7 +114,6 @@ class GameScene : public BaseScene, public FieldScene {
   void PressActionButton(Field& field, int action);
   void ToggleFireball(Field& field);
   void ShowBoosterInfoButton();
-  void SetHudFrozen(bool frozen);
   void ForgetButtons();
   void RebuildTutorialPointers(Field& field);
   void CreateButtons();

@@ -184,7 +184,6 @@ void SelectBoosterScene::Open() {
 }
 
 void SelectBoosterScene::Resume() {
-  ThawElements();
   Reload();
   BaseScene::Resume();
   PushReturnReminders();

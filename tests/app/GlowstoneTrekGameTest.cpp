@@ -340,9 +340,14 @@ TEST(GlowstoneTrekGame, AFrameUpdatesAndDrawsItsPartsInTheirOrder) {
   FakeClock wallClock;
   wallClock.Set(1700000000);
   GameClock = &wallClock;
+  // The scene is a dialog over one whose element is frozen beneath it.
+  BaseScene covered;
+  GUIRegistryInstance.Add(std::make_unique<JournalElement>("frozen"));
+  covered.Covered = true;
+  covered.FreezeUnderDialog();
   JournalScene scene;
+  scene.UnderlyingScene = &covered;
   scene.SwitchTo();
-  GUIRegistryInstance.Add(std::make_unique<JournalElement>("frozen"))->Frozen = true;
   GUIRegistryInstance.Add(std::make_unique<JournalElement>("button"));
   // Added out of layer order: the frame draws by layer.
   for (int layer : {5, 2, 4, 3}) FXHostInstance->ActiveFX.push_back(std::make_unique<JournalEffect>(layer, layer == 2));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/engine/gui/JournalScene.h"
+#include "tests/support/ResetAllGlobals.h"
 
 namespace {
 
@@ -24,10 +26,6 @@ namespace {
 class FreezingScene : public JournalScene {
  public:
   using JournalScene::JournalScene;
-  void Resume() override {
-    ThawElements();
-    JournalScene::Resume();
-  }
   void Deactivate() override {
     if (!FreezeUnderDialog()) GUIRegistryInstance.RemoveUnfrozen();
   }
@@ -60,11 +58,12 @@ class PayingScene : public JournalScene {
 
 class BaseSceneTest : public testing::Test {
  protected:
-  // The scene part of a frame update: the hand-over, then the current scene's step.
+  // The scene part of a frame update: the hand-over, the current scene's step, the GUI registry's.
   void Frame() {
     FrameDeltaMs = 16;
     ProcessPendingScene();
     if (CurrentScene) CurrentScene->Update();
+    GUIRegistryInstance.Update();
   }
 
   // Runs frames until the current scene is the one, at most ten; the number of frames it took.
@@ -74,6 +73,24 @@ class BaseSceneTest : public testing::Test {
       if (CurrentScene == &scene && PendingScene == nullptr) return frames;
     }
     return -1;
+  }
+
+  // The scene shown, over the one given as a dialog, with a button of its own.
+  void Show(BaseScene& scene, BaseScene* over, const std::string& button) {
+    scene.UnderlyingScene = over;
+    scene.SwitchTo();
+    FramesUntilCurrent(scene);
+    GUIRegistryInstance.Add(std::make_unique<JournalButton>(button, Journal));
+  }
+
+  // The frame draw's scene and element passes; what they drew.
+  std::vector<std::string> DrawFrame() {
+    Journal.clear();
+    CurrentScene->DrawBackground();
+    GUIRegistryInstance.DrawFrozen();
+    CurrentScene->Draw();
+    GUIRegistryInstance.DrawUnfrozen();
+    return Journal;
   }
 
   // Before the scenes, which write into it.
@@ -193,37 +210,95 @@ TEST_F(BaseSceneTest, ADialogOverADialogDrawsEachSceneBeneathWholeBeforeTheVeilO
   FreezingScene level{"level", Journal};
   FreezingScene offer{"offer", Journal};
   FreezingScene shortage{"shortage", Journal};
-  // Each scene shown in its turn, with a button of its own, and the next opened over it.
-  auto show = [this](FreezingScene& scene, FreezingScene* over) {
-    scene.UnderlyingScene = over;
-    scene.SwitchTo();
-    FramesUntilCurrent(scene);
-    GUIRegistryInstance.Add(std::make_unique<JournalButton>(scene.Name, Journal));
-    GUIRegistryInstance.Update();
-  };
-  show(level, nullptr);
-  show(offer, &level);
-  show(shortage, &offer);
+  Show(level, nullptr, "level");
+  Show(offer, &level, "offer");
+  Show(shortage, &offer, "shortage");
   EXPECT_EQ(3, shortage.StackLevel());
-  // The frame draw's scene and element passes.
-  auto drawFrame = [this] {
-    Journal.clear();
-    CurrentScene->DrawBackground();
-    GUIRegistryInstance.DrawFrozen();
-    CurrentScene->Draw();
-    GUIRegistryInstance.DrawUnfrozen();
-    return Journal;
-  };
   EXPECT_EQ((std::vector<std::string>{"level background", "level draw", "level button", "offer draw", "offer button",
                                       "shortage draw", "shortage button"}),
-            drawFrame());
+            DrawFrame());
 
   shortage.BackToUnderlying();
   FramesUntilCurrent(offer);
-  GUIRegistryInstance.Update();
   EXPECT_EQ((std::vector<std::string>{"level background", "level draw", "level button", "offer draw", "offer button"}),
-            drawFrame())
+            DrawFrame())
       << "back over the level, the offer's button is its own again and the dialog's is gone";
+}
+
+// The scene beneath a dialog keeps its button frozen there; then it is left one way or another.
+TEST_F(BaseSceneTest, ACoveredSceneLeftAnyWayLeavesNoFrozenElementDrawn) {
+  struct Case {
+    const char* Label;
+    std::function<void(FreezingScene& level, FreezingScene& offer)> Leave;
+    std::vector<std::string> Drawn;
+  };
+  const Case cases[] = {
+      {"resumed",
+       [this](FreezingScene& level, FreezingScene& offer) {
+         offer.BackToUnderlying();
+         FramesUntilCurrent(level);
+       },
+       {"level background", "level draw", "level button"}},
+      {"closed beneath its dialog",
+       [](FreezingScene& level, FreezingScene&) {
+         level.Close(false);
+         GUIRegistryInstance.Update();
+       },
+       {"level background", "level draw", "offer draw"}},
+      {"switched away from",
+       [this](FreezingScene&, FreezingScene&) {
+         Shop.SwitchTo();
+         FramesUntilCurrent(Shop);
+       },
+       {"shop background", "shop draw"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    ResetAllGlobals();
+    FreezingScene level{"level", Journal};
+    FreezingScene offer{"offer", Journal};
+    Show(level, nullptr, "level");
+    Show(offer, &level, "offer");
+    c.Leave(level, offer);
+    EXPECT_FALSE(level.Covered);
+    std::vector<std::string> drawn = DrawFrame();
+    // Not what this checks: a scene that leaves takes every element that is not frozen, so the
+    // dialog the level was closed beneath loses its own button.
+    drawn.erase(std::remove(drawn.begin(), drawn.end(), "offer button"), drawn.end());
+    EXPECT_EQ(c.Drawn, drawn);
+  }
+}
+
+TEST_F(BaseSceneTest, SwitchedAwayFromADialogOverADialogBothScenesBeneathAreClosedAndTheNextOneStays) {
+  FreezingScene level{"level", Journal};
+  FreezingScene offer{"offer", Journal};
+  FreezingScene shortage{"shortage", Journal};
+  Show(level, nullptr, "level");
+  Show(offer, &level, "offer");
+  Show(shortage, &offer, "shortage");
+  Journal.clear();
+  Pause.UnderlyingScene = &level;
+  Pause.SwitchTo();
+  ASSERT_EQ(3, FramesUntilCurrent(Pause));
+  EXPECT_EQ((std::vector<std::string>{"shortage close", "offer close", "pause open", "pause resume"}), Journal)
+      << "the offer is left with the dialog over it; the level, which the pause dialog lies over, stays";
+  EXPECT_EQ((std::vector<std::string>{"pause background", "level button", "pause draw"}), DrawFrame())
+      << "the level's button still frozen beneath the pause dialog, and nothing of the others";
+}
+
+TEST_F(BaseSceneTest, TheFramesFrozenPassDrawsOnlyTheSceneRightBeneathTheCurrentOne) {
+  FreezingScene level{"level", Journal};
+  FreezingScene offer{"offer", Journal};
+  Show(level, nullptr, "level");
+  Show(offer, &level, "offer");
+  // Left frozen by a scene no longer on screen, higher up than any that is.
+  GUIRegistryInstance.Add(std::make_unique<JournalButton>("stale", Journal))->Frozen = 2;
+  EXPECT_EQ((std::vector<std::string>{"level background", "level draw", "level button", "offer draw", "offer button"}),
+            DrawFrame());
+  Map.SwitchTo();
+  FramesUntilCurrent(Map);
+  GUIRegistryInstance.Add(std::make_unique<JournalButton>("stale", Journal))->Frozen = 1;
+  EXPECT_EQ((std::vector<std::string>{"map background", "map draw"}), DrawFrame()) << "no scene beneath the map";
 }
 
 TEST_F(BaseSceneTest, ClosingASceneStopsEveryParticleEmitter) {

@@ -64,8 +64,9 @@ TEST_F(GUIRegistryTest, InvisibleElementsGetNoUpdateDrawOrTouch) {
   ProbeElement* hidden = Add("hidden");
   hidden->Visible = false;
   Registry.Update();
-  Registry.DrawFrozen();
   Registry.DrawUnfrozen();
+  hidden->Frozen = 1;
+  Registry.DrawFrozen(1);
   EXPECT_EQ(nullptr, Registry.TouchDown(1, 1));
   EXPECT_EQ(nullptr, Registry.TouchUp(1, 1));
   EXPECT_TRUE(Journal.empty());
@@ -74,8 +75,8 @@ TEST_F(GUIRegistryTest, InvisibleElementsGetNoUpdateDrawOrTouch) {
 TEST_F(GUIRegistryTest, FrozenElementsDrawInTheirOwnPassBeforeTheOthers) {
   Add("dialog");
   ProbeElement* covered = Add("covered");
-  covered->Frozen = true;
-  Registry.DrawFrozen();
+  covered->Frozen = 1;
+  Registry.DrawFrozen(1);
   Registry.DrawUnfrozen();
   EXPECT_EQ((std::vector<std::string>{"covered draw", "dialog draw"}), Journal);
 }
@@ -86,34 +87,41 @@ TEST_F(GUIRegistryTest, EachCoveredScenesElementsFreezeDrawAndThawWithItsPlace) 
   Add("offer button");
   Registry.Freeze(2);
   Add("dialog button");
+  // The pass of each place, and -1 for the other pass, that of the elements not frozen.
   struct Case {
     const char* Label;
-    void (GUIRegistry::*Pass)();
     int Level;
     std::vector<std::string> Drawn;
   };
-  const Case cases[] = {
-      {"the frame's frozen pass: the scene right beneath the dialog", &GUIRegistry::DrawFrozen, 0, {"offer button draw"}},
-      {"the pass of the scene further down", nullptr, 1, {"level button draw"}},
-      {"the other pass: the dialog's own", &GUIRegistry::DrawUnfrozen, 0, {"dialog button draw"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Label);
+  auto drawn = [this](int level) {
     Journal.clear();
-    if (c.Pass) {
-      (Registry.*c.Pass)();
+    if (level < 0) {
+      Registry.DrawUnfrozen();
     } else {
-      Registry.DrawFrozen(c.Level);
+      Registry.DrawFrozen(level);
     }
-    EXPECT_EQ(c.Drawn, Journal);
+    return Journal;
+  };
+  const Case covered[] = {
+      {"the scene right beneath the dialog", 2, {"offer button draw"}},
+      {"the scene further down", 1, {"level button draw"}},
+      {"the dialog's own", -1, {"dialog button draw"}},
+      {"no place: not the dialog's own again", 0, {}},
+  };
+  for (const Case& c : covered) {
+    SCOPED_TRACE(c.Label);
+    EXPECT_EQ(c.Drawn, drawn(c.Level));
   }
   Registry.Thaw(2);
-  Journal.clear();
-  Registry.DrawFrozen();
-  EXPECT_EQ((std::vector<std::string>{"level button draw"}), Journal) << "back over the offer, the level lies beneath";
-  Journal.clear();
-  Registry.DrawUnfrozen();
-  EXPECT_EQ((std::vector<std::string>{"offer button draw", "dialog button draw"}), Journal);
+  const Case backOverTheOffer[] = {
+      {"the offer's place, thawed", 2, {}},
+      {"the level beneath", 1, {"level button draw"}},
+      {"the offer's and the dialog's", -1, {"offer button draw", "dialog button draw"}},
+  };
+  for (const Case& c : backOverTheOffer) {
+    SCOPED_TRACE(std::string("back over the offer: ") + c.Label);
+    EXPECT_EQ(c.Drawn, drawn(c.Level));
+  }
 }
 
 TEST_F(GUIRegistryTest, QueuedElementsStayUntilTheEndOfTheNextUpdateAndAreThenDeleted) {

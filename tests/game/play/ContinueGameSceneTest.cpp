@@ -212,6 +212,29 @@ TEST_F(ContinueGameSceneTest, UnderNotEnoughGoldTheLevelAndTheOfferAreEachDrawnW
   EXPECT_EQ(Play, field().State);
 }
 
+// The dialog over the offer switches elsewhere, as its shop button would: the offer and the level
+// beneath it are left with it, and none of their buttons stays behind over the next scene.
+TEST_F(ContinueGameSceneTest, NotEnoughGoldLeftForTheMapLeavesNothingOfTheOfferOrTheLevelOnScreen) {
+  OfferToContinue(MovesLevel, 1000);
+  std::string pauseImage = GameSceneInstance.PauseButton->NormalTexture->Name;
+  Settings.Money[GoldResource] = 0;
+  Click(*ContinueGameSceneInstance.PlayButton);
+  Frames(200);
+  ASSERT_EQ(&NotEnoughMoneySceneInstance, CurrentScene);
+  ASSERT_TRUE(GameHandOvers->OpenMapScene());
+  Frames(200);
+  ASSERT_EQ(&MapSceneInstance, CurrentScene);
+  Renderer->ClearLog();
+  Draw();
+  for (const RecordingRenderer::Draw& draw : Renderer->Draws) {
+    EXPECT_NE("button_play_moves.png", draw.TextureName) << "the offer's play-on button";
+    EXPECT_NE(pauseImage, draw.TextureName) << "the level's pause button";
+  }
+  EXPECT_EQ(nullptr, ContinueGameSceneInstance.PlayButton);
+  EXPECT_EQ(nullptr, GameSceneInstance.PauseButton) << "the level closed, as any way out of it closes it";
+  EXPECT_FALSE(GameSceneInstance.Covered);
+}
+
 TEST_F(ContinueGameSceneTest, AWindowResizedUnderNotEnoughGoldMovesTheButtonsBeneathWithTheirPanels) {
   OfferToContinue(MovesLevel, 1000);
   Settings.Money[GoldResource] = 0;

@@ -508,6 +508,47 @@ TEST_F(GameSceneTest, ADialogOverTheLevelFreezesItsButtonsOthersDeleteThem) {
   EXPECT_NE(nullptr, GameSceneInstance.PauseButton) << "made again";
 }
 
+// Each dialog opened as the scene map opens it, without the level marking itself covered first.
+TEST_F(GameSceneTest, WhicheverDialogCoversTheLevelItsHudStaysFrozenBeneathIt) {
+  struct Case {
+    const char* Label;
+    bool (*Open)();
+    BaseScene& Dialog;
+  };
+  const Case cases[] = {
+      {"pause", [] { return GameHandOvers->OpenPauseDialog(GameSceneInstance); }, PauseGameSceneInstance},
+      {"offer to continue", [] { return GameHandOvers->OpenContinueDialog(GameSceneInstance); },
+       ContinueGameSceneInstance},
+      {"booster information", [] { return GameHandOvers->OpenBoosterInformation(GameSceneInstance, {}); },
+       BoosterInfoSceneInstance},
+      {"not enough money", [] { return GameHandOvers->OpenNotEnoughMoney(GameSceneInstance, true, NoMoneyReason); },
+       NotEnoughMoneySceneInstance},
+  };
+  StartLevel(ActionLevel);
+  PlayLevel();
+  std::size_t hud = GUIRegistryInstance.Elements.size();
+  std::string pauseImage = GameSceneInstance.PauseButton->NormalTexture->Name;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    ASSERT_TRUE(c.Open());
+    Frames(100);
+    ASSERT_EQ(&c.Dialog, CurrentScene);
+    EXPECT_TRUE(GameSceneInstance.Covered);
+    ASSERT_NE(nullptr, GameSceneInstance.PauseButton) << "the HUD kept beneath the dialog, not deleted";
+    EXPECT_NE(0, GameSceneInstance.PauseButton->Frozen) << "and taking no touches there";
+    Renderer->ClearLog();
+    Draw();
+    EXPECT_EQ(1, std::count_if(Renderer->Draws.begin(), Renderer->Draws.end(),
+                               [&](const RecordingRenderer::Draw& draw) { return draw.TextureName == pauseImage; }))
+        << "the pause button drawn beneath the dialog, once";
+    ASSERT_TRUE(GameHandOvers->ReturnToLevelScene());
+    Frames(100);
+    ASSERT_EQ(&GameSceneInstance, CurrentScene);
+    EXPECT_EQ(0, GameSceneInstance.PauseButton->Frozen);
+    EXPECT_EQ(hud, GUIRegistryInstance.Elements.size()) << "the same buttons back";
+  }
+}
+
 TEST_F(GameSceneTest, TheLevelsEndHandsOverToTheLevelEndScene) {
   StartLevel(MovesLevel);
   field().State = Won;

@@ -145,6 +145,21 @@ TEST_F(NotEnoughMoneySceneTest, OverTheBoosterSelectionTheSelectionIsDrawnWholeB
   EXPECT_FALSE(selection.IsSlotOn(0)) << "the booster not paid for stays off";
 }
 
+// The dialog switches elsewhere, as its shop button would: the selection beneath is left with it.
+TEST_F(NotEnoughMoneySceneTest, LeftForAnotherSceneTheDialogLeavesNothingOfTheSelectionOnScreen) {
+  ASSERT_NO_FATAL_FAILURE(OpenOverSelection());
+  SelectBoosterScene& selection = SelectBoosterSceneInstance;
+  std::vector<std::string> images = {TextureName(selection.PlayButton->NormalTexture),
+                                     TextureName(selection.SlotButtons[0]->NormalTexture)};
+  Map.SwitchTo();
+  Settle();
+  ASSERT_EQ(CurrentScene, &Map);
+  Draw();
+  for (const std::string& image : images) EXPECT_EQ(Count(image), 0) << image;
+  EXPECT_EQ(selection.PlayButton, nullptr) << "the selection closed";
+  EXPECT_TRUE(GUIRegistryInstance.Elements.empty());
+}
+
 TEST_F(NotEnoughMoneySceneTest, AWindowResizedOverTheBoosterSelectionMovesItsButtonsWithItsPanel) {
   ASSERT_NO_FATAL_FAILURE(OpenOverSelection());
   SelectBoosterScene& selection = SelectBoosterSceneInstance;

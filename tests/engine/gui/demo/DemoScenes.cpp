@@ -35,8 +35,7 @@ void RiseText(const std::u16string& text, const Point& from) {
 DemoMenuScene::DemoMenuScene(BaseScene& dialog) : Dialog(dialog) { LayoutNames = {"demo"}; }
 
 void DemoMenuScene::Resume() {
-  // Back from the dialog the button is still there, only frozen beneath it.
-  if (PlayButton) PlayButton->Frozen = false;
+  // Back from the dialog the button is still there, and thaws as the menu is resumed.
   LoadLayout(false);
   CreateControls();
   BaseScene::Resume();
@@ -53,11 +52,7 @@ void DemoMenuScene::CreateControls() {
 }
 
 void DemoMenuScene::Deactivate() {
-  bool coveredByDialog = PendingScene == &Dialog && Dialog.UnderlyingScene == this;
-  if (coveredByDialog) {
-    if (PlayButton) PlayButton->Frozen = true;
-    return;
-  }
+  if (FreezeUnderDialog()) return;
   GUIRegistryInstance.DeleteAll();
   PlayButton = nullptr;
   ControlsCreated = false;
