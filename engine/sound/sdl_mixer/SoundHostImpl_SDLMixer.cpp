@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/SystemBlockAllocator.h"
 #include "engine/sound/PeakLimiter.h"
 #include "engine/sound/sdl_mixer/OpenMPTModule.h"
 
@@ -41,12 +42,28 @@ SDL_RWops* ReadOnlyMemory(const unsigned char* bytes, std::size_t size) {
   return SDL_RWFromConstMem(bytes, static_cast<int>(size));
 }
 
-Mix_Chunk* DecodeChunk(const std::vector<unsigned char>& file) {
-  SDL_RWops* source = ReadOnlyMemory(file.data(), file.size());
-  return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+// Sound files and decoded sounds, each large one in a system block of its own.
+using SoundBytes = std::vector<unsigned char, SystemBlockAllocator<unsigned char>>;
+
+// The mixer decodes into a block of the C library's heap, which a sound decoded on its first play
+// would pin; the samples move into a block of their own, and the mixer's goes back at once.
+void MoveSamplesInto(SoundBytes& samples, Mix_Chunk& chunk) {
+  if (!chunk.allocated || !chunk.abuf || chunk.alen == 0) return;
+  samples.assign(chunk.abuf, chunk.abuf + chunk.alen);
+  SDL_free(chunk.abuf);
+  chunk.abuf = samples.data();
+  // Mix_FreeChunk leaves the samples to their owner.
+  chunk.allocated = 0;
 }
 
-bool StartsWith(const std::vector<unsigned char>& file, std::size_t at, const char* mark) {
+Mix_Chunk* DecodeChunk(const SoundBytes& file, SoundBytes& samples) {
+  SDL_RWops* source = ReadOnlyMemory(file.data(), file.size());
+  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+  if (chunk) MoveSamplesInto(samples, *chunk);
+  return chunk;
+}
+
+bool StartsWith(const SoundBytes& file, std::size_t at, const char* mark) {
   std::size_t length = std::strlen(mark);
   return file.size() >= at + length && std::memcmp(file.data() + at, mark, length) == 0;
 }
@@ -54,7 +71,7 @@ bool StartsWith(const std::vector<unsigned char>& file, std::size_t at, const ch
 // Ogg Vorbis, WAV, FLAC and AIFF files, by the marks at their start. Only these wait compressed for
 // their first play; anything else is decoded at once, so that a file the mixer cannot read still
 // fails its load.
-bool HasKnownSoundMark(const std::vector<unsigned char>& file) {
+bool HasKnownSoundMark(const SoundBytes& file) {
   constexpr std::size_t WaveMarkAt = 8;
   return StartsWith(file, 0, "OggS") || (StartsWith(file, 0, "RIFF") && StartsWith(file, WaveMarkAt, "WAVE")) ||
          StartsWith(file, 0, "fLaC") || StartsWith(file, 0, "FORM");
@@ -74,13 +91,15 @@ struct SoundHostImpl_SDLMixer::Sample {
   // The decoded sound; null while only the file is held or when it could not be decoded.
   Mix_Chunk* Decoded() {
     if (!Chunk && !File.empty()) {
-      Chunk = DecodeChunk(File);
+      Chunk = DecodeChunk(File, Samples);
       File = {};
     }
     return Chunk;
   }
 
-  std::vector<unsigned char> File;
+  SoundBytes File;
+  // Freed after the chunk, which stops every playback of them.
+  SoundBytes Samples;
   Mix_Chunk* Chunk = nullptr;
   // Channel handles in start order: the front one has played longest.
   std::deque<int> Playbacks;
@@ -95,7 +114,7 @@ struct SoundHostImpl_SDLMixer::Music {
   Music& operator=(const Music&) = delete;
 
   // SDL_mixer decodes a stream from these bytes while it plays, so they are our own copy.
-  std::vector<unsigned char> Bytes;
+  SoundBytes Bytes;
   Mix_Music* Stream = nullptr;
   std::unique_ptr<OpenMPTModule> Module;
 };
