@@ -21,12 +21,16 @@ constexpr int SystemBlockBytes = 128 << 10;
 // libraries ask for (the driver's copies of textures among them) straight from the system when no
 // free chunk of its heap fits them, and give them straight back. Once the process has freed one
 // such block glibc would raise its threshold and keep later ones in its heap, which it can shrink
-// only from the top. Our own large buffers do not rest on it: they take their blocks through
-// SystemBlockAllocator. Nothing happens on other C libraries.
+// only from the top. Our own large buffers and SDL's do not rest on it: they take their blocks
+// through SystemBlockAllocator and TakeSDLsLargeBlocksFromTheSystem. Nothing happens on other C
+// libraries.
 void ReturnLargeBlocksToTheSystem();
 
 // A large block straight from the system with all its pages already in memory, for a buffer that
-// is about to be written whole (a decoded picture). Throws std::bad_alloc when the system has none.
+// is about to be written whole (a decoded picture). Null when the system has none.
 void* TakePopulatedBlock(std::size_t bytes);
-// Gives back a block TakePopulatedBlock gave, of the size asked for.
-void GiveBackPopulatedBlock(void* block, std::size_t bytes);
+// A large block straight from the system, cleared, whose pages come in only as they are written.
+// Null when the system has none.
+void* TakeSystemBlock(std::size_t bytes);
+// Gives back a block either of them gave, of the size asked for.
+void GiveBackSystemBlock(void* block, std::size_t bytes);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 
 #include "engine/platform/LargeBlocks.h"
 
@@ -15,14 +16,16 @@ class SystemBlockAllocator : public std::allocator<T> {
  public:
   T* allocate(std::size_t count) {
     if (!IsLarge(count)) return std::allocator<T>::allocate(count);
-    return static_cast<T*>(TakePopulatedBlock(count * sizeof(T)));
+    void* block = TakePopulatedBlock(count * sizeof(T));
+    if (!block) throw std::bad_alloc();
+    return static_cast<T*>(block);
   }
   void deallocate(T* at, std::size_t count) {
     if (!IsLarge(count)) {
       std::allocator<T>::deallocate(at, count);
       return;
     }
-    GiveBackPopulatedBlock(at, count * sizeof(T));
+    GiveBackSystemBlock(at, count * sizeof(T));
   }
 
   template <typename U>

@@ -11,6 +11,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SystemBlockAllocator.h"
+#include "engine/platform/sdl/SDLSystemBlocks.h"
 #include "engine/sound/PeakLimiter.h"
 #include "engine/sound/sdl_mixer/OpenMPTModule.h"
 
@@ -42,25 +43,12 @@ SDL_RWops* ReadOnlyMemory(const unsigned char* bytes, std::size_t size) {
   return SDL_RWFromConstMem(bytes, static_cast<int>(size));
 }
 
-// Sound files and decoded sounds, each large one in a system block of its own.
+// Sound files, each large one in a system block of its own.
 using SoundBytes = std::vector<unsigned char, SystemBlockAllocator<unsigned char>>;
 
-// The mixer decodes into a block of the C library's heap, which a sound decoded on its first play
-// would pin; the samples move into a block of their own, and the mixer's goes back at once.
-void MoveSamplesInto(SoundBytes& samples, Mix_Chunk& chunk) {
-  if (!chunk.allocated || !chunk.abuf || chunk.alen == 0) return;
-  samples.assign(chunk.abuf, chunk.abuf + chunk.alen);
-  SDL_free(chunk.abuf);
-  chunk.abuf = samples.data();
-  // Mix_FreeChunk leaves the samples to their owner.
-  chunk.allocated = 0;
-}
-
-Mix_Chunk* DecodeChunk(const SoundBytes& file, SoundBytes& samples) {
+Mix_Chunk* DecodeChunk(const SoundBytes& file) {
   SDL_RWops* source = ReadOnlyMemory(file.data(), file.size());
-  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
-  if (chunk) MoveSamplesInto(samples, *chunk);
-  return chunk;
+  return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
 }
 
 bool StartsWith(const SoundBytes& file, std::size_t at, const char* mark) {
@@ -81,7 +69,8 @@ bool HasKnownSoundMark(const SoundBytes& file) {
 
 // A sample stays as its compressed file until its first play decodes it; the decoded sound is
 // kept from then on. Decoded, a second of sound takes about 353 kB at the mixer's format, often
-// forty times its file, and many sounds never play in a session.
+// forty times its file, and many sounds never play in a session. The mixer decodes through SDL's
+// allocator, so a decoded sound of SystemBlockBytes and more is a system block of its own.
 struct SoundHostImpl_SDLMixer::Sample {
   Sample() = default;
   ~Sample() { Mix_FreeChunk(Chunk); }
@@ -91,15 +80,13 @@ struct SoundHostImpl_SDLMixer::Sample {
   // The decoded sound; null while only the file is held or when it could not be decoded.
   Mix_Chunk* Decoded() {
     if (!Chunk && !File.empty()) {
-      Chunk = DecodeChunk(File, Samples);
+      Chunk = DecodeChunk(File);
       File = {};
     }
     return Chunk;
   }
 
   SoundBytes File;
-  // Freed after the chunk, which stops every playback of them.
-  SoundBytes Samples;
   Mix_Chunk* Chunk = nullptr;
   // Channel handles in start order: the front one has played longest.
   std::deque<int> Playbacks;
@@ -153,6 +140,9 @@ void SoundHostImpl_SDLMixer::Init() {
 }
 
 void SoundHostImpl_SDLMixer::OpenDevice() {
+  // A sound decoded during play must not pin the C library's heap, nor must the blocks the mixer
+  // takes for a while to decode it stay in the heap's memory.
+  TakeSDLsLargeBlocksFromTheSystem();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     DebugLog("SoundHostImpl_SDLMixer: no audio, playing nothing: %s\n", SDL_GetError());
     return;

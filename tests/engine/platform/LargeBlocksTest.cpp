@@ -35,15 +35,18 @@ TEST(LargeBlocks, APopulatedBlockIsInMemoryBeforeAnythingIsWrittenToIt) {
   EXPECT_EQ(ResidentPages(block, Bytes), (Bytes + pageSize - 1) / pageSize);
   std::memset(block, 0xAB, Bytes);
   EXPECT_EQ(static_cast<std::uint8_t*>(block)[Bytes - 1], 0xAB);
-  GiveBackPopulatedBlock(block, Bytes);
+  GiveBackSystemBlock(block, Bytes);
 }
 
-// The frame's working blocks must come from the heap whatever it held before, else each frame
-// would take and give back memory of the system.
-#if defined(__GLIBC__) && !defined(GLOWSTONETREK_ADDRESS_SANITIZER)
+// A frame's working blocks must come from the heap, also once a picture's block has been freed,
+// else each frame would take memory of the system and give it back.
+#if defined(__GLIBC__)
 TEST(LargeBlocks, AFramesWorkingBlockStaysInTheHeap) {
+#if defined(GLOWSTONETREK_ADDRESS_SANITIZER)
+  GTEST_SKIP() << "AddressSanitizer's allocator stands in for the C library's";
+#endif
   ReturnLargeBlocksToTheSystem();
-  // Freed once, a picture's block would have raised glibc's own threshold above the others.
+  // Freed once, a picture's block would have raised glibc's own threshold above it.
   void* volatile picture = std::malloc(32 * SystemBlockBytes);
   std::free(picture);
   std::size_t before = mallinfo2().hblkhd;
