@@ -13,6 +13,10 @@
 
 #include "engine/platform/LargeBlocks.h"
 
+// Under AddressSanitizer SDL keeps the C library's functions, which it checks.
+#if defined(GLOWSTONETREK_ADDRESS_SANITIZER)
+void TakeSDLsLargeBlocksFromTheSystem() {}
+#else
 namespace {
 
 // The blocks SDL took from the system, with their sizes. SDL's threads allocate too.
@@ -100,8 +104,5 @@ void* SDLCALL Resize(void* block, std::size_t bytes) {
 
 }  // namespace
 
-void TakeSDLsLargeBlocksFromTheSystem() {
-#if !defined(GLOWSTONETREK_ADDRESS_SANITIZER)
-  SDL_SetMemoryFunctions(Take, TakeCleared, Resize, GiveBack);
+void TakeSDLsLargeBlocksFromTheSystem() { SDL_SetMemoryFunctions(Take, TakeCleared, Resize, GiveBack); }
 #endif
-}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/platform/LargeBlocks.h"
@@ -32,10 +33,10 @@ bool Holds(const void* block, std::size_t bytes) {
 
 }  // namespace
 
-// SDL took blocks of the C library before, and takes them of both once set up: a block keeps its
-// bytes whichever way it grows or shrinks, and one taken before goes back where it came from.
+// SDL takes blocks of both the heap and the system once set up: a block keeps its bytes whichever
+// way it grows or shrinks, and one of the C library's, as SDL took them before, goes back there.
 TEST(SDLSystemBlocks, BlocksKeepTheirBytesWhereverTheyGrowOrShrink) {
-  void* takenBefore = SDL_malloc(Large);
+  void* takenBefore = std::malloc(Large);
   ASSERT_NE(takenBefore, nullptr);
   Fill(takenBefore, Large);
   TakeSDLsLargeBlocksFromTheSystem();
