@@ -85,7 +85,8 @@ void* ResizeSystemBlock(void* block, std::size_t from, std::size_t to) {
   return moved;
 }
 
-// Between the C library's heap and the system, either way.
+// Between the C library's heap and the system, either way. SDL's own functions, which took the
+// blocks it holds from before, are the C library's on Linux.
 void* MoveBlock(void* block, std::size_t systemBytes, std::size_t to) {
   void* moved = Take(to);
   if (!moved || !block) return moved;
