@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "engine/graphics/decoders/PixelBuffer.h"
 
 class TextureAtlas;
 
@@ -32,7 +32,7 @@ class Texture {
   int RendererId = NotUploaded;
   int BitsPerPixel = 32;
   // The compressed data of PVRTC textures, which this renderer cannot upload.
-  std::vector<std::uint8_t> KeptPixels;
+  PixelBuffer KeptPixels;
   float UOffset = 0;
   float VOffset = 0;
   float UScale = 1;

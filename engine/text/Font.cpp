@@ -9,6 +9,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/decoders/PixelBuffer.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/text/SplitTextLines.h"
 #include "engine/text/StringUtilities.h"
@@ -163,7 +164,7 @@ std::unique_ptr<Texture> Font::MakeGlyphTexture(int width, int height, int pitch
   if (texture->TextureWidth == 0 || texture->TextureHeight == 0) return texture;
   // FreeType rows may be padded (pitch) or stored bottom up (negative pitch); the texture gets
   // them tightly packed, top row first, inside a cleared padded square.
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture->TextureWidth) * texture->TextureHeight, 0);
+  PixelBuffer pixels(static_cast<std::size_t>(texture->TextureWidth) * texture->TextureHeight, 0);
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* from = pitch >= 0 ? rows + static_cast<std::ptrdiff_t>(row) * pitch
                                           : rows + static_cast<std::ptrdiff_t>(height - 1 - row) * -pitch;

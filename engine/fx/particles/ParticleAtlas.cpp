@@ -43,7 +43,7 @@ void ParticleAtlas::Upload() {
   Image->ImageWidth = Image->TextureWidth = width;
   Image->ImageHeight = Image->TextureHeight = height;
   // Cleared, as the gaps between the images must stay transparent.
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * RgbaBytes);
+  PixelBuffer pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * RgbaBytes, 0);
   for (const PackedImage& packed : Packed) {
     auto rowBytes = static_cast<std::size_t>(packed.Pixels.Width) * RgbaBytes;
     for (int row = 0; row < packed.Pixels.Height; ++row) {

@@ -2,31 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
-#include "engine/platform/LargeBlocks.h"
+#include "engine/platform/SystemBlockAllocator.h"
 
 // Hands out elements that are not set when the buffer grows: a decoder writes every pixel it
-// hands over, so clearing a picture's megabytes first would only cost start-up time. A large
-// buffer comes with its pages in memory, which costs less than taking them as the decoder writes.
+// hands over, so clearing a picture's megabytes first would only cost start-up time.
 template <typename T>
-class UninitialisedAllocator : public std::allocator<T> {
+class UninitialisedAllocator : public SystemBlockAllocator<T> {
  public:
-  T* allocate(std::size_t count) {
-    if (!IsLarge(count)) return std::allocator<T>::allocate(count);
-    return static_cast<T*>(TakePopulatedBlock(count * sizeof(T)));
-  }
-  void deallocate(T* at, std::size_t count) {
-    if (!IsLarge(count)) {
-      std::allocator<T>::deallocate(at, count);
-      return;
-    }
-    GiveBackPopulatedBlock(at, count * sizeof(T));
-  }
-
   template <typename U>
   struct rebind {
     using other = UninitialisedAllocator<U>;
@@ -45,18 +31,8 @@ class UninitialisedAllocator : public std::allocator<T> {
   void construct(U* at, Args&&... args) {
     ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
   }
-
- private:
-  // Under AddressSanitizer every buffer stays in the heap it checks.
-  static bool IsLarge(std::size_t count) {
-#if defined(GLOWSTONETREK_ADDRESS_SANITIZER)
-    (void)count;
-    return false;
-#else
-    return count >= LargeBlockBytes / sizeof(T);
-#endif
-  }
 };
 
-// Decoded pixel bytes; resize() leaves new bytes unset, assign() and the other fills set them.
+// Decoded pixel bytes, and the pixels handed to the renderer; resize() leaves new bytes unset,
+// assign() and the other fills set them. A large buffer has a system block of its own.
 using PixelBuffer = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;

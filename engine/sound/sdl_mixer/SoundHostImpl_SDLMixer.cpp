@@ -10,6 +10,8 @@
 #include <deque>
 
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/SystemBlockAllocator.h"
+#include "engine/platform/sdl/SDLSystemBlocks.h"
 #include "engine/sound/PeakLimiter.h"
 #include "engine/sound/sdl_mixer/OpenMPTModule.h"
 
@@ -41,12 +43,15 @@ SDL_RWops* ReadOnlyMemory(const unsigned char* bytes, std::size_t size) {
   return SDL_RWFromConstMem(bytes, static_cast<int>(size));
 }
 
-Mix_Chunk* DecodeChunk(const std::vector<unsigned char>& file) {
+// Sound files, each large one in a system block of its own.
+using SoundBytes = std::vector<unsigned char, SystemBlockAllocator<unsigned char>>;
+
+Mix_Chunk* DecodeChunk(const SoundBytes& file) {
   SDL_RWops* source = ReadOnlyMemory(file.data(), file.size());
   return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
 }
 
-bool StartsWith(const std::vector<unsigned char>& file, std::size_t at, const char* mark) {
+bool StartsWith(const SoundBytes& file, std::size_t at, const char* mark) {
   std::size_t length = std::strlen(mark);
   return file.size() >= at + length && std::memcmp(file.data() + at, mark, length) == 0;
 }
@@ -54,7 +59,7 @@ bool StartsWith(const std::vector<unsigned char>& file, std::size_t at, const ch
 // Ogg Vorbis, WAV, FLAC and AIFF files, by the marks at their start. Only these wait compressed for
 // their first play; anything else is decoded at once, so that a file the mixer cannot read still
 // fails its load.
-bool HasKnownSoundMark(const std::vector<unsigned char>& file) {
+bool HasKnownSoundMark(const SoundBytes& file) {
   constexpr std::size_t WaveMarkAt = 8;
   return StartsWith(file, 0, "OggS") || (StartsWith(file, 0, "RIFF") && StartsWith(file, WaveMarkAt, "WAVE")) ||
          StartsWith(file, 0, "fLaC") || StartsWith(file, 0, "FORM");
@@ -64,7 +69,8 @@ bool HasKnownSoundMark(const std::vector<unsigned char>& file) {
 
 // A sample stays as its compressed file until its first play decodes it; the decoded sound is
 // kept from then on. Decoded, a second of sound takes about 353 kB at the mixer's format, often
-// forty times its file, and many sounds never play in a session.
+// forty times its file, and many sounds never play in a session. The mixer decodes through SDL's
+// allocator, so a decoded sound of SystemBlockBytes and more is a system block of its own.
 struct SoundHostImpl_SDLMixer::Sample {
   Sample() = default;
   ~Sample() { Mix_FreeChunk(Chunk); }
@@ -80,7 +86,7 @@ struct SoundHostImpl_SDLMixer::Sample {
     return Chunk;
   }
 
-  std::vector<unsigned char> File;
+  SoundBytes File;
   Mix_Chunk* Chunk = nullptr;
   // Channel handles in start order: the front one has played longest.
   std::deque<int> Playbacks;
@@ -95,7 +101,7 @@ struct SoundHostImpl_SDLMixer::Music {
   Music& operator=(const Music&) = delete;
 
   // SDL_mixer decodes a stream from these bytes while it plays, so they are our own copy.
-  std::vector<unsigned char> Bytes;
+  SoundBytes Bytes;
   Mix_Music* Stream = nullptr;
   std::unique_ptr<OpenMPTModule> Module;
 };
@@ -134,6 +140,9 @@ void SoundHostImpl_SDLMixer::Init() {
 }
 
 void SoundHostImpl_SDLMixer::OpenDevice() {
+  // A sound decoded during play must not pin the C library's heap, nor must the blocks the mixer
+  // takes for a while to decode it stay in the heap's memory.
+  TakeSDLsLargeBlocksFromTheSystem();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     DebugLog("SoundHostImpl_SDLMixer: no audio, playing nothing: %s\n", SDL_GetError());
     return;

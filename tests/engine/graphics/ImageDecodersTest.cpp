@@ -11,7 +11,9 @@
 
 #include "engine/fx/stb/StbImageDecoder.h"
 #include "engine/graphics/decoders/PictureLimits.h"
+#include "engine/platform/LargeBlocks.h"
 #include "tests/engine/graphics/OversizedPictureHeaders.h"
+#include "tests/support/FrameHeapHistory.h"
 #include "tests/support/ImageEncoders.h"
 
 namespace {
@@ -178,6 +180,40 @@ TEST(ImageDecoders, AReusedBufferGivesWhatAFreshOneGives) {
     EXPECT_EQ(AllPixels(reused), AllPixels(fresh));
     EXPECT_EQ(reused.Pixels.size(), static_cast<std::size_t>(fresh.TextureWidth) * fresh.TextureHeight *
                                         BytesPerPixel(fresh.Format));
+  }
+}
+
+// A picture's pixels, the texture's pixels handed to the renderer, go back to the system as they
+// are freed, even where the frames before left a free chunk of the heap that would hold them.
+TEST(ImageDecoders, APicturesPixelsGoBackToTheSystemWhateverTheHeapHeld) {
+#if defined(GLOWSTONETREK_ADDRESS_SANITIZER)
+  GTEST_SKIP() << "AddressSanitizer keeps every block in the heap it checks";
+#endif
+  constexpr int Side = 256;
+  constexpr std::size_t PixelBytes = Side * Side * 4;
+  static_assert(PixelBytes >= SystemBlockBytes);
+  struct Case {
+    const char* label;
+    Decoder decode;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"png", DecodePng, EncodePng(Side, Side, 4, SolidPixels(Side, Side, {10, 20, 30, 255}))},
+      {"webp", DecodeWebp, EncodeWebp(Side, Side, SolidPixels(Side, Side, {10, 20, 30, 255}))},
+      {"jpeg", DecodeJpeg, EncodeJpeg(Side, Side, SolidPixels(Side, Side, {10, 20, 30}))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FrameHeapHistory history;
+    ASSERT_TRUE(history.HeapServes(PixelBytes)) << "a free chunk of the heap would hold the pixels";
+    std::size_t mapped = 0;
+    {
+      DecodedImage image;
+      ASSERT_TRUE(c.decode(c.file.data(), c.file.size(), false, image));
+      ASSERT_EQ(image.Pixels.size(), PixelBytes);
+      mapped = MappedBytes();
+    }
+    EXPECT_LE(MappedBytes() + PixelBytes, mapped);
   }
 }
 

@@ -29,36 +29,32 @@ std::size_t ResidentPages(void* block, std::size_t bytes) {
 }  // namespace
 
 TEST(LargeBlocks, APopulatedBlockIsInMemoryBeforeAnythingIsWrittenToIt) {
-  constexpr std::size_t Bytes = 4 * LargeBlockBytes + 123;
+  constexpr std::size_t Bytes = 32 * SystemBlockBytes + 123;
   void* block = TakePopulatedBlock(Bytes);
   auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   EXPECT_EQ(ResidentPages(block, Bytes), (Bytes + pageSize - 1) / pageSize);
   std::memset(block, 0xAB, Bytes);
   EXPECT_EQ(static_cast<std::uint8_t*>(block)[Bytes - 1], 0xAB);
-  GiveBackPopulatedBlock(block, Bytes);
+  GiveBackSystemBlock(block, Bytes);
 }
 
-// The bytes the C library holds in blocks taken straight from the system.
-#if defined(__GLIBC__) && !defined(GLOWSTONETREK_ADDRESS_SANITIZER)
-std::size_t BytesInSystemBlocks() { return mallinfo2().hblkhd; }
-
-TEST(LargeBlocks, AMidSizedBlockGoesBackToTheSystemAndAFramesWorkingBlockStaysInTheHeap) {
+// A frame's working blocks must come from the heap, also once a picture's block has been freed,
+// else each frame would take memory of the system and give it back.
+#if defined(__GLIBC__)
+TEST(LargeBlocks, AFramesWorkingBlockStaysInTheHeap) {
+#if defined(GLOWSTONETREK_ADDRESS_SANITIZER)
+  GTEST_SKIP() << "AddressSanitizer's allocator stands in for the C library's";
+#endif
   ReturnLargeBlocksToTheSystem();
-  // Freed once, a picture's block would have raised glibc's own threshold above the others.
-  void* volatile picture = std::malloc(4 * LargeBlockBytes);
+  // Freed once, a picture's block would have raised glibc's own threshold above it.
+  void* volatile picture = std::malloc(32 * SystemBlockBytes);
   std::free(picture);
-  std::size_t before = BytesInSystemBlocks();
-
-  void* volatile sound = std::malloc(SystemBlockBytes);
-  static_cast<char*>(sound)[0] = 1;
-  EXPECT_GE(BytesInSystemBlocks(), before + SystemBlockBytes) << "a decoded sound of 0.37 s";
-  std::free(sound);
-  EXPECT_EQ(BytesInSystemBlocks(), before);
+  std::size_t before = mallinfo2().hblkhd;
 
   constexpr std::size_t DriverWorkingBlock = (64 << 10) + 16;
   void* volatile working = std::malloc(DriverWorkingBlock);
   static_cast<char*>(working)[0] = 1;
-  EXPECT_EQ(BytesInSystemBlocks(), before);
+  EXPECT_EQ(mallinfo2().hblkhd, before);
   std::free(working);
 }
 #endif

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "engine/EngineServices.h"
+#include "engine/platform/LargeBlocks.h"
 #include "tests/engine/sound/SoundFileBuilder.h"
+#include "tests/support/FrameHeapHistory.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WholeFile.h"
@@ -168,6 +170,36 @@ TEST_F(SDLMixerBackEnd, PauseHoldsAllOutputUntilResume) {
   EXPECT_TRUE(BackEnd.IsChannelActive(channel)) << "a channel paused on its own stays paused";
   BackEnd.PauseChannel(channel, false);
   EXPECT_TRUE(WaitUntil([&] { return !BackEnd.IsChannelActive(channel); }));
+}
+
+// A sound decoded on its first play and a stream's copy of its file are let go back to the system
+// as they are freed, even where the frames before left a free chunk of the heap that would hold them.
+TEST_F(SDLMixerBackEnd, ASoundsLargeBlocksGoBackToTheSystemWhateverTheHeapHeld) {
+#if defined(GLOWSTONETREK_ADDRESS_SANITIZER)
+  GTEST_SKIP() << "AddressSanitizer keeps every block in the heap it checks";
+#endif
+  FrameHeapHistory history;
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+  std::size_t decodedBytes = static_cast<std::size_t>(PlayedOnceSampleMs) * static_cast<std::size_t>(frequency) / 1000 *
+                             static_cast<std::size_t>(channels) * SDL_AUDIO_BITSIZE(format) / 8;
+  ASSERT_GE(decodedBytes, static_cast<std::size_t>(SystemBlockBytes));
+  ASSERT_TRUE(history.HeapServes(decodedBytes)) << "a free chunk of the heap would hold the decoded sound";
+  int sample = LoadWav(PlayedOnceSampleMs);
+  BackEnd.StopChannel(BackEnd.PlaySample(sample, false));
+  std::size_t mapped = MappedBytes();
+  BackEnd.FreeSample(sample);
+  EXPECT_LE(MappedBytes() + decodedBytes, mapped) << "the decoded sound";
+
+  std::string wav = SoundFileBuilder::Wav(LongSampleMs, 44100);
+  ASSERT_TRUE(history.HeapServes(wav.size())) << "a free chunk of the heap would hold the stream's file";
+  int stream = BackEnd.LoadMusic(Bytes(wav), wav.size(), false);
+  ASSERT_NE(stream, 0);
+  mapped = MappedBytes();
+  BackEnd.FreeMusic(stream);
+  EXPECT_LE(MappedBytes() + wav.size(), mapped) << "the stream's file";
 }
 
 TEST_F(SDLMixerBackEnd, StreamPlaysFromItsOwnCopyOfTheBytes) {
