@@ -83,6 +83,16 @@ class BaseSceneTest : public testing::Test {
     GUIRegistryInstance.Add(std::make_unique<JournalButton>(button, Journal));
   }
 
+  // Each scene shown as a dialog over the one before it (the first over none), each with a button
+  // named after it.
+  void ShowEachOverTheLast(const std::vector<JournalScene*>& scenes) {
+    BaseScene* over = nullptr;
+    for (JournalScene* scene : scenes) {
+      Show(*scene, over, scene->Name);
+      over = scene;
+    }
+  }
+
   // The frame draw's scene and element passes; what they drew.
   std::vector<std::string> DrawFrame() {
     Journal.clear();
@@ -210,9 +220,7 @@ TEST_F(BaseSceneTest, ADialogOverADialogDrawsEachSceneBeneathWholeBeforeTheVeilO
   FreezingScene level{"level", Journal};
   FreezingScene offer{"offer", Journal};
   FreezingScene shortage{"shortage", Journal};
-  Show(level, nullptr, "level");
-  Show(offer, &level, "offer");
-  Show(shortage, &offer, "shortage");
+  ShowEachOverTheLast({&level, &offer, &shortage});
   EXPECT_EQ(3, shortage.StackLevel());
   EXPECT_EQ((std::vector<std::string>{"level background", "level draw", "level button", "offer draw", "offer button",
                                       "shortage draw", "shortage button"}),
@@ -257,8 +265,7 @@ TEST_F(BaseSceneTest, ACoveredSceneLeftAnyWayLeavesNoFrozenElementDrawn) {
     ResetAllGlobals();
     FreezingScene level{"level", Journal};
     FreezingScene offer{"offer", Journal};
-    Show(level, nullptr, "level");
-    Show(offer, &level, "offer");
+    ShowEachOverTheLast({&level, &offer});
     c.Leave(level, offer);
     EXPECT_FALSE(level.Covered);
     std::vector<std::string> drawn = DrawFrame();
@@ -273,9 +280,7 @@ TEST_F(BaseSceneTest, SwitchedAwayFromADialogOverADialogBothScenesBeneathAreClos
   FreezingScene level{"level", Journal};
   FreezingScene offer{"offer", Journal};
   FreezingScene shortage{"shortage", Journal};
-  Show(level, nullptr, "level");
-  Show(offer, &level, "offer");
-  Show(shortage, &offer, "shortage");
+  ShowEachOverTheLast({&level, &offer, &shortage});
   Journal.clear();
   Pause.UnderlyingScene = &level;
   Pause.SwitchTo();
@@ -289,8 +294,7 @@ TEST_F(BaseSceneTest, SwitchedAwayFromADialogOverADialogBothScenesBeneathAreClos
 TEST_F(BaseSceneTest, TheFramesFrozenPassDrawsOnlyTheSceneRightBeneathTheCurrentOne) {
   FreezingScene level{"level", Journal};
   FreezingScene offer{"offer", Journal};
-  Show(level, nullptr, "level");
-  Show(offer, &level, "offer");
+  ShowEachOverTheLast({&level, &offer});
   // Left frozen by a scene no longer on screen, higher up than any that is.
   GUIRegistryInstance.Add(std::make_unique<JournalButton>("stale", Journal))->Frozen = 2;
   EXPECT_EQ((std::vector<std::string>{"level background", "level draw", "level button", "offer draw", "offer button"}),
