@@ -67,27 +67,22 @@ bool HasKnownSoundMark(const SoundBytes& file) {
 
 }  // namespace
 
-// A sample stays as its compressed file until its first play decodes it; the decoded sound is
-// kept from then on. Decoded, a second of sound takes about 353 kB at the mixer's format, often
-// forty times its file, and many sounds never play in a session. The mixer decodes through SDL's
-// allocator, so a decoded sound of SystemBlockBytes and more is a system block of its own.
+// A sample keeps its compressed file and is decoded on its first play; the decoded sound is kept
+// while it fits the budget. Decoded, a second of sound takes about 353 kB at the mixer's format,
+// often forty times its file, and many sounds never play in a session. The mixer decodes through
+// SDL's allocator, so a decoded sound of SystemBlockBytes and more is a system block of its own.
 struct SoundHostImpl_SDLMixer::Sample {
   Sample() = default;
   ~Sample() { Mix_FreeChunk(Chunk); }
   Sample(const Sample&) = delete;
   Sample& operator=(const Sample&) = delete;
 
-  // The decoded sound; null while only the file is held or when it could not be decoded.
-  Mix_Chunk* Decoded() {
-    if (!Chunk && !File.empty()) {
-      Chunk = DecodeChunk(File);
-      File = {};
-    }
-    return Chunk;
-  }
-
   SoundBytes File;
+  // Null while only the file is held.
   Mix_Chunk* Chunk = nullptr;
+  // A file the mixer could not decode is let go and never offered again.
+  bool Undecodable = false;
+  std::uint64_t LastPlay = 0;
   // Channel handles in start order: the front one has played longest.
   std::deque<int> Playbacks;
 };
@@ -116,8 +111,10 @@ struct SoundHostImpl_SDLMixer::ModuleOutput {
   std::atomic<bool> Paused{false};
 };
 
-SoundHostImpl_SDLMixer::SoundHostImpl_SDLMixer()
-    : SampleVolume(MIX_MAX_VOLUME), ModuleHook(std::make_unique<ModuleOutput>()) {}
+SoundHostImpl_SDLMixer::SoundHostImpl_SDLMixer(std::size_t decodedSoundBudget)
+    : SampleVolume(MIX_MAX_VOLUME),
+      DecodedSoundBudget(decodedSoundBudget),
+      ModuleHook(std::make_unique<ModuleOutput>()) {}
 
 SoundHostImpl_SDLMixer::~SoundHostImpl_SDLMixer() {
   if (DeviceOpen) {
@@ -198,7 +195,7 @@ int SoundHostImpl_SDLMixer::LoadSample(const unsigned char* bytes, std::size_t s
   if (!DeviceOpen || !FitsMemoryReader(bytes, size)) return 0;
   auto sample = std::make_unique<Sample>();
   sample->File.assign(bytes, bytes + size);
-  if (!HasKnownSoundMark(sample->File) && !sample->Decoded()) return 0;
+  if (!HasKnownSoundMark(sample->File) && !Decoded(*sample)) return 0;
   int handle = NextHandle++;
   Samples[handle] = std::move(sample);
   return handle;
@@ -208,12 +205,14 @@ void SoundHostImpl_SDLMixer::FreeSample(int sample) {
   auto found = Samples.find(sample);
   if (found == Samples.end()) return;
   for (int channel : found->second->Playbacks) StopChannel(channel);
+  LetDecodedSoundGo(*found->second);
   Samples.erase(found);
 }
 
 int SoundHostImpl_SDLMixer::PlaySample(int sample, bool loop) {
   auto found = Samples.find(sample);
-  if (found == Samples.end() || !found->second->Decoded()) return NoHandle;
+  if (found == Samples.end() || !Decoded(*found->second)) return NoHandle;
+  found->second->LastPlay = ++Plays;
   MakeRoomForPlayback(*found->second);
   Playback playback{NotStarted, sample, false, loop};
   if (!OutputPaused) {
@@ -318,8 +317,49 @@ void SoundHostImpl_SDLMixer::StartWaiting(int channel, Playback& playback) {
   MixerChannelOwners[mixerChannel] = channel;
 }
 
-void SoundHostImpl_SDLMixer::MakeRoomForPlayback(Sample& sample) {
+Mix_Chunk* SoundHostImpl_SDLMixer::Decoded(Sample& sample) {
+  if (sample.Chunk || sample.Undecodable) return sample.Chunk;
+  sample.Chunk = DecodeChunk(sample.File);
+  if (!sample.Chunk) {
+    sample.Undecodable = true;
+    sample.File = {};
+    return nullptr;
+  }
+  DecodedBytes += sample.Chunk->alen;
+  KeepDecodedSoundsWithinBudget(sample);
+  return sample.Chunk;
+}
+
+void SoundHostImpl_SDLMixer::KeepDecodedSoundsWithinBudget(const Sample& kept) {
+  while (DecodedBytes > DecodedSoundBudget) {
+    Sample* oldest = nullptr;
+    for (auto& [handle, sample] : Samples) {
+      if (sample.get() == &kept || !sample->Chunk || IsPlaying(*sample)) continue;
+      if (!oldest || sample->LastPlay < oldest->LastPlay) oldest = sample.get();
+    }
+    if (!oldest) return;
+    LetDecodedSoundGo(*oldest);
+  }
+}
+
+void SoundHostImpl_SDLMixer::LetDecodedSoundGo(Sample& sample) {
+  if (!sample.Chunk) return;
+  DecodedBytes -= sample.Chunk->alen;
+  Mix_FreeChunk(sample.Chunk);
+  sample.Chunk = nullptr;
+}
+
+bool SoundHostImpl_SDLMixer::IsPlaying(Sample& sample) {
+  ForgetEndedPlaybacks(sample);
+  return !sample.Playbacks.empty();
+}
+
+void SoundHostImpl_SDLMixer::ForgetEndedPlaybacks(Sample& sample) {
   std::erase_if(sample.Playbacks, [this](int channel) { return !FindPlaying(channel); });
+}
+
+void SoundHostImpl_SDLMixer::MakeRoomForPlayback(Sample& sample) {
+  ForgetEndedPlaybacks(sample);
   if (static_cast<int>(sample.Playbacks.size()) < MaxPlaybacksPerSample) return;
   StopChannel(sample.Playbacks.front());
   sample.Playbacks.pop_front();
@@ -329,7 +369,7 @@ int SoundHostImpl_SDLMixer::StartOnFreeMixerChannel(Sample& sample, bool loop) {
   if (Mix_Playing(AllMixerChannels) >= static_cast<int>(MixerChannelOwners.size()) && !GrowMixerChannels()) {
     return -1;
   }
-  return Mix_PlayChannel(AnyFreeMixerChannel, sample.Decoded(), loop ? LoopForever : PlayOnce);
+  return Mix_PlayChannel(AnyFreeMixerChannel, Decoded(sample), loop ? LoopForever : PlayOnce);
 }
 
 bool SoundHostImpl_SDLMixer::GrowMixerChannels() {

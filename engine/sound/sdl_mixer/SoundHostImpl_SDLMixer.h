@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -8,6 +10,7 @@
 #include "engine/sound/SoundHostImpl.h"
 
 class PeakLimiter;
+struct Mix_Chunk;
 
 // The sound back end on SDL2_mixer: samples on mixer channels, streams as SDL_mixer music and
 // tracker modules decoded by libopenmpt into SDL_mixer's music hook, so one music plays at a
@@ -15,7 +18,13 @@ class PeakLimiter;
 // every load fails.
 class SoundHostImpl_SDLMixer : public SoundHostImpl {
  public:
-  SoundHostImpl_SDLMixer();
+  // What the decoded samples may take together, unless more of them are playing at once. A level
+  // plays some 5.5 to 6 MB of them, so its sounds stay decoded while it plays, and the memory
+  // they take stays the same from level to level instead of growing with every sound a session
+  // has ever played (some 19 MB of them).
+  static constexpr std::size_t DecodedSoundBudgetBytes = 6 << 20;
+
+  explicit SoundHostImpl_SDLMixer(std::size_t decodedSoundBudget = DecodedSoundBudgetBytes);
   // Frees everything it loaded and closes the device.
   ~SoundHostImpl_SDLMixer() override;
   SoundHostImpl_SDLMixer(const SoundHostImpl_SDLMixer&) = delete;
@@ -36,6 +45,9 @@ class SoundHostImpl_SDLMixer : public SoundHostImpl {
   bool PlayMusic(int music, int extra) override;
   void StopMusic(int music) override;
 
+  // The bytes the decoded samples take now.
+  std::size_t DecodedSoundBytes() const { return DecodedBytes; }
+
  private:
   struct Sample;
   struct Music;
@@ -55,6 +67,14 @@ class SoundHostImpl_SDLMixer : public SoundHostImpl {
   // The playback of a channel handle that is still playing; forgets it once it has finished.
   Playback* FindPlaying(int channel);
   void Forget(int channel);
+  // The sample's decoded sound, decoding it first where it has none.
+  Mix_Chunk* Decoded(Sample& sample);
+  // Lets the decoded sounds played longest ago and not playing go back to their files until the
+  // decoded samples fit the budget again or only the kept one and those playing are left.
+  void KeepDecodedSoundsWithinBudget(const Sample& kept);
+  void LetDecodedSoundGo(Sample& sample);
+  bool IsPlaying(Sample& sample);
+  void ForgetEndedPlaybacks(Sample& sample);
   void MakeRoomForPlayback(Sample& sample);
   // Starts a waiting playback on a mixer channel; a playback that can't start is forgotten.
   void StartWaiting(int channel, Playback& playback);
@@ -73,6 +93,10 @@ class SoundHostImpl_SDLMixer : public SoundHostImpl {
   bool OutputPaused = false;
   int SampleVolume;
   int NextHandle = 1;
+  std::size_t DecodedSoundBudget;
+  std::size_t DecodedBytes = 0;
+  // Counts the plays of samples, so that the one played longest ago has the lowest number.
+  std::uint64_t Plays = 0;
   std::map<int, std::unique_ptr<Sample>> Samples;
   std::unordered_map<int, Playback> Playbacks;
   // The channel handle each mixer channel last started, or -1.

@@ -202,6 +202,51 @@ TEST_F(SDLMixerBackEnd, ASoundsLargeBlocksGoBackToTheSystemWhateverTheHeapHeld) 
   EXPECT_LE(MappedBytes() + wav.size(), mapped) << "the stream's file";
 }
 
+// Decoded sounds that outgrow their budget go back to their files, the one played longest ago first;
+// a sound still playing stays decoded whatever it takes, and one let go plays again from its file.
+TEST(SDLMixerDecodedSounds, KeepWithinTheirBudgetAndTheOnePlayedLongestAgoGoesFirst) {
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy", false);
+  // At the mixer's own rate a sound is decoded frame for frame: two float channels a frame.
+  constexpr int Rate = 44100;
+  constexpr int Lengths[] = {600, 700, 800};
+  std::size_t decoded[3];
+  for (int i = 0; i < 3; ++i) decoded[i] = static_cast<std::size_t>(Lengths[i]) * Rate / 1000 * 2 * sizeof(float);
+  auto [a, b, c] = decoded;
+  SoundHostImpl_SDLMixer backEnd(a + b + c - 1);
+  backEnd.Init();
+  int samples[3];
+  for (int i = 0; i < 3; ++i) {
+    std::string wav = SoundFileBuilder::Wav(Lengths[i], Rate);
+    samples[i] = backEnd.LoadSample(Bytes(wav), wav.size());
+  }
+  auto [first, second, third] = samples;
+  auto playAndStop = [&](int sample) {
+    int channel = backEnd.PlaySample(sample, false);
+    EXPECT_TRUE(backEnd.IsChannelActive(channel)) << sample;
+    backEnd.StopChannel(channel);
+  };
+  EXPECT_EQ(backEnd.DecodedSoundBytes(), 0u) << "nothing is decoded before it plays";
+
+  playAndStop(first);
+  playAndStop(second);
+  EXPECT_EQ(backEnd.DecodedSoundBytes(), a + b);
+  playAndStop(first);
+  playAndStop(third);
+  EXPECT_EQ(backEnd.DecodedSoundBytes(), a + c) << "the second, played longest ago, went";
+  playAndStop(second);
+  EXPECT_EQ(backEnd.DecodedSoundBytes(), b + c) << "the second plays again, and the first went";
+
+  int looped = backEnd.PlaySample(second, true);
+  int playing = backEnd.PlaySample(third, true);
+  playAndStop(first);
+  EXPECT_EQ(backEnd.DecodedSoundBytes(), a + b + c) << "two sounds playing stay decoded over the budget";
+  EXPECT_TRUE(backEnd.IsChannelActive(looped));
+  EXPECT_TRUE(backEnd.IsChannelActive(playing));
+
+  backEnd.FreeSample(second);
+  EXPECT_EQ(backEnd.DecodedSoundBytes(), a + c);
+}
+
 TEST_F(SDLMixerBackEnd, StreamPlaysFromItsOwnCopyOfTheBytes) {
   std::string wav = SoundFileBuilder::Wav(5000, 44100);
   auto file = std::make_unique<unsigned char[]>(wav.size());
